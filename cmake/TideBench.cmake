@@ -1,0 +1,12 @@
+find_package(benchmark)
+if(NOT benchmark_FOUND)
+  message(FATAL_ERROR "Google Benchmark was not found: install the Debian package libbenchmark-dev")
+endif()
+# bench/<name>_bench.cpp becomes the executable bench_<name>.
+file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+foreach(bench_source ${benches})
+  get_filename_component(name ${bench_source} NAME_WE)
+  add_executable(${name} ${bench_source})
+  target_link_libraries(${name} PRIVATE tide_app benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
+endforeach()

@@ -1,0 +1,21 @@
+# One static library per layer folder under src/. Every .cpp file of a folder
+# belongs to its library, so adding a unit needs no edit here. The program entry
+# (src/app/main.cpp) is left out so that tests can link the whole program.
+function(tide_layer name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+tide_layer(tide_calendar calendar)
+tide_layer(tide_console  console ${CURSES_LIBRARIES})
+target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
+tide_layer(tide_station  station tide_console)
+tide_layer(tide_astro    astro   tide_calendar tide_station tide_console)
+tide_layer(tide_predict  predict tide_astro tide_calendar tide_station tide_console)
+tide_layer(tide_app      app     tide_predict tide_astro tide_calendar tide_station tide_console)

@@ -1,0 +1,51 @@
+find_package(GTest)
+if(NOT GTest_FOUND)
+  message(FATAL_ERROR "GoogleTest was not found: install the Debian package libgtest-dev")
+endif()
+include(GoogleTest)
+
+# Shared test doubles (a scripted keyboard, a memory printer): console level only.
+file(GLOB tide_test_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+if(NOT tide_test_support_sources)
+  set(tide_test_support_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+endif()
+add_library(tide_test_support STATIC ${tide_test_support_sources})
+target_include_directories(tide_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(tide_test_support PUBLIC tide_console)
+
+# tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
+# linked against its layer (and, through it, the layers below).
+file(GLOB tide_test_layers LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(layer_dir ${tide_test_layers})
+  get_filename_component(layer ${layer_dir} NAME)
+  if(NOT IS_DIRECTORY ${layer_dir} OR layer STREQUAL "e2e" OR layer STREQUAL "fixtures" OR layer STREQUAL "support" OR NOT TARGET tide_${layer})
+    continue()
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${layer_dir}/*_test.cpp)
+  foreach(test_source ${tests})
+    get_filename_component(unit ${test_source} NAME_WE)
+    set(target ${layer}_${unit})
+    add_executable(${target} ${test_source})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE tide_${layer} tide_test_support GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE
+      TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endforeach()
+endforeach()
+
+# End-to-end tests: tests/e2e/*_test.py (or .sh), each run with the path of the
+# built program. They start the real executable in script mode or in tmux.
+find_program(PYTHON3 python3)
+file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.py ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
+foreach(e2e ${e2e_tests})
+  get_filename_component(name ${e2e} NAME_WE)
+  get_filename_component(ext ${e2e} EXT)
+  if(ext STREQUAL ".py")
+    add_test(NAME e2e_${name} COMMAND ${PYTHON3} ${e2e} $<TARGET_FILE:tidepred>)
+  else()
+    add_test(NAME e2e_${name} COMMAND bash ${e2e} $<TARGET_FILE:tidepred>)
+  endif()
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endforeach()

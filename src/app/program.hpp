@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/case_settings.hpp"
+#include "astro/astro_elements.hpp"
+#include "astro/constituent_table.hpp"
+#include "astro/orbit_terms.hpp"
+#include "station/station_data.hpp"
+
+namespace tide {
+
+// The program-wide records of a case, owned by the entry point and passed by
+// reference to the case flow and the products.
+struct Program {
+  CaseSettings settings;
+  StationData station;
+  AstroElements elements;
+  OrbitTerms orbit;
+  ConstituentTable table;
+};
+
+}  // namespace tide

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tide {
+
+// A date as the Julian Date of 00:00 of that day (2000/01/01 is 2451544.5).
+using DayNumber = double;
+
+// Time in hours since 00:00 local standard time of the case's starting date.
+using HoursSinceStart = double;
+
+}  // namespace tide

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace tide {
+
+// Numeric failure codes, as the failure handler reports them.
+namespace failure_code {
+inline constexpr int DeviceTimeout = 24;  // the printer does not answer
+inline constexpr int DeviceFault = 25;
+inline constexpr int OutOfPaper = 27;
+inline constexpr int BadFileNumber = 52;
+inline constexpr int FileNotFound = 53;
+inline constexpr int DeviceIoError = 57;
+inline constexpr int InputPastEnd = 62;  // a file ended before all its items were read
+inline constexpr int BadFileName = 64;
+inline constexpr int DeviceUnavailable = 68;
+inline constexpr int DiskNotReady = 71;
+inline constexpr int DiskMediaError = 72;
+}  // namespace failure_code
+
+// Location numbers: one per operation that can fail, shown after " AT LINE ".
+namespace failure_location {
+inline constexpr int OpenStationList = 1010;
+inline constexpr int ReadStationList = 1020;
+inline constexpr int OpenStationData = 1110;
+inline constexpr int ReadStationData = 1120;
+inline constexpr int OpenPrinter = 2010;
+inline constexpr int WritePrinter = 2020;
+inline constexpr int PlotPoint = 5410;
+}  // namespace failure_location
+
+// Thrown by any operation that fails; the case flow's failure handler decides
+// whether the dialog goes on (the two file-opening cases) or the program ends.
+struct Failure {
+  int code = 0;
+  int location = 0;
+};
+
+}  // namespace tide

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "console/keyboard.hpp"
+#include "console/screen.hpp"
+
+namespace tide {
+
+// How the program ended, for the front end's last act.
+enum class EndKind { Normal, Fatal, InputEnded };
+
+// A front end renders the screen model and delivers keys. Terminal: ncursesw
+// on a real terminal. Script: standard input is not a terminal; every byte is a
+// key and the whole screen is written to standard output before every key wait
+// and line input, and once more at the end.
+class FrontEnd : public Keyboard {
+ public:
+  // Last act: the terminal is restored (after a fatal failure the last screen's
+  // rows up to the cursor are printed); the script writes its last snapshot.
+  virtual void Finish(EndKind kind) = 0;
+};
+
+std::unique_ptr<FrontEnd> MakeScriptFrontEnd(const Screen& screen, std::FILE* input,
+                                             std::FILE* output);
+std::unique_ptr<FrontEnd> MakeTerminalFrontEnd(const Screen& screen);
+
+}  // namespace tide

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/output_device.hpp"
+
+namespace tide {
+
+// Where printed bytes go: a file, a command's standard input, or memory (tests).
+// Write and Flush raise a printer Failure when the device fails.
+class PrinterSink {
+ public:
+  virtual ~PrinterSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Flush() = 0;
+};
+
+// The TIDE_PRINTER setting: unset or empty gives the file PRINTER.PRN in the
+// current directory; "|command" pipes to a command; anything else is a file
+// path. Output is appended. The sink opens on its first write, so a session
+// that prints nothing creates no file.
+std::unique_ptr<PrinterSink> OpenPrinterSink(const char* setting);
+
+// Collects the bytes in memory.
+class MemoryPrinterSink : public PrinterSink {
+ public:
+  void Write(std::string_view bytes) override { bytes_.append(bytes); }
+  void Flush() override {}
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// The line printer: lines at most 80 columns, CR LF right after the 80th
+// character of code 32 or above on a line, a flush at every line end.
+class Printer : public OutputDevice {
+ public:
+  explicit Printer(PrinterSink& sink) : sink_(sink) {}
+
+  void PutChar(std::uint8_t code) override;
+  void LineEnd() override;
+  int Column() const override { return column_; }
+
+  // Byte 12, then the line end.
+  void FormFeed();
+  // A raw control sequence (ESC "t" 1, ESC "O") sent as a line of its own.
+  void RawSequence(std::string_view bytes);
+
+ private:
+  PrinterSink& sink_;
+  int column_ = 1;
+};
+
+inline constexpr std::string_view SelectGraphicsTable = "\x1bt\x01";
+inline constexpr std::string_view CancelSkipOverPerforation = "\x1bO";
+
+}  // namespace tide
