@@ -1,0 +1,38 @@
+#include "app/product_questions.hpp"
+
+#include <array>
+
+#include "console/dialog.hpp"
+#include "predict/given_times.hpp"
+#include "predict/highs_and_lows.hpp"
+#include "predict/hourly_table.hpp"
+#include "predict/plot.hpp"
+
+namespace tide {
+
+namespace {
+
+// The four products in their fixed order.
+constexpr std::array<ProductQuestion, 4> Questions{{
+    {"COMPUTE HIGHS AND LOWS (Y/N) ?  ", "COMPUTE FLOODS AND EBBS (Y/N) ?  ", RunHighsAndLows},
+    {"COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "COMPUTE HOURLY CURRENTS (Y/N) ?  ", RunHourlyTable},
+    {"PLOT HEIGHTS (Y/N) ?  ", "PLOT CURRENTS (Y/N) ?  ", RunPlot},
+    {"COMPUTE HEIGHTS FOR GIVEN DATES AND TIMES (Y/N) ?  ",
+     "COMPUTE CURRENTS FOR GIVEN DATES AND TIMES (Y/N) ?  ", RunGivenTimes},
+}};
+
+}  // namespace
+
+void AskProductQuestions(Program& program, Console& console) {
+  for (const ProductQuestion& question : Questions) {
+    DrawScreenHeading(console);
+    console.out.LineEnd();
+    console.out.LineEnd();
+    const bool current = IsCurrentStation(program.station);
+    if (AskYesNo(console, current ? question.currentText : question.heightText)) {
+      question.run(program, console);
+    }
+  }
+}
+
+}  // namespace tide

@@ -1,0 +1,45 @@
+#include "app/report_failure.hpp"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+bool IsFileMissing(const Failure& failure) {
+  return failure.code == failure_code::BadFileNumber || failure.code == failure_code::FileNotFound;
+}
+
+}  // namespace
+
+bool DialogContinuesAfter(const Failure& failure) {
+  return IsFileMissing(failure) && (failure.location == failure_location::OpenStationList ||
+                                    failure.location == failure_location::OpenStationData);
+}
+
+FailureOutcome ReportFailure(Console& console, const Failure& failure) {
+  OutputChannel& out = console.out;
+  if (IsFileMissing(failure) && failure.location == failure_location::OpenStationList) {
+    out.Text("STALIST.T&C FILE MISSING");
+    out.LineEnd();
+    return FailureOutcome::ContinueAtDataFileName;
+  }
+  if (IsFileMissing(failure) && failure.location == failure_location::OpenStationData) {
+    out.Text("FILE NOT FOUND - RETYPE");
+    // Back to the row on which the name was typed, so the question comes again
+    // there and the message stays visible below it.
+    console.screen.MoveCursor(std::max(1, console.screen.CursorRow() - 1), 1);
+    return FailureOutcome::RetypeDataFileName;
+  }
+  out.Text("ERROR #");
+  out.NextZone();
+  out.Number(failure.code);
+  out.NextZone();
+  out.Text(" AT LINE ");
+  out.NextZone();
+  out.Number(failure.location);
+  out.LineEnd();
+  return FailureOutcome::EndProgram;
+}
+
+}  // namespace tide

@@ -1,0 +1,112 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/case_setup.hpp"
+#include "app/product_questions.hpp"
+#include "app/report_failure.hpp"
+#include "app/run_program.hpp"
+#include "calendar/parse_date.hpp"
+#include "console/dialog.hpp"
+#include "station/station_list.hpp"
+#include "station/station_loader.hpp"
+
+namespace tide {
+
+namespace {
+
+void ShowStationScreen(Console& console) {
+  OutputChannel& out = console.out;
+  DrawScreenHeading(console);
+  out.LineEnd();
+  out.Text("TIDAL CONSTANTS HAVE BEEN STORED FOR THE FOLLOWING CASES:");
+  out.LineEnd();
+  out.LineEnd();
+  out.Text("STATION");
+  out.Tab(64);
+  out.Text("DATA FILE NAME");
+  out.LineEnd();
+  out.LineEnd();
+  try {
+    ListStations(out);
+    out.LineEnd();
+  } catch (const Failure& failure) {
+    if (!DialogContinuesAfter(failure)) throw;
+    ReportFailure(console, failure);
+  }
+}
+
+// Asks for the data file name until a file opens. Returns false when the file
+// was refused (its message is shown): the case then starts again.
+bool AskDataFile(Program& program, Console& console) {
+  for (;;) {
+    program.settings.dataFileName = ReadLine(console, "DATA FILE NAME = ");
+    try {
+      const LoadOutcome outcome = LoadStationData(program.settings.dataFileName, program.station);
+      program.settings.loadRefused = outcome.refused;
+      if (!outcome.refused) return true;
+      console.out.Text(outcome.message);
+      console.out.LineEnd();
+      return false;
+    } catch (const Failure& failure) {
+      if (!DialogContinuesAfter(failure)) throw;
+      ReportFailure(console, failure);
+    }
+  }
+}
+
+std::int32_t HourCount(DayNumber startDay, DayNumber stopDay) {
+  const double hours = std::round((stopDay - startDay) * 24.0);
+  constexpr double low = std::numeric_limits<std::int32_t>::min();
+  constexpr double high = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(hours < low ? low : (hours > high ? high : hours));
+}
+
+void AskDates(CaseSettings& settings, Console& console) {
+  OutputChannel& out = console.out;
+  out.Blanks(70);  // erases a "FILE NOT FOUND - RETYPE" left on this row
+  out.LineEnd();
+
+  settings.startDateText = ReadLine(console, "STARTING DATE (YYYY/MM/DD) = ");
+  const ParsedDate start = ParseDate(settings.startDateText);
+  settings.startDay = start.dayNumber;
+  settings.startYear = start.year;
+  settings.startMonth = start.month;
+  settings.startDayOfMonth = start.day;
+  settings.startLeapYear = start.leapFlag;
+
+  out.LineEnd();
+  settings.endDateText = ReadLine(console, "ENDING   DATE (YYYY/MM/DD) = ");
+  settings.stopDay = ParseDate(settings.endDateText).dayNumber + 1;
+
+  settings.hourCount = HourCount(settings.startDay, settings.stopDay);
+  settings.middleDay = (settings.startDay + settings.stopDay) * 0.5;
+}
+
+}  // namespace
+
+bool RunCase(Program& program, Console& console) {
+  for (;;) {
+    ShowStationScreen(console);
+    if (AskDataFile(program, console)) break;
+    WaitKey(console);  // after the refusal message; then the station screen again
+  }
+
+  CaseSettings& settings = program.settings;
+  AskDates(settings, console);
+
+  console.out.LineEnd();
+  settings.showFactors = AskYesNo(console, "DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ");
+
+  RunCaseSetup(program, console);
+  // Ends the page of the printed factor table.
+  if (settings.showFactors && settings.printFactors) console.printer.FormFeed();
+
+  AskProductQuestions(program, console);
+
+  console.screen.MoveCursor(25, 25);
+  return AskYesNo(console, "DO ANOTHER CASE (Y/N) ? ");
+}
+
+}  // namespace tide

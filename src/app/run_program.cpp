@@ -1,0 +1,25 @@
+#include "app/run_program.hpp"
+
+#include "app/report_failure.hpp"
+#include "app/title_screens.hpp"
+#include "astro/constituent_arguments.hpp"
+#include "console/failure.hpp"
+
+namespace tide {
+
+int RunProgram(Program& program, Console& console) {
+  LoadConstituentNames(program.table);
+  try {
+    ShowTitleScreens(console);
+    while (RunCase(program, console)) {
+    }
+  } catch (const Failure& failure) {
+    // Fatal: the message stays on the screen; no key is awaited.
+    ReportFailure(console, failure);
+    return 1;
+  }
+  console.screen.Clear();
+  return 0;
+}
+
+}  // namespace tide
