@@ -13,10 +13,15 @@ struct LoadOutcome {
 };
 
 inline constexpr long MinimumStationFileBytes = 144;
+inline constexpr const char* NotEnoughDataMessage =
+    "NOT ENOUGH DATA IN FILE - HIT ANY KEY TO CONTINUE";
 
-// Loads a station data file. A refused file leaves the station unchanged. A
-// file that cannot be opened raises Failure 53; one that ends before its last
-// item raises Failure 62.
+// Loads a station data file. A refused file leaves the station unchanged: one
+// shorter than MinimumStationFileBytes, one with an item that is not a number
+// or a kind below 0 (the message names the line: "BAD NUMBER IN LINE 7 OF
+// FILE - HIT ANY KEY TO CONTINUE"). The caller shows the message. A name that
+// is not a readable regular file raises Failure 53; a file that ends before
+// its last item raises Failure 62.
 LoadOutcome LoadStationData(const std::string& fileName, StationData& station);
 
 }  // namespace tide

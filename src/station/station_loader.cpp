@@ -1,0 +1,80 @@
+#include "station/station_loader.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "console/failure.hpp"
+#include "station/file_bytes.hpp"
+#include "station/item_reader.hpp"
+
+namespace tide {
+
+namespace {
+
+// A file read far enough to be refused; the loaded copy is dropped.
+struct Refusal {
+  std::string message;
+};
+
+LoadOutcome Refused(std::string message) {
+  return LoadOutcome{true, std::move(message)};
+}
+
+std::string LineMessage(const char* what, int line) {
+  return std::string(what) + " IN LINE " + std::to_string(line) +
+         " OF FILE - HIT ANY KEY TO CONTINUE";
+}
+
+NumberItem ReadValue(ItemReader& reader) {
+  NumberItem item = reader.ReadNumber();
+  switch (item.status) {
+    case NumberStatus::PastEnd:
+      throw Failure{failure_code::InputPastEnd, failure_location::ReadStationData};
+    case NumberStatus::Bad:
+      throw Refusal{LineMessage("BAD NUMBER", item.line)};
+    case NumberStatus::Read:
+    case NumberStatus::Empty:
+      break;
+  }
+  return item;
+}
+
+void ReadItems(ItemReader& reader, StationData& station) {
+  station.floodAzimuth = ReadValue(reader).value;
+  station.ebbAzimuth = ReadValue(reader).value;
+  station.z0 = ReadValue(reader).value;
+  const NumberItem kind = ReadValue(reader);
+  // Below 0 the program has no product questions to ask.
+  if (kind.value < 0) throw Refusal{LineMessage("BAD STATION KIND", kind.line)};
+  station.kind = kind.value;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    station.amplitude[k] = ReadValue(reader).value;
+    // Held negated: the file's epoch is added to V0+u, the held one subtracted.
+    station.epoch[k] = -ReadValue(reader).value;
+  }
+  const TextItem name = reader.ReadText();
+  if (name.pastEnd) throw Failure{failure_code::InputPastEnd, failure_location::ReadStationData};
+  station.name = name.text;
+}
+
+}  // namespace
+
+LoadOutcome LoadStationData(const std::string& fileName, StationData& station) {
+  std::optional<std::string> bytes = ReadFileBytes(fileName);
+  if (!bytes) throw Failure{failure_code::FileNotFound, failure_location::OpenStationData};
+  if (static_cast<long>(bytes->size()) < MinimumStationFileBytes) {
+    return Refused(NotEnoughDataMessage);
+  }
+  ItemReader reader(std::move(*bytes));
+  StationData loaded;
+  try {
+    ReadItems(reader, loaded);
+  } catch (const Refusal& refusal) {
+    return Refused(refusal.message);
+  }
+  station = std::move(loaded);
+  return LoadOutcome{};
+}
+
+}  // namespace tide
