@@ -1,0 +1,105 @@
+"""Drives tidepred in script mode and reads back its screen snapshots."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+SNAPSHOT = re.compile(r"^--- screen (\d+), cursor (\d+),(\d+) ---$")
+SOURCE_DIR = os.environ.get(
+    "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+STATIONS_DIR = os.path.join(SOURCE_DIR, "stations")
+
+
+class Snapshot:
+    def __init__(self, number, row, column, rows):
+        self.number = number
+        self.cursor = (row, column)
+        self.rows = rows  # 25 strings, index 0 is row 1
+
+    def row(self, n):
+        return self.rows[n - 1]
+
+    def at(self, row, column, text):
+        """True when text stands on the screen at (row, column), 1-based."""
+        line = self.rows[row - 1].ljust(80)
+        return line[column - 1:column - 1 + len(text)] == text
+
+    def __str__(self):
+        return "\n".join(f"{i + 1:2}|{r}" for i, r in enumerate(self.rows))
+
+
+def parse_snapshots(text):
+    lines = text.split("\n")
+    snapshots = []
+    i = 0
+    while i < len(lines):
+        m = SNAPSHOT.match(lines[i])
+        if m:
+            rows = lines[i + 1:i + 26]
+            rows += [""] * (25 - len(rows))
+            snapshots.append(Snapshot(int(m.group(1)), int(m.group(2)), int(m.group(3)), rows))
+            i += 26
+        else:
+            i += 1
+    return snapshots
+
+
+class Run:
+    def __init__(self, status, stdout, stderr, snapshots, printed):
+        self.status = status
+        self.stdout = stdout
+        self.stderr = stderr
+        self.snapshots = snapshots
+        self.printed = printed  # the printer file's bytes
+
+    @property
+    def last(self):
+        return self.snapshots[-1]
+
+    def find(self, predicate):
+        """The first snapshot for which predicate(snapshot) holds."""
+        for s in self.snapshots:
+            if predicate(s):
+                return s
+        raise AssertionError("no snapshot matches")
+
+    def containing(self, text):
+        return self.find(lambda s: any(text in r for r in s.rows))
+
+
+def make_workdir(stations=True):
+    """A fresh folder holding copies of the shipped stations (or nothing)."""
+    work = tempfile.mkdtemp(prefix="tide-e2e-")
+    if stations:
+        for name in os.listdir(STATIONS_DIR):
+            shutil.copy(os.path.join(STATIONS_DIR, name), work)
+    return work
+
+
+def run(program, keys, cwd, env=None, timeout=60):
+    """Runs the program with the given keys on standard input."""
+    if isinstance(keys, str):
+        keys = keys.encode("cp437")
+    full_env = dict(os.environ)
+    full_env["TIDE_DATE"] = "2026-12-22"
+    full_env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
+    full_env.pop("TIDE_PRINTER", None)
+    if env:
+        full_env.update(env)
+    proc = subprocess.run([program], input=keys, cwd=cwd, env=full_env,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+    out = proc.stdout.decode("utf-8", errors="replace")
+    printer = os.path.join(cwd, full_env.get("TIDE_PRINTER") or "PRINTER.PRN")
+    printed = b""
+    if os.path.isfile(printer):
+        with open(printer, "rb") as f:
+            printed = f.read()
+    return Run(proc.returncode, out, proc.stderr.decode("utf-8", errors="replace"),
+               parse_snapshots(out), printed)
+
+
+def lines(*answers):
+    """Answers to line inputs, each ended by CR."""
+    return "".join(a + "\r" for a in answers)
