@@ -1,0 +1,136 @@
+#include "predict/highs_and_lows.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "calendar/day_cursor.hpp"
+#include "console/dialog.hpp"
+#include "console/echo_output.hpp"
+#include "console/number_format.hpp"
+#include "predict/date_label.hpp"
+#include "predict/kernel.hpp"
+#include "predict/turning_point.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr double MinuteRoundingAddend = 0.00833;  // hours
+// The walk gives up a day after the case when the rate no longer changes sign.
+constexpr double WalkOverrun = 24;
+
+constexpr const char* LocalTimeLine =
+    "LOCAL STANDARD TIME - ADD ONE HOUR FOR DAYLIGHT SAVINGS TIME.";
+
+void WriteAzimuthLine(EchoOutput& out, const StationData& station) {
+  out.Text("AZIMUTH AT FLOOD =");
+  out.NextZone();
+  out.Number(station.floodAzimuth);
+  out.NextZone();
+  out.Text(" AT EBB =");
+  out.NextZone();
+  out.Number(station.ebbAzimuth);
+  out.LineEnd();
+}
+
+// Both devices get the headings; they differ only in the title's column and in
+// the blanks of the current caption.
+void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
+  const bool current = IsCurrentStation(station);
+  DrawScreenHeading(console);
+  if (out.Echo()) {
+    console.printOut.Tab(20);
+    PrintHeading(console);
+  }
+  out.LineEnd();
+  out.Text(station.name);
+  out.LineEnd();
+  out.LineEnd();
+  if (current) {
+    console.out.Text("FLOOD(+) AND EBB(-) IN KNOTS.");
+    console.out.LineEnd();
+    if (out.Echo()) {
+      console.printOut.Text("FLOOD (+) AND EBB (-) IN KNOTS.");
+      console.printOut.LineEnd();
+    }
+  } else {
+    out.Text("HIGHS AND LOWS IN FEET.");
+    out.LineEnd();
+  }
+  out.LineEnd();
+  out.Text(LocalTimeLine);
+  out.LineEnd();
+  out.LineEnd();
+  if (current) {
+    WriteAzimuthLine(out, station);
+    out.LineEnd();
+    out.Text("YEAR MO DA     TIME    CUR     TIME    CUR     TIME    CUR     TIME    CUR");
+  } else {
+    out.Text("YEAR MO DA     TIME    HT      TIME    HT      TIME    HT      TIME    HT");
+  }
+  out.LineEnd();
+}
+
+// Five blanks, hh:mm and the value through "####.#": one item, so that a
+// turning point that does not fit on the line starts the next one whole.
+std::string TurningPointText(double timeOfDay, double value) {
+  const double hours = std::floor(timeOfDay);
+  const double minutes = std::floor((timeOfDay - hours) * 60);
+  return "     " + TwoCharacterForm(static_cast<int>(hours)) + ":" +
+         TwoCharacterForm(static_cast<int>(minutes)) + FormatPicture("####.#", value);
+}
+
+void PrintTurningPoint(EchoOutput& out, DayCursor& cursor, const CurvePoint& point) {
+  double timeOfDay = point.time - cursor.hourOffset + MinuteRoundingAddend;
+  if (timeOfDay > 24) {
+    AdvanceDay(cursor);
+    PrintDateLabel(out, cursor);
+    timeOfDay = point.time - cursor.hourOffset + MinuteRoundingAddend;
+  }
+  out.Text(TurningPointText(timeOfDay, point.prediction.height));
+}
+
+}  // namespace
+
+void RunHighsAndLows(Program& program, Console& console) {
+  CaseSettings& settings = program.settings;
+  const StationData& station = program.station;
+  const bool current = IsCurrentStation(station);
+
+  settings.printerEcho = AskYesNo(
+      console, current ? "PRINT   FLOODS AND EBBS (Y/N) ?  " : "PRINT   HIGHS AND LOWS (Y/N) ?  ");
+  settings.quitRequested = false;
+  EchoOutput out(console, settings.printerEcho);
+  WriteHeadings(out, console, station);
+
+  ShowQuitHint(console);
+  console.screen.MoveCursor(current ? 12 : 10, 1);
+
+  DayCursor cursor = ResetDayCursor(settings.startYear, settings.startMonth,
+                                    settings.startDayOfMonth, settings.startLeapYear);
+  PrintDateLabel(out, cursor);
+
+  const Curve curve = [&program](HoursSinceStart t) {
+    return EvaluatePrediction(program.table, program.station, t);
+  };
+  const double hourCount = settings.hourCount;
+  HoursSinceStart t = 0;
+  double reference = curve(t).rate;
+  while (t < hourCount) {
+    const std::optional<CurvePoint> point =
+        FindTurningPoint(curve, t, reference, hourCount + WalkOverrun);
+    if (!point) break;
+    t = point->time;
+    reference = point->prediction.acceleration * ReferenceInterval;
+    PrintTurningPoint(out, cursor, *point);
+    if (PollQuit(console, settings.printerEcho)) {
+      settings.quitRequested = true;
+      return;
+    }
+  }
+
+  if (settings.printerEcho) console.printer.FormFeed();
+  WaitContinue(console, 27);
+}
+
+}  // namespace tide
