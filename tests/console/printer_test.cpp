@@ -1,0 +1,184 @@
+#include "console/printer.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/failure.hpp"
+#include "console/output_channel.hpp"
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(Printer& printer, std::string_view text) {
+  for (const char c : text) printer.PutChar(static_cast<std::uint8_t>(c));
+}
+
+TEST(Printer, EndsTheLineRightAfterThe80thCharacter) {
+  MemoryPrinterSink sink;
+  Printer printer(sink);
+  const std::string full(80, 'A');
+  Write(printer, full);
+  EXPECT_EQ(printer.Column(), 1);
+  printer.LineEnd();  // yields an empty line
+  Write(printer, std::string(79, 'B'));
+  printer.LineEnd();
+  EXPECT_EQ(sink.Bytes(), full + "\r\n\r\n" + std::string(79, 'B') + "\r\n");
+}
+
+TEST(Printer, ControlBytesTakeNoColumn) {
+  MemoryPrinterSink sink;
+  Printer printer(sink);
+  printer.PutChar(27);
+  Write(printer, std::string(80, 'C'));
+  EXPECT_EQ(sink.Bytes(), "\x1b" + std::string(80, 'C') + "\r\n");
+}
+
+TEST(Printer, SendsFormFeedAndControlSequencesAsLinesOfTheirOwn) {
+  MemoryPrinterSink sink;
+  Printer printer(sink);
+  printer.RawSequence(SelectGraphicsTable);
+  printer.RawSequence(CancelSkipOverPerforation);
+  Write(printer, "X");
+  printer.LineEnd();
+  printer.FormFeed();
+  EXPECT_EQ(sink.Bytes(), std::string("\x1bt\x01\r\n\x1bO\r\nX\r\n\x0c\r\n"));
+  EXPECT_EQ(printer.Column(), 1);
+}
+
+TEST(Printer, CodePageBytesCountAsCharacters) {
+  MemoryPrinterSink sink;
+  Printer printer(sink);
+  printer.PutChar(219);
+  EXPECT_EQ(printer.Column(), 2);
+  EXPECT_EQ(sink.Bytes(), "\xdb");
+}
+
+// A fresh temporary folder per test, removed afterwards.
+class PrinterSinkFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tide-printer-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PrinterSinkFiles, AppendsToTheNamedFileAndFlushesAtEachLineEnd) {
+  const fs::path file = folder_ / "out.prn";
+  { std::ofstream(file, std::ios::binary) << "OLD\r\n"; }
+  const std::string setting = file.string();
+  auto sink = OpenPrinterSink(setting.c_str());
+  Printer printer(*sink);
+  Write(printer, "LINE");
+  printer.LineEnd();
+  // Still open: the line is already in the file.
+  EXPECT_EQ(Contents(file), "OLD\r\nLINE\r\n");
+  printer.FormFeed();
+  EXPECT_EQ(Contents(file), "OLD\r\nLINE\r\n\x0c\r\n");
+}
+
+TEST_F(PrinterSinkFiles, CreatesNoFileUntilTheFirstByte) {
+  const fs::path file = folder_ / "never.prn";
+  const std::string setting = file.string();
+  { auto sink = OpenPrinterSink(setting.c_str()); }
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PrinterSinkFiles, UnsetOrEmptyWritesPrinterPrnInTheCurrentFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder_);
+  for (const char* setting : {static_cast<const char*>(nullptr), ""}) {
+    auto sink = OpenPrinterSink(setting);
+    Printer printer(*sink);
+    Write(printer, "P");
+    printer.LineEnd();
+  }
+  fs::current_path(before);
+  EXPECT_EQ(Contents(folder_ / "PRINTER.PRN"), "P\r\nP\r\n");
+}
+
+TEST_F(PrinterSinkFiles, PipesToACommand) {
+  const fs::path file = folder_ / "piped.prn";
+  const std::string setting = "|cat > '" + file.string() + "'";
+  {
+    auto sink = OpenPrinterSink(setting.c_str());
+    Printer printer(*sink);
+    Write(printer, "PIPED");
+    printer.LineEnd();
+  }  // closing the pipe waits for the command
+  EXPECT_EQ(Contents(file), "PIPED\r\n");
+}
+
+TEST_F(PrinterSinkFiles, AFileThatCannotBeOpenedIsADeviceFault) {
+  const std::string setting = (folder_ / "missing" / "out.prn").string();
+  auto sink = OpenPrinterSink(setting.c_str());
+  Printer printer(*sink);
+  try {
+    printer.PutChar('A');
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, failure_code::DeviceFault);
+    EXPECT_EQ(failure.location, failure_location::OpenPrinter);
+  }
+}
+
+TEST_F(PrinterSinkFiles, AFullDiskIsOutOfPaper) {
+  auto sink = OpenPrinterSink("/dev/full");
+  Printer printer(*sink);
+  printer.PutChar('A');
+  try {
+    printer.LineEnd();
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, failure_code::OutOfPaper);
+    EXPECT_EQ(failure.location, failure_location::WritePrinter);
+  }
+}
+
+// The command ends at once; once the pipe is closed a line end must fail.
+// Enough lines are written to fill the pipe, so that the outcome does not
+// depend on when the command ends.
+TEST_F(PrinterSinkFiles, ACommandThatHasGoneIsATimeout) {
+  auto sink = OpenPrinterSink("|true");
+  Printer printer(*sink);
+  bool failed = false;
+  for (int line = 0; line < 20000 && !failed; ++line) {
+    try {
+      Write(printer, std::string(70, 'T'));
+      printer.LineEnd();
+    } catch (const Failure& failure) {
+      failed = true;
+      EXPECT_EQ(failure.code, failure_code::DeviceTimeout);
+      EXPECT_EQ(failure.location, failure_location::WritePrinter);
+    }
+  }
+  EXPECT_TRUE(failed);
+}
+
+TEST(PrinterSink, OutputChannelOnAFailingSinkPassesTheFailureOn) {
+  auto sink = OpenPrinterSink("/dev/full");
+  Printer printer(*sink);
+  OutputChannel out(printer);
+  out.Text("HEADING");
+  EXPECT_THROW(out.LineEnd(), Failure);
+}
+
+}  // namespace
+}  // namespace tide
