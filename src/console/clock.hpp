@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tide {
 
@@ -8,5 +9,9 @@ namespace tide {
 // from the TIDE_DATE setting when it holds a date of that form, else from
 // today's date on the system clock.
 std::string BuildHeadingDate(const char* tideDateSetting);
+
+// The heading date from the system's form of a date, month, day and year
+// joined by hyphens (06-01-2024 gives 2024-06-01).
+std::string HeadingDateFrom(std::string_view monthDayYear);
 
 }  // namespace tide
