@@ -1,0 +1,100 @@
+#include "astro/node_factors.hpp"
+
+#include <cmath>
+
+#include "astro/node_factor_table.hpp"
+
+namespace tide {
+
+namespace {
+
+double Squared(double x) {
+  return x * x;
+}
+
+// The eight factors of their own: a term in the case's I over its mean value over the
+// nodal cycle, which depends only on w and i (K1 and K2: lunar plus solar parts).
+struct BaseFactors {
+  double fM2, fO1, fOO1, fJ1, fMm, fMf, fK1, fK2;
+};
+
+BaseFactors ComputeBaseFactors(const AstroElements& e, const OrbitTerms& o) {
+  const double w = e.w;
+  const double i = e.i;
+  const double I = o.I;
+  const double meanInclination = 1.0 - 1.5 * Squared(std::sin(i));
+  const double twoThirds = 2.0 / 3.0;
+
+  BaseFactors b;
+  b.fM2 = std::pow(std::cos(I / 2.0) / (std::cos(i / 2.0) * std::cos(w / 2.0)), 4.0);
+  b.fO1 = Squared(std::cos(I / 2.0) / (Squared(std::cos(i / 2.0)) * std::cos(w / 2.0))) /
+          std::sin(w) * o.sinI;
+  b.fOO1 = Squared(std::sin(I / 2.0) / (Squared(std::cos(i / 2.0)) * std::sin(w / 2.0))) /
+           std::sin(w) * o.sinI;
+  b.fJ1 = std::sin(2.0 * I) / (meanInclination * std::sin(2.0 * w));
+  b.fMm = (twoThirds - Squared(o.sinI)) / (meanInclination * (twoThirds - Squared(std::sin(w))));
+  b.fMf = Squared(o.sinI) / Squared(std::sin(w) * Squared(std::cos(i / 2.0)));
+  b.fK1 = o.k1Factor / o.k1Mean;
+  b.fK2 = o.k2Factor / o.k2Mean;
+  return b;
+}
+
+double SourceValue(NodeFactorSource source, const BaseFactors& b) {
+  switch (source) {
+    case NodeFactorSource::M2:
+      return b.fM2;
+    case NodeFactorSource::O1:
+      return b.fO1;
+    case NodeFactorSource::OO1:
+      return b.fOO1;
+    case NodeFactorSource::J1:
+      return b.fJ1;
+    case NodeFactorSource::Mm:
+      return b.fMm;
+    case NodeFactorSource::Mf:
+      return b.fMf;
+    case NodeFactorSource::K1:
+      return b.fK1;
+    case NodeFactorSource::K2:
+      return b.fK2;
+    case NodeFactorSource::One:
+    case NodeFactorSource::Row:
+      break;
+  }
+  return 1.0;
+}
+
+double ApplyRule(const NodeFactorRule& rule, const BaseFactors& b, const OrbitTerms& o,
+                 const ConstituentTable& table) {
+  double f = SourceValue(rule.source, b);
+  if (rule.source == NodeFactorSource::Row) {
+    const double earlier = table.rows[rule.row].f;
+    f = rule.power == 1.0 ? earlier : std::pow(earlier, rule.power);
+  }
+  if (rule.timesRow != 0) f = f * table.rows[rule.timesRow].f;
+  if (rule.scale == NodeFactorScale::InvQa) f = f * o.invQa;
+  if (rule.scale == NodeFactorScale::InvRa) f = f * o.invRa;
+  return f;
+}
+
+}  // namespace
+
+void ComputeNodeFactors(const AstroElements& elements, const OrbitTerms& orbit,
+                        const StationData& station, ConstituentTable& table) {
+  const BaseFactors base = ComputeBaseFactors(elements, orbit);
+  for (int k = 1; k <= ConstituentCount; ++k)
+    table.rows[k].f = ApplyRule(NodeFactorRules[k], base, orbit, table);
+
+  double sum = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    ConstituentRow& row = table.rows[k];
+    row.fH = station.amplitude[k] * row.f;
+    sum = row.fH + sum;
+  }
+  // Square-root currents: the kernel's signed square root keeps predictions within
+  // z0 +- this bound. Only negative amplitudes can make the sum negative.
+  if (station.kind == 2) sum = sum > 0 ? std::sqrt(sum) : 0.0;
+  table.amplitudeSum = sum;
+}
+
+}  // namespace tide
