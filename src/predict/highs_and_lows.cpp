@@ -1,21 +1,19 @@
 #include "predict/highs_and_lows.hpp"
 
-#include <cmath>
-#include <string>
+#include <optional>
 
 #include "calendar/day_cursor.hpp"
 #include "console/dialog.hpp"
 #include "console/echo_output.hpp"
-#include "console/number_format.hpp"
 #include "predict/date_label.hpp"
 #include "predict/kernel.hpp"
 #include "predict/turning_point.hpp"
+#include "predict/turning_point_print.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr double MinuteRoundingAddend = 0.00833;  // hours
 // The walk gives up a day after the case when the rate no longer changes sign.
 constexpr double WalkOverrun = 24;
 
@@ -71,25 +69,6 @@ void WriteHeadings(EchoOutput& out, Console& console, const StationData& station
   out.LineEnd();
 }
 
-// Five blanks, hh:mm and the value through "####.#": one item, so that a
-// turning point that does not fit on the line starts the next one whole.
-std::string TurningPointText(double timeOfDay, double value) {
-  const double hours = std::floor(timeOfDay);
-  const double minutes = std::floor((timeOfDay - hours) * 60);
-  return "     " + TwoCharacterForm(static_cast<int>(hours)) + ":" +
-         TwoCharacterForm(static_cast<int>(minutes)) + FormatPicture("####.#", value);
-}
-
-void PrintTurningPoint(EchoOutput& out, DayCursor& cursor, const CurvePoint& point) {
-  double timeOfDay = point.time - cursor.hourOffset + MinuteRoundingAddend;
-  if (timeOfDay > 24) {
-    AdvanceDay(cursor);
-    PrintDateLabel(out, cursor);
-    timeOfDay = point.time - cursor.hourOffset + MinuteRoundingAddend;
-  }
-  out.Text(TurningPointText(timeOfDay, point.prediction.height));
-}
-
 }  // namespace
 
 void RunHighsAndLows(Program& program, Console& console) {
@@ -122,7 +101,7 @@ void RunHighsAndLows(Program& program, Console& console) {
     if (!point) break;
     t = point->time;
     reference = point->prediction.acceleration * ReferenceInterval;
-    PrintTurningPoint(out, cursor, *point);
+    PrintTurningPoint(out, cursor, point->time, point->prediction.height);
     if (PollQuit(console, settings.printerEcho)) {
       settings.quitRequested = true;
       return;
