@@ -37,11 +37,7 @@ int WriteFailureCode(int error) {
 // that prints nothing leaves no file and starts no command.
 class DescriptorSink : public PrinterSink {
  public:
-  ~DescriptorSink() override {
-    // The last bytes of a line that never ended; nothing can be reported now.
-    if (fd_ >= 0 && !held_.empty()) SendHeld();
-    if (fd_ >= 0) ::close(fd_);
-  }
+  ~DescriptorSink() override { Close(); }
 
   void Write(std::string_view bytes) override {
     if (fd_ < 0) fd_ = Open();
@@ -58,7 +54,15 @@ class DescriptorSink : public PrinterSink {
  protected:
   // Returns an open descriptor or throws the open failure.
   virtual int Open() = 0;
-  int fd_ = -1;
+
+  // Sends the bytes of a line that never ended (nothing can be reported any
+  // more) and closes the descriptor.
+  void Close() {
+    if (fd_ < 0) return;
+    if (!held_.empty()) SendHeld();
+    ::close(fd_);
+    fd_ = -1;
+  }
 
  private:
   // Returns 0, or the errno of the write that failed; what failed is dropped.
@@ -78,6 +82,7 @@ class DescriptorSink : public PrinterSink {
     return error;
   }
 
+  int fd_ = -1;
   std::string held_;
 };
 
@@ -103,10 +108,7 @@ class PipePrinterSink : public DescriptorSink {
   explicit PipePrinterSink(std::string command) : command_(std::move(command)) {}
 
   ~PipePrinterSink() override {
-    if (fd_ >= 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
+    Close();
     if (child_ > 0) {
       int status = 0;
       while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {

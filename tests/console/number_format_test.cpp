@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -167,6 +170,52 @@ TEST(FormatPicture, FittingValuesReadBackWithinHalfAUnit) {
     const std::string text = FormatPicture("####.##", value);
     ASSERT_EQ(text.size(), 7u) << value;
     EXPECT_NEAR(std::strtod(text.c_str(), nullptr), value, 0.005 + 1e-9) << value;
+  }
+}
+
+double FromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// Any double at all, read back from its free form, is the value rounded to 16
+// significant digits; the text keeps the sign position and the one blank.
+TEST(FormatFree, AnyBitPatternReadsBackAtSixteenDigits) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = FromBits(random());
+    const std::string text = FormatFree(value);
+    ASSERT_GE(text.size(), 3u);
+    ASSERT_TRUE(text.front() == ' ' || text.front() == '-') << text;
+    ASSERT_EQ(text.back(), ' ') << text;
+    ASSERT_LE(text.size(), 24u) << text;
+    if (!std::isfinite(value)) continue;
+    std::string readable = text;
+    for (char& c : readable) {
+      if (c == 'D') c = 'e';
+    }
+    char sixteen[40];
+    std::snprintf(sixteen, sizeof sixteen, "%.15e", value);
+    EXPECT_EQ(std::strtod(readable.c_str(), nullptr), std::strtod(sixteen, nullptr)) << text;
+  }
+}
+
+// Any double through pictures of several shapes: either the field exactly, or
+// a text after "%".
+TEST(FormatPicture, AnyBitPatternFillsTheFieldOrIsMarked) {
+  const char* pictures[] = {"#", "###.#", ".##", "##########.##", "## HRS   "};
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 2000; ++i) {
+    const double value = FromBits(random());
+    for (const std::string picture : pictures) {
+      const std::string text = FormatPicture(picture, value);
+      if (text.find('%') == std::string::npos) {
+        EXPECT_EQ(text.size(), picture.size()) << picture << " " << value;
+      } else {
+        EXPECT_EQ(text.find('%'), 0u) << picture << " " << value;
+      }
+    }
   }
 }
 

@@ -122,8 +122,9 @@ TEST_F(PrinterSinkFiles, PipesToACommand) {
     Printer printer(*sink);
     Write(printer, "PIPED");
     printer.LineEnd();
-  }  // closing the pipe waits for the command
-  EXPECT_EQ(Contents(file), "PIPED\r\n");
+    Write(printer, "TAIL");
+  }  // closing sends the unended line and waits for the command
+  EXPECT_EQ(Contents(file), "PIPED\r\nTAIL");
 }
 
 TEST_F(PrinterSinkFiles, AFileThatCannotBeOpenedIsADeviceFault) {
