@@ -15,7 +15,6 @@
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
 #include "console/screen_painter.hpp"
-#include "console/screen_text.hpp"
 #include "console/terminal_signals.hpp"
 
 namespace tide {
@@ -247,22 +246,29 @@ class TerminalFrontEnd : public FrontEnd {
     return std::nullopt;
   }
 
-  // After a fatal failure the screen's rows down to the cursor stay on the
-  // normal terminal, the "ERROR #" line last.
+  // After a fatal failure the screen down to the cursor stays on the normal
+  // terminal, the "ERROR #" line last.
   void PrintLastScreen() const {
-    int last = screen_.CursorRow();
-    while (last >= 1 && RowText(last).empty()) --last;
-    for (int row = 1; row <= last; ++row) std::printf("%s\n", RowText(row).c_str());
+    std::vector<std::string> rows;
+    for (int row = 1; row <= screen_.CursorRow(); ++row) {
+      const int cellCount = row == screen_.CursorRow() ? screen_.CursorColumn() - 1 : ScreenColumns;
+      rows.push_back(RowText(row, cellCount));
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    for (const std::string& text : rows) std::printf("%s\n", text.c_str());
     std::fflush(stdout);
   }
 
-  std::string RowText(int row) const {
-    if (unicode_) return ScreenRowText(screen_, row);
+  // The first columns of a row, trailing blanks removed.
+  std::string RowText(int row, int cellCount) const {
     std::string text;
-    for (int column = 1; column <= ScreenColumns; ++column) {
-      text.push_back(GlyphOf(screen_.CharAt(row, column)).ascii);
+    int kept = 0;
+    for (int column = 1; column <= cellCount; ++column) {
+      const std::uint8_t code = screen_.CharAt(row, column);
+      text += unicode_ ? Cp437ToUtf8(code) : std::string(1, GlyphOf(code).ascii);
+      if (code != ' ' && code != 0) kept = static_cast<int>(text.size());
     }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text.resize(static_cast<std::size_t>(kept));
     return text;
   }
 
