@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.hpp"
+#include "astro/astro_elements.hpp"
+#include "astro/constituent_arguments.hpp"
+#include "astro/node_factors.hpp"
+#include "astro/orbit_terms.hpp"
+#include "calendar/parse_date.hpp"
+#include "station/station_loader.hpp"
+
+namespace tide::testing {
+
+// The dates of a case as the case dialog sets them.
+inline void SetCaseDates(CaseSettings& settings, std::string_view startText,
+                         std::string_view endText) {
+  const ParsedDate start = ParseDate(startText);
+  settings.startDay = start.dayNumber;
+  settings.startYear = start.year;
+  settings.startMonth = start.month;
+  settings.startDayOfMonth = start.day;
+  settings.startLeapYear = start.leapFlag;
+  settings.stopDay = ParseDate(endText).dayNumber + 1;
+  settings.hourCount =
+      static_cast<std::int32_t>(std::round((settings.stopDay - settings.startDay) * 24));
+  settings.middleDay = (settings.startDay + settings.stopDay) * 0.5;
+}
+
+// A whole case on a shipped station file, set up by the real engine.
+inline Program RealCase(const std::string& stationFile, std::string_view startText,
+                        std::string_view endText) {
+  Program program;
+  const LoadOutcome outcome =
+      LoadStationData(std::string(TIDE_STATIONS_DIR) + "/" + stationFile, program.station);
+  EXPECT_FALSE(outcome.refused) << outcome.message;
+  SetCaseDates(program.settings, startText, endText);
+  program.elements = ComputeAstroElements(program.settings.startDay, program.settings.middleDay);
+  program.orbit =
+      ComputeOrbitTerms(program.elements, program.settings.startDay, program.settings.middleDay);
+  LoadConstituentNames(program.table);
+  ComputeConstituentArguments(program.elements, program.orbit, program.station, program.table);
+  ComputeNodeFactors(program.elements, program.orbit, program.station, program.table);
+  return program;
+}
+
+// A case on a made-up station: a mean level and at most one constituent (an
+// M2-like speed), the amplitude sum given directly.
+inline Program HandBuiltCase(double kind, double z0, double fH, std::string_view startText,
+                             std::string_view endText) {
+  Program program;
+  program.station.name = "HAND-BUILT STATION";
+  program.station.kind = kind;
+  program.station.z0 = z0;
+  program.station.floodAzimuth = 90;
+  program.station.ebbAzimuth = 270;
+  SetCaseDates(program.settings, startText, endText);
+  program.table.rows[1].speed = 0.5058680;  // radians per hour
+  program.table.rows[1].fH = fH;
+  program.table.amplitudeSum = fH;
+  return program;
+}
+
+// Printed bytes cut at every CR LF (a last line without one is kept too).
+inline std::vector<std::string> PrintedLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+}  // namespace tide::testing
