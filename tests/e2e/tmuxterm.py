@@ -1,0 +1,197 @@
+"""Runs tidepred in a real terminal: a tmux server of its own, one pane, keys
+sent with send-keys and the screen read back with capture-pane. Every wait
+polls the pane and gives up after a bounded time."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TMUX = shutil.which("tmux")
+DEFAULT_WAIT = 20.0  # seconds; generous for a loaded machine and a sanitizer build
+POLL = 0.05
+SGR = re.compile(r"\x1b\[([0-9;]*)m")
+
+
+def colour_codes(text):
+    """The select-graphic-rendition numbers of each colour sequence in text."""
+    return [[int(n) for n in m.split(";") if n] for m in SGR.findall(text)]
+
+
+def is_colour(codes):
+    return any(30 <= n <= 49 or 90 <= n <= 107 for n in codes)
+
+
+def bright_yellow_on_blue(text):
+    """True when the sequences of text make bright yellow on blue: capture-pane
+    -e writes 93 (colour 11) or bold with 33 where the terminal has 8 colours,
+    and 44 for the blue background."""
+    codes = [n for seq in colour_codes(text) for n in seq]
+    yellow = 93 in codes or (1 in codes and 33 in codes) or "38;5;11" in text
+    blue = 44 in codes or "48;5;4m" in text or "48;5;4;" in text
+    return yellow and blue
+
+
+def skip_without_tmux():
+    """Ends the test run with a clear message (and success) where tmux is absent."""
+    if TMUX is None:
+        print("SKIPPED: tmux is not installed; the real-terminal tests need it")
+        sys.exit(0)
+
+
+def bound_run_time(seconds):
+    """Kills a hanging test run rather than letting it wait for ever."""
+    def expire(_signum, _frame):
+        raise TimeoutError(f"test run exceeded {seconds} s")
+    signal.signal(signal.SIGALRM, expire)
+    signal.alarm(seconds)
+
+
+class Terminal:
+    """One tmux pane of the given size running a shell command line."""
+
+    def __init__(self, command, cwd, width=80, height=25, env=None):
+        self.folder = tempfile.mkdtemp(prefix="tide-tmux-")
+        self.socket = os.path.join(self.folder, "socket")
+        self.width = width
+        self.height = height
+        settings = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "TIDE_DATE": "2026-12-22",
+                    "NO_COLOR": None, "TIDE_PRINTER": None, "ASAN_OPTIONS": "detect_leaks=0"}
+        settings.update(env or {})
+        exports = " ".join(f"{k}={quote(v)}" for k, v in settings.items() if v is not None)
+        unset = " ".join(f"-u {k}" for k, v in settings.items() if v is None)
+        line = f"cd {quote(cwd)} && exec env {unset} {exports} {command}"
+        # A placeholder first, so that remain-on-exit holds before the program starts.
+        self.tmux("-f", "/dev/null", "new-session", "-d", "-s", "e2e", "-x", str(width),
+                  "-y", str(height), "cat")
+        self.tmux("set-option", "-g", "remain-on-exit", "on")
+        self.tmux("set-option", "-g", "default-terminal", "tmux-256color")
+        self.tmux("respawn-pane", "-k", "-t", "e2e", "sh", "-c", line)
+
+    def tmux(self, *args):
+        result = subprocess.run([TMUX, "-S", self.socket, *args], capture_output=True,
+                                text=True, timeout=30)
+        if result.returncode != 0:
+            raise RuntimeError(f"tmux {' '.join(args)}: {result.stderr.strip()}")
+        return result.stdout
+
+    def close(self):
+        try:
+            self.tmux("kill-server")
+        except (RuntimeError, subprocess.TimeoutExpired):
+            pass
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # --- reading the pane ---
+
+    def rows(self):
+        """The pane's rows as text, trailing blanks removed, index 0 is row 1."""
+        text = self.tmux("capture-pane", "-p", "-t", "e2e")
+        rows = [r.rstrip() for r in text.split("\n")][:self.height]
+        return rows + [""] * (self.height - len(rows))
+
+    def coloured_rows(self):
+        """The pane's rows with their colour sequences (capture-pane -e), trailing
+        blank cells kept, so that a change of colour anywhere shows."""
+        text = self.tmux("capture-pane", "-p", "-e", "-N", "-t", "e2e")
+        return text.split("\n")[:self.height]
+
+    def info(self, field):
+        return self.tmux("display-message", "-p", "-t", "e2e", "#{" + field + "}").strip()
+
+    def cursor(self):
+        """1-based (row, column) of the pane's cursor."""
+        return int(self.info("cursor_y")) + 1, int(self.info("cursor_x")) + 1
+
+    def screen_text(self):
+        return "\n".join(f"{i + 1:2}|{r}" for i, r in enumerate(self.rows()))
+
+    # --- acting on it ---
+
+    def type(self, text):
+        """Types text literally, each character one key."""
+        if text:
+            self.tmux("send-keys", "-t", "e2e", "-l", text)
+
+    def press(self, *keys):
+        """Presses named keys: Enter, BSpace, C-c, F1, Up ..."""
+        self.tmux("send-keys", "-t", "e2e", *keys)
+
+    def answer(self, text):
+        self.type(text)
+        self.press("Enter")
+
+    def resize(self, width, height):
+        self.tmux("resize-window", "-t", "e2e", "-x", str(width), "-y", str(height))
+        self.width = width
+        self.height = height
+
+    def program_pid(self):
+        return int(self.info("pane_pid"))
+
+    # --- waiting on what it shows ---
+
+    def wait_until(self, condition, what, timeout=DEFAULT_WAIT):
+        """Polls until condition() holds; fails showing the pane otherwise."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if condition():
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"waited {timeout} s for {what}; the pane shows:\n"
+                                     + self.screen_text())
+            time.sleep(POLL)
+
+    def wait_for(self, text, row=None, column=None, timeout=DEFAULT_WAIT):
+        """Waits until text stands anywhere, on a row, or at (row, column)."""
+        def shown():
+            return at(self.rows(), text, row, column)
+        where = f" at row {row}" if row else ""
+        where += f" column {column}" if column else ""
+        self.wait_until(shown, repr(text) + where, timeout)
+
+    def wait_for_cursor(self, row, column, timeout=DEFAULT_WAIT):
+        self.wait_until(lambda: self.cursor() == (row, column),
+                        f"the cursor at {row},{column}", timeout)
+
+    def wait_for_end(self, timeout=DEFAULT_WAIT):
+        """Waits until the program has ended and tmux knows how; returns
+        (exit status or None, signal number or None)."""
+        def ended():
+            return self.info("pane_dead") == "1" and (
+                self.info("pane_dead_status") != "" or self.info("pane_dead_signal") != "")
+        self.wait_until(ended, "the end of the program", timeout)
+        status = self.info("pane_dead_status")
+        number = self.info("pane_dead_signal")
+        return (int(status) if status else None), (int(number) if number else None)
+
+
+def at(rows, text, row=None, column=None):
+    """True when text stands on the screen rows at the given place (1-based)."""
+    if row is None:
+        return any(text in r for r in rows)
+    line = rows[row - 1] if row - 1 < len(rows) else ""
+    if column is None:
+        return text in line
+    return line.ljust(column - 1 + len(text))[column - 1:column - 1 + len(text)] == text
+
+
+def quote(value):
+    return "'" + str(value).replace("'", "'\\''") + "'"
+
+
+SOURCE_DIR = os.environ.get(
+    "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+
+
+def make_workdir():
+    """A fresh folder holding copies of the shipped stations."""
+    work = tempfile.mkdtemp(prefix="tide-e2e-")
+    stations = os.path.join(SOURCE_DIR, "stations")
+    for name in os.listdir(stations):
+        shutil.copy(os.path.join(stations, name), work)
+    return work
