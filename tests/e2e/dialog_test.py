@@ -35,6 +35,11 @@ class CaseScreens(unittest.TestCase):
         self.assertEqual(self.result.status, 0, self.result.stderr)
         self.assertTrue(all(r == "" for r in self.result.last.rows))
 
+    def test_nothing_is_printed_without_the_factor_displays(self):
+        self.assertFalse(any("PRINT UPDATED ELEMENTS" in r or "PRINT CONSTITUENT FACTORS" in r
+                             for s in self.result.snapshots for r in s.rows))
+        self.assertFalse(os.path.exists(os.path.join(self.work, "PRINTER.PRN")))
+
     def test_station_screen_rows(self):
         s = self.result.containing("TIDAL CONSTANTS")
         self.assertTrue(s.at(1, 20, "TIDE PREDICTION PROGRAM"), s)
@@ -98,6 +103,33 @@ class CurrentStationQuestions(unittest.TestCase):
                          "PLOT CURRENTS (Y/N) ?",
                          "COMPUTE CURRENTS FOR GIVEN DATES AND TIMES (Y/N) ?"):
             self.assertEqual(result.containing(question).row(4), question)
+
+
+class FactorDisplays(unittest.TestCase):
+    def run_factors(self, elements_answer, table_answer):
+        work = ts.make_workdir()
+        keys = (TITLE_KEYS + ts.lines("BOSTON.TXT", "2024/06/01", "2024/06/03", "Y",
+                                      elements_answer, table_answer) + " "
+                + NO_PRODUCTS + ts.lines("N"))
+        result = ts.run(PROGRAM, keys, work)
+        self.assertEqual(result.status, 0, result.stderr)
+        return result
+
+    def test_screen_copy_then_table_then_the_form_feed_that_ends_its_page(self):
+        printed = self.run_factors("Y", "Y").printed
+        copy, rest = printed[:24 * 82], printed[24 * 82:]
+        self.assertTrue(copy.split(b"\r\n")[0].startswith(b" " * 19 + b"TIDE PREDICTION PROGRAM"))
+        self.assertTrue(rest.startswith(b"\r\n\r\n\x0c\r\n"), rest[:20])
+        self.assertIn(b"     M2     ", rest)
+        # The table ends with the case flow's form feed and nothing else.
+        self.assertTrue(rest.endswith(b"\r\n\x0c\r\n"), rest[-20:])
+        self.assertEqual(rest.count(b"\x0c"), 2)
+
+    def test_yes_spelt_out_at_the_factor_question_prints_nothing(self):
+        result = self.run_factors("N", "YES")
+        self.assertEqual(result.printed, b"")
+        self.assertTrue(result.containing("HIT ANY KEY TO CONTINUE.").row(25).strip()
+                        == "HIT ANY KEY TO CONTINUE.")
 
 
 class DataFilePaths(unittest.TestCase):
