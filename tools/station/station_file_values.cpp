@@ -1,0 +1,63 @@
+#include "station_file_values.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "station/item_reader.hpp"
+#include "tool_error.hpp"
+
+namespace tide {
+
+namespace {
+
+// Fixed decimals; a value that rounds to zero is written without its "-".
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string written = text;
+  if (written.front() == '-' && written.find_first_not_of("-0.") == std::string::npos) {
+    written.erase(0, 1);
+  }
+  return written;
+}
+
+// An epoch rounded to 0.01 degree, so that 359.996 is written as 0.00.
+std::string Epoch(double degrees) {
+  std::string written = Fixed(degrees, 2);
+  if (written == "360.00") written = "0.00";
+  return written;
+}
+
+}  // namespace
+
+NameLine QuoteForItemReader(const std::string& name) {
+  if (name.find_first_of("\r\n") != std::string::npos) return {{}, "the name holds a line end"};
+  if (name.find(EndOfFileByte) != std::string::npos) return {{}, "the name holds byte 26"};
+  if (name.size() > MaximumTextItemLength) {
+    return {{}, "the name is longer than " + std::to_string(MaximumTextItemLength) + " characters"};
+  }
+  const bool needsQuotes = name.find(',') != std::string::npos || name.starts_with('"') ||
+                           name.starts_with(' ') || name.ends_with(' ');
+  if (!needsQuotes) return {name, {}};
+  if (name.find('"') != std::string::npos) {
+    return {{},
+            "a name with a comma or leading or trailing blanks cannot also hold a double quote"};
+  }
+  return {"\"" + name + "\"", {}};
+}
+
+std::string FormatStationFile(const StationFileValues& values) {
+  const NameLine name = QuoteForItemReader(values.name);
+  if (!name.error.empty()) throw ToolError{name.error};
+  const std::string lineEnd = "\r\n";
+  std::string file;
+  file += Fixed(values.floodAzimuth, 1) + "," + Fixed(values.ebbAzimuth, 1) + lineEnd;
+  file += Fixed(values.z0, 3) + "," + std::to_string(values.kind) + lineEnd;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const bool absent = values.amplitude[k] == 0 && values.epoch[k] == 0;
+    file += Fixed(values.amplitude[k], 3) + "," + (absent ? "0" : Epoch(values.epoch[k])) + lineEnd;
+  }
+  return file + name.text + lineEnd;
+}
+
+}  // namespace tide

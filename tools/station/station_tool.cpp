@@ -1,0 +1,264 @@
+#include "station_tool.hpp"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "astro/constituent_arguments.hpp"
+#include "atomic_write.hpp"
+#include "constants_table.hpp"
+#include "station/item_reader.hpp"
+#include "station/station_list.hpp"
+#include "station_check.hpp"
+#include "station_import.hpp"
+#include "station_listing.hpp"
+#include "tool_error.hpp"
+
+#ifndef TIDE_VERSION
+#define TIDE_VERSION "1.5.0"
+#endif
+
+namespace tide {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: tidepred-station import TABLE -o FILE --name TEXT --phase local|greenwich [options]\n"
+    "       tidepred-station check [--strict] FILE...\n"
+    "       tidepred-station list DIR\n"
+    "       tidepred-station --help | --version\n"
+    "\n"
+    "Makes, checks and lists the station data files that tidepred reads.\n"
+    "\n"
+    "import TABLE  reads a published table of harmonic constants (comma or tab\n"
+    "              separated; a header row naming the name, amplitude and phase\n"
+    "              columns; other columns are ignored) and writes the 40-line\n"
+    "              station data file. Options:\n"
+    "  -o FILE               the station file to write; it is replaced only when the\n"
+    "                        whole import succeeds\n"
+    "  --name TEXT           the station name (line 40); quoted in the file when it\n"
+    "                        holds a comma\n"
+    "  --phase local         the phases are lags kappa' on local standard time\n"
+    "  --phase greenwich     the phases are lags G on Greenwich (UTC); needs\n"
+    "  --utc-offset HOURS    the zone of local standard time, negative west of\n"
+    "                        Greenwich (-5 for US Eastern, -8 for Pacific)\n"
+    "  --units feet|metres   the amplitudes' unit for a height station; metres are\n"
+    "                        converted to feet. Leave it out for currents (knots)\n"
+    "  --z0 VALUE            mean level above chart datum in feet (knots for a\n"
+    "                        current), written as given; default 0\n"
+    "  --kind 0|1|2          0 heights (default), 1 currents, 2 square-root currents\n"
+    "  --flood DEG --ebb DEG directions of flood and ebb, for kinds 1 and 2\n"
+    "              Names are matched without regard to case or parentheses, with\n"
+    "              the usual aliases (RHO, LAM2, LAMBDA2, LDA2, MK3, 2MK3, MN4, MS4,\n"
+    "              2N2, 2Q1, 2SM2, OO1, NU2, MU2). Constituents missing from the\n"
+    "              table are written with amplitude 0 and listed; names tidepred\n"
+    "              does not use are listed and ignored.\n"
+    "check FILE... reads each file as tidepred does and reports, by line, what\n"
+    "              would make tidepred refuse it or stop (errors) and what is\n"
+    "              legal but suspicious (warnings). With --strict, warnings count\n"
+    "              as faults too.\n"
+    "list DIR      writes DIR/STALIST.T&C for the station files in DIR: the\n"
+    "              station name padded to column 64, then the file name, sorted\n"
+    "              by name.\n"
+    "\n"
+    "Exit status: 0 success (check: every file good), 1 a file bad or a command\n"
+    "failed, 2 a usage error.\n";
+
+struct UsageError {
+  std::string message;
+};
+
+// The arguments of one command, option by option.
+class Arguments {
+ public:
+  Arguments(const std::vector<std::string>& all, std::size_t first) : all_(all), next_(first) {}
+
+  bool Done() const { return next_ >= all_.size(); }
+  const std::string& Next() { return all_[next_++]; }
+  // The value of the option just taken, as the next word or after "=".
+  std::string Value(const std::string& option, const std::optional<std::string>& attached) {
+    if (attached) return *attached;
+    if (Done()) throw UsageError{option + " needs a value"};
+    return Next();
+  }
+
+ private:
+  const std::vector<std::string>& all_;
+  std::size_t next_;
+};
+
+double NumberValue(const std::string& option, const std::string& text) {
+  const std::optional<double> value = ParseNumber(text);
+  if (!value || text.empty()) throw UsageError{option + ": \"" + text + "\" is not a number"};
+  return *value;
+}
+
+ImportOptions ReadImportOptions(Arguments& arguments, std::string& table, std::string& output) {
+  ImportOptions options;
+  while (!arguments.Done()) {
+    std::string option = arguments.Next();
+    std::optional<std::string> attached;
+    if (option.starts_with("--") && option.find('=') != std::string::npos) {
+      attached = option.substr(option.find('=') + 1);
+      option.erase(option.find('='));
+    }
+    const auto value = [&]() { return arguments.Value(option, attached); };
+    if (option == "-o" || option == "--output") {
+      output = value();
+    } else if (option == "--name") {
+      options.name = value();
+    } else if (option == "--units") {
+      const std::string units = value();
+      if (units == "feet" || units == "ft") {
+        options.units = AmplitudeUnits::Feet;
+      } else if (units == "metres" || units == "meters" || units == "m") {
+        options.units = AmplitudeUnits::Metres;
+      } else if (units == "knots") {
+        options.units = AmplitudeUnits::Knots;
+      } else {
+        throw UsageError{"--units is feet or metres, not \"" + units + "\""};
+      }
+    } else if (option == "--phase") {
+      const std::string phase = value();
+      if (phase == "local") {
+        options.phase = PhaseReference::Local;
+      } else if (phase == "greenwich" || phase == "utc" || phase == "gmt") {
+        options.phase = PhaseReference::Greenwich;
+      } else {
+        throw UsageError{"--phase is local or greenwich, not \"" + phase + "\""};
+      }
+    } else if (option == "--utc-offset") {
+      options.utcOffset = NumberValue(option, value());
+    } else if (option == "--z0") {
+      options.z0 = NumberValue(option, value());
+    } else if (option == "--kind") {
+      const std::string kind = value();
+      if (kind != "0" && kind != "1" && kind != "2") throw UsageError{"--kind is 0, 1 or 2"};
+      options.kind = kind[0] - '0';
+    } else if (option == "--flood") {
+      options.flood = NumberValue(option, value());
+    } else if (option == "--ebb") {
+      options.ebb = NumberValue(option, value());
+    } else if (option.starts_with("-") && option.size() > 1) {
+      throw UsageError{"import: unknown option " + option};
+    } else if (table.empty()) {
+      table = option;
+    } else {
+      throw UsageError{"import: one table at a time (\"" + option + "\" as well)"};
+    }
+  }
+  if (table.empty()) throw UsageError{"import: name the table of constants"};
+  if (output.empty()) throw UsageError{"import: name the station file to write with -o FILE"};
+  return options;
+}
+
+std::string Names(const std::vector<int>& constituents) {
+  std::string names;
+  for (const int k : constituents) {
+    names += (names.empty() ? "" : ", ") + std::string(ConstituentNames()[k]);
+  }
+  return names;
+}
+
+int Import(Arguments& arguments, std::ostream& out) {
+  std::string tableName, output;
+  ImportOptions options = ReadImportOptions(arguments, tableName, output);
+  try {
+    CheckImportOptions(options);
+  } catch (const ToolError& error) {
+    throw UsageError{"import: " + error.message};
+  }
+  const ImportResult result = ImportConstants(ReadConstantsTable(tableName), options);
+  WriteFileAtomically(output, FormatStationFile(result.values));
+  const int used = ConstituentCount - static_cast<int>(result.missing.size());
+  out << "wrote " << output << ": " << options.name << ", " << used << " of " << ConstituentCount
+      << " constituents from " << tableName << "\n";
+  if (!result.missing.empty()) {
+    out << "missing from the table, written with amplitude 0: " << Names(result.missing) << "\n";
+  }
+  for (const PublishedConstant& row : result.unknown) {
+    out << AtLine(tableName, row.line, "\"" + row.name + "\" is not used by tidepred: ignored")
+        << "\n";
+  }
+  if (!options.z0) out << "no --z0 given: Z0 written as 0\n";
+  return ToolSucceeded;
+}
+
+int Check(Arguments& arguments, std::ostream& out) {
+  bool strict = false;
+  std::vector<std::string> files;
+  while (!arguments.Done()) {
+    const std::string& word = arguments.Next();
+    if (word == "--strict") {
+      strict = true;
+    } else if (word.starts_with("-") && word.size() > 1) {
+      throw UsageError{"check: unknown option " + word};
+    } else {
+      files.push_back(word);
+    }
+  }
+  if (files.empty()) throw UsageError{"check: name the station files to check"};
+  bool allGood = true;
+  for (const std::string& file : files) {
+    const CheckReport report = CheckStationFile(file);
+    for (const Finding& finding : report.findings) {
+      out << AtLine(
+                 file, finding.line,
+                 (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.message)
+          << "\n";
+    }
+    const bool good = !report.HasErrors() && !(strict && report.Warnings() > 0);
+    allGood = allGood && good;
+    std::string verdict = report.HasErrors() ? "bad" : "good";
+    if (report.Warnings() > 0) {
+      verdict += " (" + std::to_string(report.Warnings()) +
+                 (report.Warnings() == 1 ? " warning)" : " warnings)");
+    }
+    out << file << ": " << verdict << "\n";
+  }
+  return allGood ? ToolSucceeded : ToolFileBad;
+}
+
+int List(Arguments& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.Done()) throw UsageError{"list: name the folder of station files"};
+  const std::string folder = arguments.Next();
+  if (!arguments.Done()) throw UsageError{"list: one folder at a time"};
+  const StationListing listing = ListStationFolder(folder);
+  for (const std::string& skipped : listing.skipped) err << skipped << "\n";
+  const std::string listFile = folder + "/" + StationListFileName;
+  WriteFileAtomically(listFile, listing.text);
+  out << "wrote " << listFile << ": " << listing.stations.size()
+      << (listing.stations.size() == 1 ? " station" : " stations") << "\n";
+  return ToolSucceeded;
+}
+
+}  // namespace
+
+int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+  try {
+    if (arguments.empty()) throw UsageError{"name a command: import, check or list"};
+    const std::string& command = arguments[0];
+    Arguments rest(arguments, 1);
+    if (command == "--help" || command == "-h" || command == "help") {
+      out << Usage;
+      return ToolSucceeded;
+    }
+    if (command == "--version") {
+      out << "tidepred-station " << TIDE_VERSION << "\n";
+      return ToolSucceeded;
+    }
+    if (command == "import") return Import(rest, out);
+    if (command == "check") return Check(rest, out);
+    if (command == "list") return List(rest, out, err);
+    throw UsageError{"unknown command \"" + command + "\""};
+  } catch (const UsageError& error) {
+    err << "tidepred-station: " << error.message << "\n" << Usage;
+    return ToolUsageError;
+  } catch (const ToolError& error) {
+    err << error.message << "\n";
+    return ToolFileBad;
+  }
+}
+
+}  // namespace tide
