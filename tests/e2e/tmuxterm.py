@@ -158,22 +158,25 @@ class Terminal:
         self.wait_until(lambda: self.cursor() == (row, column),
                         f"the cursor at {row},{column}", timeout)
 
-    def wait_for_end(self, timeout=DEFAULT_WAIT):
-        """Waits until the program has ended and tmux knows how; returns
-        (exit status or None, signal number or None)."""
-        def ended():
-            return self.info("pane_dead") == "1" and (
-                self.info("pane_dead_status") != "" or self.info("pane_dead_signal") != "")
-        self.wait_until(ended, "the end of the program", timeout)
-        status = self.info("pane_dead_status")
-        number = self.info("pane_dead_signal")
-        return (int(status) if status else None), (int(number) if number else None)
+    def wait_for_end(self, timeout=DEFAULT_WAIT, grace=3.0):
+        """Waits until the program has ended; returns (exit status or None,
+        signal number or None). tmux 3.3 now and then loses the status of a
+        pane whose terminal closed before it saw the process end: then both
+        are None once the pane has been dead for the grace time."""
+        self.wait_until(lambda: self.info("pane_dead") == "1", "the end of the program", timeout)
+        deadline = time.monotonic() + grace
+        while True:
+            status = self.info("pane_dead_status")
+            number = self.info("pane_dead_signal")
+            if status or number or time.monotonic() > deadline:
+                return (int(status) if status else None), (int(number) if number else None)
+            time.sleep(POLL)
 
 
 def at(rows, text, row=None, column=None):
     """True when text stands on the screen rows at the given place (1-based)."""
-    if row is None:
-        return any(text in r for r in rows)
+    if row is None:  # rows have no trailing blanks
+        return any(text.rstrip() in r for r in rows)
     line = rows[row - 1] if row - 1 < len(rows) else ""
     if column is None:
         return text in line
