@@ -3,6 +3,7 @@
 #include "calendar/day_cursor.hpp"
 #include "console/dialog.hpp"
 #include "console/echo_output.hpp"
+#include "console/number_format.hpp"
 #include "predict/date_label.hpp"
 #include "predict/kernel.hpp"
 
@@ -81,7 +82,8 @@ void RunHourlyTable(Program& program, Console& console) {
     for (int r = 0; r < RowsPerDay; ++r) {
       out.Tab(ValueColumn);
       for (int c = 0; c < ValuesPerRow; ++c) {
-        out.Picture("####.#   ", EvaluatePrediction(program.table, station, t).height);
+        // Formatted once for both devices: the exact rounding is the costly part.
+        out.Text(FormatPicture("####.#   ", EvaluatePrediction(program.table, station, t).height));
         t = t + 1;
         if (PollQuit(console, settings.printerEcho)) {
           settings.quitRequested = true;
