@@ -6,10 +6,6 @@ double ReduceDegrees(double x) {
   return x - std::floor(x / 360.0) * 360.0;
 }
 
-double ReduceRadians(double x) {
-  return x - std::floor(x / TwoPi) * TwoPi;
-}
-
 double FullCircleAtan(double y, double x) {
   // For x = 0 the tiny divisor turns the quotient into +-infinity (or 0), so the
   // result is +-pi/2 (or 0); for x < 0 the half turn moves it into (pi/2, 3pi/2).

@@ -109,5 +109,42 @@ TEST(EvaluatePrediction, GivesTheDerivativesOfTheSum) {
   }
 }
 
+// The sum, step by step in table order, as a reference for the kernel's grouping of
+// its sines and cosines: the results must agree in every bit.
+Prediction SinglePassInTableOrder(const ConstituentTable& table, const StationData& station,
+                                  double t) {
+  double S = 0, rate = 0, acceleration = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const ConstituentRow& row = table.rows[k];
+    if (row.fH == 0) continue;
+    const double a = ReduceRadians(row.speed * t + row.phase);
+    const double c = row.fH * std::cos(a);
+    S = S + c;
+    rate = rate - row.fH * row.speed * std::sin(a);
+    acceleration = acceleration - row.speed * row.speed * c;
+  }
+  if (station.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  return {S + station.z0, rate, acceleration};
+}
+
+TEST(EvaluatePrediction, AgreesInEveryBitWithASinglePassInTableOrder) {
+  ConstituentTable table;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    table.rows[k].fH = k % 5 == 0 ? 0.0 : 0.05 * k - 0.4;  // some rows empty, some negative
+    table.rows[k].speed = 0.0007 + 0.0517 * k;
+    table.rows[k].phase = 0.83 * k - 9.0;
+  }
+  for (double kind : {0.0, 2.0}) {
+    const StationData station = StationOfKind(kind, 3.5);
+    for (double t = -30.0; t < 9000.0; t += 7.77) {
+      const Prediction expected = SinglePassInTableOrder(table, station, t);
+      const Prediction p = EvaluatePrediction(table, station, t);
+      ASSERT_EQ(p.height, expected.height) << kind << " at " << t;
+      ASSERT_EQ(p.rate, expected.rate) << kind << " at " << t;
+      ASSERT_EQ(p.acceleration, expected.acceleration) << kind << " at " << t;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -1,0 +1,77 @@
+// Speed of the harmonic engine: one evaluation of the kernel, and the whole set-up
+// of a case (elements, orbit terms, arguments, node factors).
+#include <benchmark/benchmark.h>
+
+#include "astro/astro_elements.hpp"
+#include "astro/constituent_arguments.hpp"
+#include "astro/node_factors.hpp"
+#include "astro/orbit_terms.hpp"
+#include "calendar/parse_date.hpp"
+#include "predict/kernel.hpp"
+
+namespace tide {
+namespace {
+
+// Amplitudes and epochs after a real height station (Seattle), its few zero rows given a
+// small amplitude so that every one of the 37 constituents is evaluated.
+constexpr double Amplitudes[] = {
+    3.488, 0.879, 0.702, 2.736, 0.069, 1.506, 0.030, 0.118, 0.007, 0.030, 0.144, 0.002, 0.112,
+    0.075, 0.102, 0.066, 0.069, 0.079, 0.141, 0.002, 0.079, 0.230, 0.002, 0.049, 0.049, 0.240,
+    0.052, 0.010, 0.033, 0.843, 0.026, 0.013, 0.161, 0.115, 0.259, 0.003, 0.039};
+constexpr double Epochs[] = {221.07, 203.20, 246.42, 203.53, 263.05, 216.94, 22.82,  272.90,
+                             225.70, 286.69, 232.60, 0,      344.85, 270.06, 158.91, 185.75,
+                             75.00,  171.87, 171.28, 0,      143.66, 77.13,  0,      211.78,
+                             222.77, 218.29, 201.67, 229.13, 197.33, 203.47, 323.73, 169.81,
+                             177.53, 294.92, 202.96, 3.09,   242.57};
+
+StationData BenchStation() {
+  StationData station;
+  station.z0 = 6.640;
+  station.kind = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    station.amplitude[k] = Amplitudes[k - 1];
+    station.epoch[k] = -Epochs[k - 1];  // held as the negative of the file's value
+  }
+  return station;
+}
+
+void SetUpCase(DayNumber startDay, DayNumber stopDay, const StationData& station,
+               ConstituentTable& table) {
+  const DayNumber middleDay = (startDay + stopDay) / 2;
+  const AstroElements elements = ComputeAstroElements(startDay, middleDay);
+  const OrbitTerms orbit = ComputeOrbitTerms(elements, startDay, middleDay);
+  ComputeConstituentArguments(elements, orbit, station, table);
+  ComputeNodeFactors(elements, orbit, station, table);
+}
+
+void BM_EvaluatePrediction(benchmark::State& state) {
+  const StationData station = BenchStation();
+  ConstituentTable table;
+  const DayNumber startDay = ParseDate("2024/06/01").dayNumber;
+  SetUpCase(startDay, startDay + 31, station, table);
+  double t = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EvaluatePrediction(table, station, t));
+    t += 0.37;
+    if (t > 744) t -= 744;
+  }
+}
+BENCHMARK(BM_EvaluatePrediction);
+
+void BM_CaseSetUp(benchmark::State& state) {
+  const StationData station = BenchStation();
+  ConstituentTable table;
+  LoadConstituentNames(table);
+  DayNumber startDay = ParseDate("1900/01/01").dayNumber;
+  for (auto _ : state) {
+    SetUpCase(startDay, startDay + 3, station, table);
+    benchmark::DoNotOptimize(table);
+    benchmark::ClobberMemory();
+    startDay += 37;
+    if (startDay > 2488069.5) startDay = 2415020.5;
+  }
+}
+BENCHMARK(BM_CaseSetUp);
+
+}  // namespace
+}  // namespace tide
