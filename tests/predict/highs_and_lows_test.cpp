@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,6 +197,27 @@ TEST(HighsAndLows, EveryTurningPointAtCharlestonInDecemberIsARootOfTheRate) {
   ASSERT_EQ(found.size(), scanned.size());
   for (std::size_t k = 0; k < found.size(); ++k) {
     EXPECT_NEAR(found[k], scanned[k], 0.0076) << "turning point " << k;
+  }
+}
+
+TEST(HighsAndLows, SquareRootCurrentsTurnWhereTheSumTurnsAndPrintTheRootedValue) {
+  // The same constants read as kind 1 and as kind 2: the same times; the kind 2
+  // value is the signed root of the kind 1 value less z0, plus z0 (to print rounding).
+  Program rooted;
+  SetUpCase(rooted, SquareRootStation, "2026/12/03", "2026/12/04");
+  ASSERT_EQ(rooted.station.kind, 2);
+  Program plain = rooted;
+  plain.station.kind = 1;
+  const std::vector<PrintedTurningPoint> r = ParseTurningPoints(RunProduct(rooted, true).printed);
+  const std::vector<PrintedTurningPoint> p = ParseTurningPoints(RunProduct(plain, true).printed);
+  ASSERT_EQ(r.size(), p.size());
+  const double z0 = rooted.station.z0;
+  for (std::size_t k = 0; k < r.size(); ++k) {
+    EXPECT_EQ(r[k].date, p[k].date);
+    EXPECT_EQ(r[k].hours * 60 + r[k].minutes, p[k].hours * 60 + p[k].minutes);
+    const double sum = p[k].value - z0;
+    const double root = (sum < 0 ? -std::sqrt(-sum) : std::sqrt(sum)) + z0;
+    EXPECT_NEAR(r[k].value, root, 0.07) << "turning point " << k;
   }
 }
 
