@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
 
 namespace tide {
@@ -79,6 +80,29 @@ TEST(CheckStationFile, ReportsWhatTheProgramRefusesOrStopsOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ExpectFindings(c.bytes, {c.finding});
+  }
+}
+
+// The check names the line that the program's own refusal names.
+TEST(CheckStationFile, AgreesWithTheLoaderOnTheLineOfARefusal) {
+  const std::string good = GoodStation();
+  const std::string refused[] = {
+      Replaced(good, "0.100,45.00", "0.100,4S.00"),
+      Replaced(good, "0.100,45.00", "0.100 45.00 x"),
+      Replaced(good, "1.500,0", "1.500\n   -2"),
+      Replaced(good, "0.100,333.00", "0.100,333.00.1"),
+  };
+  for (const std::string& bytes : refused) {
+    const TempFolder folder;
+    const std::string file = folder.Write("S.TXT", bytes);
+    StationData station;
+    const LoadOutcome outcome = LoadStationData(file, station);
+    ASSERT_TRUE(outcome.refused) << bytes;
+    const CheckReport report = CheckStationFile(file);
+    ASSERT_TRUE(report.HasErrors());
+    EXPECT_NE(outcome.message.find(" LINE " + std::to_string(report.findings.back().line) + " "),
+              std::string::npos)
+        << outcome.message << " / " << report.findings.back().message;
   }
 }
 

@@ -65,7 +65,8 @@ TEST(StationTool, RefusesAWrongCommandLineWithUsage) {
   for (const auto& arguments : wrong) {
     const ToolRun run = Tool(arguments);
     EXPECT_EQ(run.status, ToolUsageError) << run.err;
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    EXPECT_EQ(run.err.find("tidepred-station: "), 0u);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
   }
   EXPECT_FALSE(std::filesystem::exists(out));
 }
@@ -125,7 +126,7 @@ TEST(StationTool, RoundTripsAnImportThroughCheckAndTheLoader) {
   EXPECT_EQ(station.name, "FORT SUMTER, SC");
   EXPECT_DOUBLE_EQ(station.z0, 2.5);
   EXPECT_DOUBLE_EQ(station.amplitude[1], 3.937);  // 1.2 m / 0.3048 = 3.93701 ft
-  EXPECT_DOUBLE_EQ(station.epoch[1], -350);  // lag 10: the file holds -10 reduced, 350
+  EXPECT_DOUBLE_EQ(station.epoch[1], -350);       // lag 10: the file holds -10 reduced, 350
   EXPECT_DOUBLE_EQ(station.amplitude[16], 0.164);
   EXPECT_DOUBLE_EQ(station.epoch[16], -340);
   EXPECT_DOUBLE_EQ(station.amplitude[34], 0.033);

@@ -93,63 +93,88 @@ double NumberValue(const std::string& option, const std::string& text) {
   return *value;
 }
 
-ImportOptions ReadImportOptions(Arguments& arguments, std::string& table, std::string& output) {
+// What an import is asked to do, as its options give it.
+struct ImportRequest {
+  std::string table;
+  std::string output;
   ImportOptions options;
+};
+
+AmplitudeUnits UnitsValue(const std::string& units) {
+  if (units == "feet" || units == "ft") return AmplitudeUnits::Feet;
+  if (units == "metres" || units == "meters" || units == "m") return AmplitudeUnits::Metres;
+  if (units == "knots") return AmplitudeUnits::Knots;
+  throw UsageError{"--units is feet or metres, not \"" + units + "\""};
+}
+
+PhaseReference PhaseValue(const std::string& phase) {
+  if (phase == "local") return PhaseReference::Local;
+  if (phase == "greenwich" || phase == "utc" || phase == "gmt") return PhaseReference::Greenwich;
+  throw UsageError{"--phase is local or greenwich, not \"" + phase + "\""};
+}
+
+int KindValue(const std::string& kind) {
+  if (kind != "0" && kind != "1" && kind != "2") throw UsageError{"--kind is 0, 1 or 2"};
+  return kind[0] - '0';
+}
+
+struct ImportOption {
+  std::string_view name;
+  void (*take)(ImportRequest&, const std::string& option, const std::string& value);
+};
+
+constexpr ImportOption ImportOptionTable[] = {
+    {"-o", [](ImportRequest& r, const std::string&, const std::string& v) { r.output = v; }},
+    {"--output", [](ImportRequest& r, const std::string&, const std::string& v) { r.output = v; }},
+    {"--name",
+     [](ImportRequest& r, const std::string&, const std::string& v) { r.options.name = v; }},
+    {"--units", [](ImportRequest& r, const std::string&,
+                   const std::string& v) { r.options.units = UnitsValue(v); }},
+    {"--phase", [](ImportRequest& r, const std::string&,
+                   const std::string& v) { r.options.phase = PhaseValue(v); }},
+    {"--utc-offset", [](ImportRequest& r, const std::string& o,
+                        const std::string& v) { r.options.utcOffset = NumberValue(o, v); }},
+    {"--z0", [](ImportRequest& r, const std::string& o,
+                const std::string& v) { r.options.z0 = NumberValue(o, v); }},
+    {"--kind", [](ImportRequest& r, const std::string&,
+                  const std::string& v) { r.options.kind = KindValue(v); }},
+    {"--flood", [](ImportRequest& r, const std::string& o,
+                   const std::string& v) { r.options.flood = NumberValue(o, v); }},
+    {"--ebb", [](ImportRequest& r, const std::string& o,
+                 const std::string& v) { r.options.ebb = NumberValue(o, v); }},
+};
+
+const ImportOption* FindImportOption(const std::string& name) {
+  for (const ImportOption& option : ImportOptionTable) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+ImportRequest ReadImportRequest(Arguments& arguments) {
+  ImportRequest request;
   while (!arguments.Done()) {
-    std::string option = arguments.Next();
+    std::string word = arguments.Next();
+    // "--name=TEXT" as well as "--name TEXT".
     std::optional<std::string> attached;
-    if (option.starts_with("--") && option.find('=') != std::string::npos) {
-      attached = option.substr(option.find('=') + 1);
-      option.erase(option.find('='));
+    if (word.starts_with("--") && word.find('=') != std::string::npos) {
+      attached = word.substr(word.find('=') + 1);
+      word.erase(word.find('='));
     }
-    const auto value = [&]() { return arguments.Value(option, attached); };
-    if (option == "-o" || option == "--output") {
-      output = value();
-    } else if (option == "--name") {
-      options.name = value();
-    } else if (option == "--units") {
-      const std::string units = value();
-      if (units == "feet" || units == "ft") {
-        options.units = AmplitudeUnits::Feet;
-      } else if (units == "metres" || units == "meters" || units == "m") {
-        options.units = AmplitudeUnits::Metres;
-      } else if (units == "knots") {
-        options.units = AmplitudeUnits::Knots;
-      } else {
-        throw UsageError{"--units is feet or metres, not \"" + units + "\""};
-      }
-    } else if (option == "--phase") {
-      const std::string phase = value();
-      if (phase == "local") {
-        options.phase = PhaseReference::Local;
-      } else if (phase == "greenwich" || phase == "utc" || phase == "gmt") {
-        options.phase = PhaseReference::Greenwich;
-      } else {
-        throw UsageError{"--phase is local or greenwich, not \"" + phase + "\""};
-      }
-    } else if (option == "--utc-offset") {
-      options.utcOffset = NumberValue(option, value());
-    } else if (option == "--z0") {
-      options.z0 = NumberValue(option, value());
-    } else if (option == "--kind") {
-      const std::string kind = value();
-      if (kind != "0" && kind != "1" && kind != "2") throw UsageError{"--kind is 0, 1 or 2"};
-      options.kind = kind[0] - '0';
-    } else if (option == "--flood") {
-      options.flood = NumberValue(option, value());
-    } else if (option == "--ebb") {
-      options.ebb = NumberValue(option, value());
-    } else if (option.starts_with("-") && option.size() > 1) {
-      throw UsageError{"import: unknown option " + option};
-    } else if (table.empty()) {
-      table = option;
+    if (const ImportOption* option = FindImportOption(word)) {
+      option->take(request, word, arguments.Value(word, attached));
+    } else if (word.starts_with("-") && word.size() > 1) {
+      throw UsageError{"import: unknown option " + word};
+    } else if (request.table.empty()) {
+      request.table = word;
     } else {
-      throw UsageError{"import: one table at a time (\"" + option + "\" as well)"};
+      throw UsageError{"import: one table at a time (\"" + word + "\" as well)"};
     }
   }
-  if (table.empty()) throw UsageError{"import: name the table of constants"};
-  if (output.empty()) throw UsageError{"import: name the station file to write with -o FILE"};
-  return options;
+  if (request.table.empty()) throw UsageError{"import: name the table of constants"};
+  if (request.output.empty())
+    throw UsageError{"import: name the station file to write with -o FILE"};
+  return request;
 }
 
 std::string Names(const std::vector<int>& constituents) {
@@ -161,8 +186,10 @@ std::string Names(const std::vector<int>& constituents) {
 }
 
 int Import(Arguments& arguments, std::ostream& out) {
-  std::string tableName, output;
-  ImportOptions options = ReadImportOptions(arguments, tableName, output);
+  const ImportRequest request = ReadImportRequest(arguments);
+  const std::string& tableName = request.table;
+  const std::string& output = request.output;
+  const ImportOptions& options = request.options;
   try {
     CheckImportOptions(options);
   } catch (const ToolError& error) {
@@ -253,7 +280,7 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
     if (command == "list") return List(rest, out, err);
     throw UsageError{"unknown command \"" + command + "\""};
   } catch (const UsageError& error) {
-    err << "tidepred-station: " << error.message << "\n" << Usage;
+    err << "tidepred-station: " << error.message << " (see tidepred-station --help)\n";
     return ToolUsageError;
   } catch (const ToolError& error) {
     err << error.message << "\n";
