@@ -2,6 +2,7 @@
 their rows and columns, yellow on blue, the blue border around a larger
 terminal, NO_COLOR, a terminal without colours and one without Unicode."""
 
+import os
 import re
 import sys
 import unittest
@@ -100,6 +101,30 @@ class ScreensAt80By25(unittest.TestCase):
         t.press("Enter")
         t.wait_for("STARTING DATE (YYYY/MM/DD) = ", row=14, column=1)
         t.wait_for_cursor(14, 30)
+
+
+class OnlyChangedCellsAreSent(unittest.TestCase):
+    def test_a_typed_key_sends_its_cell_and_nothing_else(self):
+        term = start()
+        try:
+            walk_to_station_screen(term)
+            term.wait_for_cursor(12, 18)
+            for key, shown, printed in (("B", True, "B"), ("BSpace", False, " ")):
+                sent = os.path.join(term.folder, "sent")
+                term.tmux("pipe-pane", "-o", "-t", "e2e", "cat > " + tt.quote(sent))
+                term.press(key)
+                term.wait_until(lambda: tt.at(term.rows(), "B", 12, 18) == shown, f"{key} shown")
+                term.wait_until(lambda: os.path.exists(sent) and os.path.getsize(sent) > 0,
+                                "bytes sent to the terminal")
+                term.tmux("pipe-pane", "-t", "e2e")  # closes the pipe: all bytes are in
+                with open(sent, "rb") as f:
+                    data = f.read()
+                # Everything but the escape sequences and control bytes.
+                text = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]|[\x00-\x1f]", b"", data)
+                self.assertEqual(text, printed.encode(), data)
+                os.remove(sent)
+        finally:
+            term.close()
 
 
 class BorderAroundALargerTerminal(unittest.TestCase):
