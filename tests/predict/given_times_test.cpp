@@ -176,5 +176,13 @@ TEST(RunGivenTimes, PrintsTheCheckedResultsOfACurrentStation) {
   testing::ExpectGoldenPrinterFile("given_times_chasharb_2026-12-15.prn", tc.Printed());
 }
 
+TEST(RunGivenTimes, PrintsTheCheckedResultsOfASquareRootCurrent) {
+  Program program =
+      testing::RealCase(testing::SquareRootCurrentFixture, "2024/03/10", "2024/03/10");
+  TestConsole tc("Y\r2024/03/10/00:00\r2024/03/10/06:30\r2024/03/11/12:00\r2024/03/09/23:59\rQ\r");
+  RunGivenTimes(program, tc.console);
+  testing::ExpectGoldenPrinterFile("given_times_sqrtcur_2024-03-10.prn", tc.Printed());
+}
+
 }  // namespace
 }  // namespace tide

@@ -236,5 +236,13 @@ TEST(RunPlot, PrintsTheCheckedPlotOfACurrentStation) {
   testing::ExpectGoldenPrinterFile("plot_chasharb_2026-12-15.prn", tc.Printed());
 }
 
+TEST(RunPlot, PrintsTheCheckedPlotOfASquareRootCurrent) {
+  Program program =
+      testing::RealCase(testing::SquareRootCurrentFixture, "2024/03/10", "2024/03/10");
+  TestConsole tc("Y\r1\r ");
+  RunPlot(program, tc.console);
+  testing::ExpectGoldenPrinterFile("plot_sqrtcur_2024-03-10.prn", tc.Printed());
+}
+
 }  // namespace
 }  // namespace tide

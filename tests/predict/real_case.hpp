@@ -17,6 +17,10 @@
 
 namespace tide::testing {
 
+// The square-root current fixture (kind 2).
+inline const std::string SquareRootCurrentFixture =
+    std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/products/SQRTCUR.TXT";
+
 // The dates of a case as the case dialog sets them.
 inline void SetCaseDates(CaseSettings& settings, std::string_view startText,
                          std::string_view endText) {
@@ -32,12 +36,15 @@ inline void SetCaseDates(CaseSettings& settings, std::string_view startText,
   settings.middleDay = (settings.startDay + settings.stopDay) * 0.5;
 }
 
-// A whole case on a shipped station file, set up by the real engine.
+// A whole case on a station file, set up by the real engine: a shipped station
+// by its name, or a fixture by its path.
 inline Program RealCase(const std::string& stationFile, std::string_view startText,
                         std::string_view endText) {
   Program program;
-  const LoadOutcome outcome =
-      LoadStationData(std::string(TIDE_STATIONS_DIR) + "/" + stationFile, program.station);
+  const std::string path = stationFile.starts_with('/')
+                               ? stationFile
+                               : std::string(TIDE_STATIONS_DIR) + "/" + stationFile;
+  const LoadOutcome outcome = LoadStationData(path, program.station);
   EXPECT_FALSE(outcome.refused) << outcome.message;
   SetCaseDates(program.settings, startText, endText);
   program.elements = ComputeAstroElements(program.settings.startDay, program.settings.middleDay);
