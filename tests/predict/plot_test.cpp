@@ -188,7 +188,9 @@ TEST(RunPlot, RunsUntilQuitForAnIntervalOfZero) {
 TEST(RunPlot, AsksForTheIntervalAgainUntilItIsANumber) {
   Program program = testing::RealCase("SEATTLE.TXT", "2024/06/01", "2024/06/01");
   TestConsole tc("N\rabc\r1,2\r48\r ");
+  tc.keyboard.QuitAtPoll(1000);  // had a refused answer been taken as 0, rows would never end
   RunPlot(program, tc.console);
+  EXPECT_EQ(tc.keyboard.Polls(), 0);
   EXPECT_TRUE(tc.keyboard.AllTyped());
   EXPECT_EQ(tc.keyboard.KeyWaits(), 1);
 }
