@@ -103,6 +103,41 @@ class ScreensAt80By25(unittest.TestCase):
         t.wait_for_cursor(14, 30)
 
 
+class Keys(unittest.TestCase):
+    def test_function_and_cursor_keys_are_keys_but_never_typed_text(self):
+        term = start()
+        try:
+            term.wait_for(CONTINUE, row=25, column=28)
+            term.press("F1")  # any key continues
+            term.wait_for("NOTICE", row=2, column=35)
+            term.press("Up")
+            term.wait_for("DATA FILE NAME = ", row=12, column=1)
+            term.type("AB")
+            term.press("Left", "F5", "Home")
+            term.type("C")
+            term.wait_for("DATA FILE NAME = ABC", row=12, column=1)
+            term.wait_for_cursor(12, 21)
+        finally:
+            term.close()
+
+    def test_an_answer_holds_at_most_255_characters(self):
+        term = start()
+        try:
+            walk_to_station_screen(term)
+            term.type("A" * 300)
+            term.press("BSpace")
+            term.type("Z")  # the 255th character again, and the last key
+            # 63 on the prompt's row, 80 on each of the next two, 32 on the last.
+            term.wait_for("A" * 31 + "Z", row=15, column=1)
+            rows = term.rows()
+            self.assertEqual(rows[11], "DATA FILE NAME = " + "A" * 63, term.screen_text())
+            self.assertEqual(rows[12:16], ["A" * 80, "A" * 80, "A" * 31 + "Z", ""],
+                             term.screen_text())
+            term.wait_for_cursor(15, 33)
+        finally:
+            term.close()
+
+
 class OnlyChangedCellsAreSent(unittest.TestCase):
     def test_a_typed_key_sends_its_cell_and_nothing_else(self):
         term = start()
