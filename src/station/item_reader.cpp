@@ -93,7 +93,10 @@ std::optional<double> ParseNumber(std::string_view text) {
   // from_chars knows no leading "+" and no D exponent, and ignores the locale.
   std::string plain;
   plain += parts->integerDigits.empty() ? "0" : std::string(parts->integerDigits);
-  if (!parts->fractionDigits.empty()) plain += "." + std::string(parts->fractionDigits);
+  if (!parts->fractionDigits.empty()) {
+    plain += '.';
+    plain += parts->fractionDigits;
+  }
   if (!parts->exponentDigits.empty()) {
     plain += parts->exponentNegative ? "e-" : "e";
     plain += parts->exponentDigits;

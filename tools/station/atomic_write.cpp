@@ -36,7 +36,10 @@ void WriteFileAtomically(const std::string& fileName, const std::string& bytes) 
   const std::filesystem::path target(fileName);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = ".";
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string temporary = (folder / hidden).string();
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) throw ToolError{fileName + ": cannot be written (" + Reason() + ")"};
   // mkstemp makes the file private; a station file is as readable as any other.
