@@ -16,6 +16,9 @@ constexpr int EntryColumn = 13;
 constexpr int HeightColumn = 36;
 constexpr int RateColumn = 44;
 constexpr int AccelerationColumn = 54;
+// "RATE" and "ACCEL." stand two columns into their seven-character fields.
+constexpr int RateHeadingColumn = RateColumn + 2;
+constexpr int AccelerationHeadingColumn = AccelerationColumn + 2;
 constexpr std::string_view Prompt = "DATE/TIME = ";
 
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
@@ -49,9 +52,9 @@ void WriteHeadings(EchoOutput& out, Console& console, const StationData& station
   out.Text("YYYY/MM/DD/HH:MM.MM");
   out.Tab(HeightColumn);
   out.Text("HT/CUR");
-  out.Tab(46);
+  out.Tab(RateHeadingColumn);
   out.Text("RATE");
-  out.Tab(56);
+  out.Tab(AccelerationHeadingColumn);
   out.Text("ACCEL.");
   out.LineEnd();
   out.LineEnd();
