@@ -26,9 +26,11 @@ struct RowAngles {
   RowValues cosine;
 };
 
+// The reduction may round to exactly 2 pi (or a hair below 0): clamp to the end groups.
 std::size_t AngleGroup(double a) {
-  const auto group = static_cast<std::size_t>(a * (static_cast<double>(AngleGroups) / TwoPi));
-  return std::min(group, AngleGroups - 1);
+  const double sector = a * (static_cast<double>(AngleGroups) / TwoPi);
+  if (!(sector > 0)) return 0;
+  return std::min(static_cast<std::size_t>(sector), AngleGroups - 1);
 }
 
 void ComputeAngles(const ConstituentTable& table, HoursSinceStart t, RowAngles& angles) {

@@ -134,8 +134,11 @@ TEST(EvaluatePrediction, AgreesInEveryBitWithASinglePassInTableOrder) {
     table.rows[k].speed = 0.0007 + 0.0517 * k;
     table.rows[k].phase = 0.83 * k - 9.0;
   }
+  table.rows[1].phase = -1e-20;  // at T = 0 this reduces to 2 pi itself, the edge of a turn
   for (double kind : {0.0, 2.0}) {
     const StationData station = StationOfKind(kind, 3.5);
+    const Prediction atStart = EvaluatePrediction(table, station, 0.0);
+    EXPECT_EQ(atStart.height, SinglePassInTableOrder(table, station, 0.0).height) << kind;
     for (double t = -30.0; t < 9000.0; t += 7.77) {
       const Prediction expected = SinglePassInTableOrder(table, station, t);
       const Prediction p = EvaluatePrediction(table, station, t);
