@@ -94,8 +94,12 @@ class EndsBySignal(unittest.TestCase):
     def end_in_bare_pane(self, number):
         """The program alone in a pane, ended by the signal; tries again when
         tmux lost the pane's status (see wait_for_end)."""
+        # A sleeping sibling keeps the terminal open for a moment after the
+        # program ends, so that tmux sees the end of the process before the
+        # end of its output and keeps the status.
+        line = "sh -c " + tt.quote("sleep 2 & exec " + tt.quote(PROGRAM))
         for _attempt in range(3):
-            term = tt.Terminal(tt.quote(PROGRAM), tt.make_workdir())
+            term = tt.Terminal(line, tt.make_workdir())
             try:
                 term.wait_for(CONTINUE, row=25, column=28)
                 if number == signal.SIGINT:
