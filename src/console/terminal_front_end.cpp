@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,13 @@ class TerminalFrontEnd : public FrontEnd {
     InstallTerminalSignalHandlers();
     std::setlocale(LC_ALL, "");
     unicode_ = LocaleIsUtf8();
-    initscr();
+    terminal_ = newterm(nullptr, stdout, stdin);
+    if (terminal_ == nullptr) {
+      RemoveTerminalSignalHandlers();
+      const char* type = std::getenv("TERM");
+      throw std::runtime_error(std::string("cannot drive a terminal of type ") +
+                               (type != nullptr ? type : "(TERM not set)"));
+    }
     cbreak();
     noecho();
     nonl();
@@ -154,6 +161,7 @@ class TerminalFrontEnd : public FrontEnd {
     finished_ = true;
     delwin(input_);
     endwin();
+    delscreen(terminal_);
     RemoveTerminalSignalHandlers();
     if (kind == EndKind::Fatal) PrintLastScreen();
   }
@@ -277,6 +285,7 @@ class TerminalFrontEnd : public FrontEnd {
   attr_t attributes_ = A_NORMAL;
   short pair_ = 0;
   chtype look_ = A_NORMAL;
+  SCREEN* terminal_ = nullptr;
   WINDOW* input_ = nullptr;
   std::unique_ptr<CursesCanvas> canvas_;
   ScreenPainter painter_;
