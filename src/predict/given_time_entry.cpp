@@ -1,5 +1,6 @@
 #include "predict/given_time_entry.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -58,7 +59,10 @@ double ReadTimeField(std::string_view field) {
     // An exponent letter without digits after it ends the number before it.
     if (exponentEnd > j) number += "e" + text.substr(i + 1, exponentEnd - i - 1);
   }
-  return std::strtod(number.c_str(), nullptr);
+  const double value = std::strtod(number.c_str(), nullptr);
+  // Too large to hold reads like no number: an infinite time would make every
+  // value shown for it not-a-number.
+  return std::isfinite(value) ? value : 0;
 }
 
 GivenTimeEntry ReadGivenTimeEntry(std::string_view entry) {

@@ -22,7 +22,8 @@ GivenTimeEntry ReadGivenTimeEntry(std::string_view entry);
 
 // The numeric value of a time field: blanks anywhere are ignored, then an
 // optionally signed decimal number (with an E or D exponent) is read up to the
-// first character that cannot continue it; no number gives 0.
+// first character that cannot continue it; no number, or one too large to
+// hold, gives 0.
 double ReadTimeField(std::string_view field);
 
 // The case accepts dates from its starting date to the day after its ending
