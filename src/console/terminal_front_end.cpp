@@ -179,7 +179,8 @@ class TerminalFrontEnd : public FrontEnd {
   }
 
   static std::string ResetSequence() {
-    std::string bytes;
+    // CAN first: a signal can come in the middle of an escape sequence.
+    std::string bytes = "\x18";
     for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
       bytes += TerminalCapability(name);
     }

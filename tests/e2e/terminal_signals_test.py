@@ -75,6 +75,24 @@ class EndsBySignal(unittest.TestCase):
         finally:
             term.close()
 
+    def test_ctrl_c_while_a_table_runs(self):
+        term = start_wrapped()
+        try:
+            self.run_until_a_question(term)
+            term.type("TON.TXT")
+            term.press("Enter")
+            answer_each(term, [("STARTING DATE (YYYY/MM/DD) = ", "2023/01/01"),
+                               ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
+                               ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
+                               ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
+                               ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),
+                               ("PRINT HOURLY HEIGHTS (Y/N) ?  ", "N")])
+            term.wait_for("TYPE 'Q' TO QUIT.", row=25, column=27)
+            term.press("C-c")
+            self.check_restored(term, 128 + signal.SIGINT)
+        finally:
+            term.close()
+
     def test_sigterm_and_sighup(self):
         for number in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal=number):
