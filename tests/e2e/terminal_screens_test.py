@@ -200,6 +200,17 @@ class WithoutColour(unittest.TestCase):
         finally:
             term.close()
 
+    def test_an_eight_colour_terminal_gets_bold_yellow_on_blue(self):
+        term = start(env={"TERM": "screen"})
+        try:
+            term.wait_for(CONTINUE, row=25, column=28)
+            codes = tt.colour_codes(term.coloured_rows()[0])
+            flat = [n for seq in codes for n in seq]
+            self.assertTrue(1 in flat and 33 in flat and 44 in flat, codes)
+            self.assertEqual(colour_changes(term), [], term.coloured_rows())
+        finally:
+            term.close()
+
     def test_a_terminal_without_colours_works(self):
         self.check_plain({"TERM": "vt100"})
 
