@@ -12,7 +12,7 @@ namespace tide {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // What the handler needs, filled before the handlers can run. A signal
 // handler can reach nothing else, so this one record is static; everything

@@ -4,9 +4,9 @@
 
 namespace tide {
 
-// Ctrl-C, SIGTERM and SIGHUP while curses owns the terminal: the handler puts
-// the terminal back (saved modes, then the reset sequences) and ends the
-// program by the same signal, so that the shell sees how it ended.
+// Ctrl-C, SIGTERM, SIGHUP and SIGQUIT while curses owns the terminal: the
+// handler puts the terminal back (saved modes, then the reset sequences) and
+// ends the program by the same signal, so that the shell sees how it ended.
 //
 // Install before curses starts, so that curses keeps its hands off these
 // signals and the saved modes are those of the normal terminal.
