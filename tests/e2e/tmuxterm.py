@@ -73,8 +73,11 @@ class Terminal:
         self.tmux("respawn-pane", "-k", "-t", "e2e", "sh", "-c", line)
 
     def tmux(self, *args):
+        # Run from inside another tmux, the server of our own must not be
+        # taken for a nested session.
+        env = {k: v for k, v in os.environ.items() if k not in ("TMUX", "TMUX_PANE")}
         result = subprocess.run([TMUX, "-S", self.socket, *args], capture_output=True,
-                                text=True, timeout=30)
+                                text=True, timeout=30, env=env)
         if result.returncode != 0:
             raise RuntimeError(f"tmux {' '.join(args)}: {result.stderr.strip()}")
         return result.stdout
