@@ -4,6 +4,7 @@
 # and the bytes the program writes to the terminal per 1,000 output lines.
 # Usage: bench/terminal_drawing.sh path/to/tidepred
 set -euo pipefail
+unset TMUX TMUX_PANE  # a server of its own, even when run inside tmux
 
 program=$(realpath "${1:-build/tidepred}")
 here=$(cd "$(dirname "$0")" && pwd)
