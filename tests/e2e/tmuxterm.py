@@ -2,6 +2,7 @@
 sent with send-keys and the screen read back with capture-pane. Every wait
 polls the pane and gives up after a bounded time."""
 
+import atexit
 import os
 import re
 import shutil
@@ -197,6 +198,7 @@ SOURCE_DIR = os.environ.get(
 def make_workdir():
     """A fresh folder holding copies of the shipped stations."""
     work = tempfile.mkdtemp(prefix="tide-e2e-")
+    atexit.register(shutil.rmtree, work, True)
     stations = os.path.join(SOURCE_DIR, "stations")
     for name in os.listdir(stations):
         shutil.copy(os.path.join(stations, name), work)
