@@ -32,14 +32,15 @@ bool GregorianLeap(long year) {
 
 void CheckDate(const tide::ParsedDate& date) {
   Check(date.month >= 1 && date.month <= 12, "month normalised");
-  Check(date.leapFlag == (GregorianLeap(date.year) ? 1 : 0), "leap flag");
   Check(std::isfinite(date.dayNumber), "day number finite");
   Check(date.dayNumber - std::floor(date.dayNumber) == 0.5, "day number at 00:00");
-  // A clamped year no longer says where the date lies.
+  // A year clamped to 16 bits no longer says where the date lies, nor whether
+  // its leap flag (that of the year the day number was counted in) matches it.
   if (date.year == std::numeric_limits<std::int16_t>::min() ||
       date.year == std::numeric_limits<std::int16_t>::max()) {
     return;
   }
+  Check(date.leapFlag == (GregorianLeap(date.year) ? 1 : 0), "leap flag");
   const double expected =
       2440587.5 + static_cast<double>(DaysToFirstOfMonth(date.year, date.month)) + date.day - 1;
   Check(date.dayNumber == expected, "day number");

@@ -37,7 +37,10 @@ void ReadMixedItems(std::uint8_t pattern, std::string bytes) {
       const tide::TextItem item = reader.ReadText();
       Check(item.text.size() <= tide::MaximumTextItemLength, "text item cut to 255");
       if (item.pastEnd) break;
-      if (!item.quoted && !item.text.empty()) Check(item.text.back() != ' ', "trailing blanks");
+      // A cut at 255 characters may end on a blank that stood inside the text.
+      if (!item.quoted && !item.cut && !item.text.empty()) {
+        Check(item.text.back() != ' ', "trailing blanks");
+      }
     } else {
       const tide::NumberItem item = reader.ReadNumber();
       if (item.status == tide::NumberStatus::PastEnd) break;

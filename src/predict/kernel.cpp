@@ -30,7 +30,10 @@ struct RowAngles {
 std::size_t AngleGroup(double a) {
   const double sector = a * (static_cast<double>(AngleGroups) / TwoPi);
   if (!(sector > 0)) return 0;
-  return std::min(static_cast<std::size_t>(sector), AngleGroups - 1);
+  // Compared before the conversion: a huge time reduces to a huge angle, which
+  // does not fit in a size_t.
+  if (sector >= static_cast<double>(AngleGroups)) return AngleGroups - 1;
+  return static_cast<std::size_t>(sector);
 }
 
 void ComputeAngles(const ConstituentTable& table, HoursSinceStart t, RowAngles& angles) {

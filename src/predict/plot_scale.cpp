@@ -51,8 +51,13 @@ PlotScale ComputePlotScale(double z0, double amplitudeSum) {
   if (!(scale.plotBottom < scale.plotTop)) scale.plotBottom = scale.plotTop * 0.1;
   scale.columnsPerUnit = AxisColumns / (scale.plotTop - scale.plotBottom);
   if (scale.HasZeroLine()) {
-    scale.zeroColumn = static_cast<int>(
-        std::floor(LeftFrameColumn - scale.columnsPerUnit * scale.plotBottom + 0.5));
+    // 0 lies between the ends, so its column lies between theirs. Held there
+    // before the conversion: an axis a few subnormals long gives an infinite
+    // columnsPerUnit, one of infinite length not-a-number.
+    const double zero = std::floor(LeftFrameColumn - scale.columnsPerUnit * scale.plotBottom + 0.5);
+    const double right = LeftFrameColumn + AxisColumns;
+    scale.zeroColumn =
+        static_cast<int>(zero < right ? (zero > LeftFrameColumn ? zero : LeftFrameColumn) : right);
   }
   return scale;
 }
