@@ -1,6 +1,9 @@
 #include "console/number_format.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -119,39 +122,58 @@ bool FindNumericField(std::string_view picture, NumericField& field) {
   return true;
 }
 
-// Decimal digits needed to write the fraction of a finite magnitude exactly.
-int ExactFractionDigits(double magnitude) {
-  if (magnitude == 0) return 0;
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  return std::clamp(53 - binaryExponent, 0, 1074);
-}
-
 struct RoundedParts {
   std::string integerDigits;   // no leading zeros; empty when the integer part is 0
   std::string fractionDigits;  // exactly `decimals` digits
 };
 
-// Rounds half away from zero on the exact binary value: the exact decimal
-// expansion is written out, so the digit after the last kept one decides.
-RoundedParts RoundToDecimals(double magnitude, int decimals) {
-  const int precision = std::max(decimals + 1, ExactFractionDigits(magnitude));
-  const int length = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
-  std::string exact(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(exact.data(), exact.size(), "%.*f", precision, magnitude);
-  exact.resize(static_cast<std::size_t>(length));
+// True when the exact binary value of a finite, non-zero magnitude lies exactly
+// half-way between two numbers of `decimals` decimals: magnitude * 10^decimals
+// then ends in .5, which is m * 2^e * 10^d * 2 being an odd integer, i.e. the
+// odd part of the mantissa m with its power of two gives exactly 2^-(d + 1).
+bool IsHalfWay(double magnitude, int decimals) {
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  exponent += std::countr_zero(mantissa);
+  return exponent == -(decimals + 1);
+}
 
-  const std::size_t point = exact.find('.');
-  std::string kept =
-      exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
-  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
-    std::size_t i = kept.size();
-    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-    if (i == 0) {
-      kept.insert(kept.begin(), '1');
-    } else {
-      ++kept[i - 1];
-    }
+// The digits of a fixed-point text of a magnitude, without the point.
+std::string FixedDigits(double magnitude, int decimals) {
+  // The integer part of a double has at most 309 digits.
+  std::string text(static_cast<std::size_t>(330 + decimals), '\0');
+  const std::to_chars_result written = std::to_chars(
+      text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, decimals);
+  text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.erase(point, 1);
+  return text;
+}
+
+// Adds one unit in the last place of a digit string.
+void RoundUp(std::string& digits) {
+  std::size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i == 0) {
+    digits.insert(digits.begin(), '1');
+  } else {
+    ++digits[i - 1];
+  }
+}
+
+// Rounds half away from zero on the exact binary value. The shortest exact
+// conversion already rounds correctly except when the value is exactly
+// half-way; only then the exact digits one place further decide.
+RoundedParts RoundToDecimals(double magnitude, int decimals) {
+  std::string kept;
+  if (magnitude != 0 && IsHalfWay(magnitude, decimals)) {
+    kept = FixedDigits(magnitude, decimals + 1);
+    kept.pop_back();  // the exact trailing 5
+    RoundUp(kept);
+  } else {
+    kept = FixedDigits(magnitude, decimals);
   }
   RoundedParts parts;
   const std::size_t integerLength = kept.size() - static_cast<std::size_t>(decimals);
