@@ -29,7 +29,7 @@ ToolRun Tool(const std::vector<std::string>& arguments) {
 }
 
 std::string Fixture(const std::string& table) {
-  return std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/station_tool/constants/" + table;
+  return std::string(TIDE_STATIONS_DIR) + "/constants/" + table;
 }
 
 int Lines(const std::string& text) {

@@ -15,7 +15,7 @@
 #include "tool_error.hpp"
 
 #ifndef TIDE_VERSION
-#define TIDE_VERSION "1.5.0"
+#define TIDE_VERSION "1.5"
 #endif
 
 namespace tide {
