@@ -74,7 +74,8 @@ def make_workdir(stations=True):
     work = tempfile.mkdtemp(prefix="tide-e2e-")
     if stations:
         for name in os.listdir(STATIONS_DIR):
-            shutil.copy(os.path.join(STATIONS_DIR, name), work)
+            if os.path.isfile(os.path.join(STATIONS_DIR, name)):  # not the constants/ folder
+                shutil.copy(os.path.join(STATIONS_DIR, name), work)
     return work
 
 

@@ -201,5 +201,6 @@ def make_workdir():
     atexit.register(shutil.rmtree, work, True)
     stations = os.path.join(SOURCE_DIR, "stations")
     for name in os.listdir(stations):
-        shutil.copy(os.path.join(stations, name), work)
+        if os.path.isfile(os.path.join(stations, name)):  # not the constants/ folder
+            shutil.copy(os.path.join(stations, name), work)
     return work
