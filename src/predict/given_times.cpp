@@ -6,6 +6,7 @@
 #include "console/echo_output.hpp"
 #include "predict/given_time_entry.hpp"
 #include "predict/kernel.hpp"
+#include "predict/product_headings.hpp"
 
 namespace tide {
 
@@ -23,29 +24,15 @@ constexpr std::string_view Prompt = "DATE/TIME = ";
 
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
   const bool current = IsCurrentStation(station);
-  DrawScreenHeading(console);
-  if (out.Echo()) PrintHeading(console);
-  out.LineEnd();
-  out.Text(station.name);
-  out.LineEnd();
-  out.LineEnd();
+  WriteStationTitle(out, console, station);
   ShowQuitHint(console);
   console.screen.MoveCursor(HeaderRow, 1);
   out.Text(current ? "CURRENTS IN KNOTS." : "HEIGHTS IN FEET.");
   out.LineEnd();
   out.LineEnd();
-  out.Text("LOCAL STANDARD TIME - ADD ONE HOUR FOR DAYLIGHT SAVINGS TIME.");
-  out.LineEnd();
-  out.LineEnd();
+  WriteLocalTimeLine(out);
   if (current) {
-    out.Text("AZIMUTH AT FLOOD (+) =");
-    out.NextZone();
-    out.Number(station.floodAzimuth);
-    out.NextZone();
-    out.Text(" AT EBB (-) =");
-    out.NextZone();
-    out.Number(station.ebbAzimuth);
-    out.LineEnd();
+    WriteAzimuthLine(out, station, "AZIMUTH AT FLOOD (+) =", " AT EBB (-) =");
   }
   out.LineEnd();
   out.Tab(EntryColumn);

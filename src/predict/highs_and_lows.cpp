@@ -7,6 +7,7 @@
 #include "console/echo_output.hpp"
 #include "predict/date_label.hpp"
 #include "predict/kernel.hpp"
+#include "predict/product_headings.hpp"
 #include "predict/turning_point.hpp"
 #include "predict/turning_point_print.hpp"
 
@@ -17,33 +18,11 @@ namespace {
 // The walk gives up a day after the case when the rate no longer changes sign.
 constexpr double WalkOverrun = 24;
 
-constexpr const char* LocalTimeLine =
-    "LOCAL STANDARD TIME - ADD ONE HOUR FOR DAYLIGHT SAVINGS TIME.";
-
-void WriteAzimuthLine(EchoOutput& out, const StationData& station) {
-  out.Text("AZIMUTH AT FLOOD =");
-  out.NextZone();
-  out.Number(station.floodAzimuth);
-  out.NextZone();
-  out.Text(" AT EBB =");
-  out.NextZone();
-  out.Number(station.ebbAzimuth);
-  out.LineEnd();
-}
-
 // Both devices get the headings; they differ only in the title's column and in
 // the blanks of the current caption.
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
   const bool current = IsCurrentStation(station);
-  DrawScreenHeading(console);
-  if (out.Echo()) {
-    console.printOut.Tab(20);
-    PrintHeading(console);
-  }
-  out.LineEnd();
-  out.Text(station.name);
-  out.LineEnd();
-  out.LineEnd();
+  WriteStationTitle(out, console, station, 20);
   if (current) {
     console.out.Text("FLOOD(+) AND EBB(-) IN KNOTS.");
     console.out.LineEnd();
@@ -56,11 +35,9 @@ void WriteHeadings(EchoOutput& out, Console& console, const StationData& station
     out.LineEnd();
   }
   out.LineEnd();
-  out.Text(LocalTimeLine);
-  out.LineEnd();
-  out.LineEnd();
+  WriteLocalTimeLine(out);
   if (current) {
-    WriteAzimuthLine(out, station);
+    WriteAzimuthLine(out, station, "AZIMUTH AT FLOOD =", " AT EBB =");
     out.LineEnd();
     out.Text("YEAR MO DA     TIME    CUR     TIME    CUR     TIME    CUR     TIME    CUR");
   } else {

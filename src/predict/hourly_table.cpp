@@ -6,6 +6,7 @@
 #include "console/number_format.hpp"
 #include "predict/date_label.hpp"
 #include "predict/kernel.hpp"
+#include "predict/product_headings.hpp"
 
 namespace tide {
 
@@ -18,27 +19,13 @@ constexpr int ValuesPerRow = 6;
 
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
   const bool current = IsCurrentStation(station);
-  DrawScreenHeading(console);
-  if (out.Echo()) PrintHeading(console);
-  out.LineEnd();
-  out.Text(station.name);
-  out.LineEnd();
-  out.LineEnd();
+  WriteStationTitle(out, console, station);
   out.Text(current ? "HOURLY CURRENTS IN KNOTS." : "HOURLY HEIGHTS IN FEET.");
   out.LineEnd();
   out.LineEnd();
-  out.Text("LOCAL STANDARD TIME - ADD ONE HOUR FOR DAYLIGHT SAVINGS TIME.");
-  out.LineEnd();
-  out.LineEnd();
+  WriteLocalTimeLine(out);
   if (current) {
-    out.Text("AZIMUTH AT FLOOD (+) =");
-    out.NextZone();
-    out.Number(station.floodAzimuth);
-    out.NextZone();
-    out.Text(" AT EBB (-) =");
-    out.NextZone();
-    out.Number(station.ebbAzimuth);
-    out.LineEnd();
+    WriteAzimuthLine(out, station, "AZIMUTH AT FLOOD (+) =", " AT EBB (-) =");
     out.LineEnd();
   }
   out.LineEnd();

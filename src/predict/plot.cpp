@@ -6,6 +6,7 @@
 #include "predict/kernel.hpp"
 #include "predict/plot_rows.hpp"
 #include "predict/plot_scale.hpp"
+#include "predict/product_headings.hpp"
 
 namespace tide {
 
@@ -17,29 +18,15 @@ constexpr int HeaderRow = 5;
 // heading and there is no quit hint.
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
   const bool current = IsCurrentStation(station);
-  DrawScreenHeading(console);
-  if (out.Echo()) PrintHeading(console);
-  out.LineEnd();
-  out.Text(station.name);
-  out.LineEnd();
-  out.LineEnd();
+  WriteStationTitle(out, console, station);
   ShowQuitHint(console);
   console.screen.MoveCursor(HeaderRow, 1);
   out.Text(current ? "CURRENTS IN KNOTS." : "HEIGHTS IN FEET.");
   out.LineEnd();
   out.LineEnd();
-  out.Text("LOCAL STANDARD TIME - ADD ONE HOUR FOR DAYLIGHT SAVINGS TIME.");
-  out.LineEnd();
-  out.LineEnd();
+  WriteLocalTimeLine(out);
   if (current) {
-    out.Text("AZIMUTH AT FLOOD (+) =");
-    out.NextZone();
-    out.Number(station.floodAzimuth);
-    out.NextZone();
-    out.Text(" AT EBB (-) =");
-    out.NextZone();
-    out.Number(station.ebbAzimuth);
-    out.LineEnd();
+    WriteAzimuthLine(out, station, "AZIMUTH AT FLOOD (+) =", " AT EBB (-) =");
     out.LineEnd();
   }
 }
