@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/number_format.hpp"
-#include "predict/golden_file.hpp"
+#include "support/golden_file.hpp"
 #include "predict/kernel.hpp"
 #include "predict/real_case.hpp"
 #include "support/test_console.hpp"

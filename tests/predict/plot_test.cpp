@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "predict/golden_file.hpp"
+#include "support/golden_file.hpp"
 #include "predict/kernel.hpp"
 #include "predict/plot_rows.hpp"
 #include "predict/plot_scale.hpp"

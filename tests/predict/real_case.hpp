@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "app/program.hpp"
-#include "astro/astro_elements.hpp"
-#include "astro/constituent_arguments.hpp"
-#include "astro/node_factors.hpp"
-#include "astro/orbit_terms.hpp"
-#include "calendar/parse_date.hpp"
 #include "station/station_loader.hpp"
+#include "support/case_fixture.hpp"
 
 namespace tide::testing {
 
@@ -21,38 +17,15 @@ namespace tide::testing {
 inline const std::string SquareRootCurrentFixture =
     std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/products/SQRTCUR.TXT";
 
-// The dates of a case as the case dialog sets them.
-inline void SetCaseDates(CaseSettings& settings, std::string_view startText,
-                         std::string_view endText) {
-  const ParsedDate start = ParseDate(startText);
-  settings.startDay = start.dayNumber;
-  settings.startYear = start.year;
-  settings.startMonth = start.month;
-  settings.startDayOfMonth = start.day;
-  settings.startLeapYear = start.leapFlag;
-  settings.stopDay = ParseDate(endText).dayNumber + 1;
-  settings.hourCount =
-      static_cast<std::int32_t>(std::round((settings.stopDay - settings.startDay) * 24));
-  settings.middleDay = (settings.startDay + settings.stopDay) * 0.5;
-}
-
 // A whole case on a station file, set up by the real engine: a shipped station
 // by its name, or a fixture by its path.
 inline Program RealCase(const std::string& stationFile, std::string_view startText,
                         std::string_view endText) {
   Program program;
-  const std::string path = stationFile.starts_with('/')
-                               ? stationFile
-                               : std::string(TIDE_STATIONS_DIR) + "/" + stationFile;
+  const std::string path = stationFile.starts_with('/') ? stationFile : ShippedStation(stationFile);
   const LoadOutcome outcome = LoadStationData(path, program.station);
   EXPECT_FALSE(outcome.refused) << outcome.message;
-  SetCaseDates(program.settings, startText, endText);
-  program.elements = ComputeAstroElements(program.settings.startDay, program.settings.middleDay);
-  program.orbit =
-      ComputeOrbitTerms(program.elements, program.settings.startDay, program.settings.middleDay);
-  LoadConstituentNames(program.table);
-  ComputeConstituentArguments(program.elements, program.orbit, program.station, program.table);
-  ComputeNodeFactors(program.elements, program.orbit, program.station, program.table);
+  SetUpCase(program, startText, endText);
   return program;
 }
 

@@ -20,9 +20,9 @@
 
 namespace tide::testing {
 
-// Dates as typed (YYYY/MM/DD); the station must already be in program.station.
-inline void SetUpCase(Program& program, std::string_view startText, std::string_view endText) {
-  CaseSettings& settings = program.settings;
+// The dates of a case as the case dialog sets them, from the answers as typed.
+inline void SetCaseDates(CaseSettings& settings, std::string_view startText,
+                         std::string_view endText) {
   settings.startDateText = std::string(startText);
   settings.endDateText = std::string(endText);
   const ParsedDate start = ParseDate(startText);
@@ -35,7 +35,12 @@ inline void SetUpCase(Program& program, std::string_view startText, std::string_
   settings.hourCount =
       static_cast<std::int32_t>(std::round((settings.stopDay - settings.startDay) * 24.0));
   settings.middleDay = (settings.startDay + settings.stopDay) * 0.5;
+}
 
+// Dates as typed (YYYY/MM/DD); the station must already be in program.station.
+inline void SetUpCase(Program& program, std::string_view startText, std::string_view endText) {
+  SetCaseDates(program.settings, startText, endText);
+  const CaseSettings& settings = program.settings;
   program.elements = ComputeAstroElements(settings.startDay, settings.middleDay);
   program.orbit = ComputeOrbitTerms(program.elements, settings.startDay, settings.middleDay);
   LoadConstituentNames(program.table);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -24,6 +26,16 @@ inline void MaybeUpdateFixture(const std::string& relativePath, const std::strin
   std::ofstream out(std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/" + relativePath,
                     std::ios::binary);
   out << bytes;
+}
+
+// Compares printed bytes with a checked file under tests/fixtures/products/
+// (rewritten instead with TIDE_UPDATE_GOLDEN=1).
+inline void ExpectGoldenPrinterFile(const std::string& name, const std::string& bytes) {
+  const std::string relativePath = "products/" + name;
+  MaybeUpdateFixture(relativePath, bytes);
+  const std::string expected = ReadFixture(relativePath);
+  ASSERT_FALSE(expected.empty()) << "missing golden file tests/fixtures/" << relativePath;
+  EXPECT_EQ(bytes, expected) << "printer output differs from tests/fixtures/" << relativePath;
 }
 
 }  // namespace tide::testing
