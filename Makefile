@@ -32,6 +32,16 @@ bench: build-bench/CMakeCache.txt build
 	@set -e; for b in build-bench/*_bench; do echo "== $$b"; $$b; done
 	@set -e; for s in bench/*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" build/tidepred; done
 
+FUZZ_SECONDS ?= 60
+
+build-fuzz/CMakeCache.txt:
+	cmake -S . -B build-fuzz -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTIDE_SANITIZE=ON -DTIDE_BUILD_TESTS=OFF -DTIDE_FUZZ=ON
+
+fuzz: build-fuzz/CMakeCache.txt
+	cmake --build build-fuzz -j $(JOBS) --target tide_fuzzers
+	sh fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 install: build
 	cmake --install build
 

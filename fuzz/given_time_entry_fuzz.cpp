@@ -41,9 +41,13 @@ void CheckEntry(std::string_view entry) {
         "blanks in the minutes");
 }
 
-bool ShowsNoNumberName(const tide::testing::TestConsole& test) {
+// A picture shows a value without digits as %NAN or %INF; typed entries with
+// a "%" of their own could look the same, so they are not judged.
+bool ShowsNoNumberName(const tide::testing::TestConsole& test, std::string_view typed) {
+  if (typed.find('%') != std::string_view::npos) return true;
   const std::string rows = test.Rows();
-  return rows.find("NAN") == std::string::npos && rows.find("INF") == std::string::npos;
+  return rows.find("%NAN") == std::string::npos && rows.find("%INF") == std::string::npos &&
+         rows.find("%-INF") == std::string::npos;
 }
 
 }  // namespace
@@ -71,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   tide::fuzz::CheckScreen(test.screen);
   tide::fuzz::CheckPrintedLines(test.Printed());
-  Check(ShowsNoNumberName(test), "a value shown as not-a-number or infinite", test.Rows());
+  Check(ShowsNoNumberName(test, typed), "a value shown as not-a-number or infinite", test.Rows());
   return 0;
 }
