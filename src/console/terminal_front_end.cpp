@@ -113,6 +113,9 @@ class TerminalFrontEnd : public FrontEnd {
   explicit TerminalFrontEnd(const Screen& screen) : screen_(screen) {
     InstallTerminalSignalHandlers();
     std::setlocale(LC_ALL, "");
+    // The user's locale is for the terminal's characters only: numbers are
+    // read and written with a decimal point whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
     unicode_ = LocaleIsUtf8();
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
