@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,16 +25,31 @@ struct SignificantDigits {
   int pointPosition = 0;
 };
 
-// Rounds to `count` significant digits, correctly, from the exact binary value.
+// Rounds to `count` significant digits, half away from zero on the exact binary
+// value, like the picture format: the value's exact decimal digits (a double has
+// at most 767 significant ones) are written out and the first dropped one decides.
 SignificantDigits RoundToSignificant(double magnitude, int count) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude);
-  SignificantDigits result;
+  char buffer[800];
+  std::snprintf(buffer, sizeof buffer, "%.*e", 770, magnitude);
+  std::string all;
   const char* p = buffer;
   for (; *p != 'e' && *p != '\0'; ++p) {
-    if (*p != '.') result.digits.push_back(*p);
+    if (*p != '.') all.push_back(*p);
   }
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  SignificantDigits result;
+  result.digits = all.substr(0, static_cast<std::size_t>(count));
+  if (all.size() > static_cast<std::size_t>(count) && all[static_cast<std::size_t>(count)] >= '5') {
+    std::size_t i = result.digits.size();
+    while (i > 0 && result.digits[i - 1] == '9') result.digits[--i] = '0';
+    if (i == 0) {
+      result.digits.insert(result.digits.begin(), '1');
+      result.digits.pop_back();
+      ++exponent;
+    } else {
+      ++result.digits[i - 1];
+    }
+  }
   result.pointPosition = exponent + 1;
   while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
   return result;
@@ -144,8 +159,8 @@ bool IsHalfWay(double magnitude, int decimals) {
 std::string FixedDigits(double magnitude, int decimals) {
   // The integer part of a double has at most 309 digits.
   std::string text(static_cast<std::size_t>(330 + decimals), '\0');
-  const std::to_chars_result written = std::to_chars(
-      text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, decimals);
+  const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(),
+                                                     magnitude, std::chars_format::fixed, decimals);
   text.resize(static_cast<std::size_t>(written.ptr - text.data()));
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text.erase(point, 1);

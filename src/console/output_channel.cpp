@@ -11,6 +11,11 @@ namespace {
 constexpr int ZoneWidth = 14;
 constexpr int LastZoneStart = 57;
 
+// The blanks of a zone move or a tab: part of the move, never an item of their own.
+void PutBlanks(OutputDevice& device, int count) {
+  for (int i = 0; i < count; ++i) device.PutChar(' ');
+}
+
 }  // namespace
 
 void OutputChannel::Text(std::string_view text) {
@@ -40,19 +45,19 @@ void OutputChannel::NextZone() {
     return;
   }
   const int next = ((column - 1) / ZoneWidth + 1) * ZoneWidth + 1;
-  Blanks(next - column);
+  PutBlanks(device_, next - column);
 }
 
 void OutputChannel::Tab(int column) {
   const int target = std::clamp(column, 1, LineWidth);
   if (device_.Column() > target) device_.LineEnd();
-  Blanks(target - device_.Column());
+  PutBlanks(device_, target - device_.Column());
 }
 
-// Blanks are not one item: they run on across the line's end like any text
-// written character by character.
+// A count of blanks is an item like a text: when it does not fit in the rest of
+// the line it starts on a new one.
 void OutputChannel::Blanks(int count) {
-  for (int i = 0; i < count; ++i) device_.PutChar(' ');
+  Text(std::string(static_cast<std::size_t>(std::max(count, 0)), ' '));
 }
 
 void OutputChannel::LineEnd() {

@@ -36,6 +36,9 @@ TEST(FormatFree, WritesSignDigitsAndOneBlank) {
       {1.0 / 3.0, " .3333333333333333 "},
       {-1234.5, "-1234.5 "},
       {123456789.125, " 123456789.125 "},
+      // Exact ties at the seventeenth digit round away from zero, as pictures do.
+      {1234567890123456.5, " 1234567890123457 "},
+      {100.00006103515625, " 100.0000610351563 "},
       {1e-5, " .00001 "},
       {1e15, " 1000000000000000 "},
       {1e-16, " .0000000000000001 "},
@@ -197,7 +200,17 @@ TEST(FormatFree, AnyBitPatternReadsBackAtSixteenDigits) {
     }
     char sixteen[40];
     std::snprintf(sixteen, sizeof sixteen, "%.15e", value);
-    EXPECT_EQ(std::strtod(readable.c_str(), nullptr), std::strtod(sixteen, nullptr)) << text;
+    // printf rounds an exact tie to even; the free format rounds it away from zero.
+    char exact[80];
+    std::snprintf(exact, sizeof exact, "%.60e", std::fabs(value));
+    const std::string tail(exact + 17, exact + 62);  // the digits after the sixteenth
+    const bool tie = tail == "5" + std::string(tail.size() - 1, '0');
+    const double read = std::strtod(readable.c_str(), nullptr);
+    if (tie) {
+      EXPECT_GE(std::fabs(read), std::fabs(value)) << text;
+    } else {
+      EXPECT_EQ(read, std::strtod(sixteen, nullptr)) << text;
+    }
   }
 }
 

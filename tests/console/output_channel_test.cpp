@@ -117,11 +117,16 @@ TEST_F(ScreenChannel, TabWritesBlanksOverWhatStandsThere) {
   EXPECT_EQ(screen.CharAt(1, 5), 'E');
 }
 
-TEST_F(ScreenChannel, BlanksRunOnAcrossTheLineEnd) {
+// A count of blanks is an item: five blanks at column 78 start the next line,
+// while three still fit and end exactly at the row's end.
+TEST_F(ScreenChannel, BlanksThatDoNotFitStartANewLine) {
   At(78);
   out.Blanks(5);
   EXPECT_EQ(screen.CursorRow(), 2);
-  EXPECT_EQ(screen.CursorColumn(), 3);
+  EXPECT_EQ(screen.CursorColumn(), 6);
+  At(78);
+  out.Blanks(3);
+  EXPECT_EQ(screen.CursorColumn(), 1);
 }
 
 TEST(PrinterChannel, PlacesItemsByThePrintersOwnColumn) {
