@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every libFuzzer target in BUILD/fuzz side by side, each for SECONDS,
-# starting from its committed seeds. New inputs go to BUILD/corpus/<name>,
+# starting from its committed seeds; an input that runs 30 s counts as a
+# hang. New inputs go to BUILD/corpus/<name>,
 # failing inputs to BUILD/artifacts/; the committed corpus is only read.
 # Usage: run_fuzzers.sh BUILD SECONDS [name ...]
 set -u
@@ -13,7 +14,7 @@ mkdir -p "$build/artifacts" "$build/logs"
 
 for name in $names; do
   mkdir -p "$build/corpus/$name"
-  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$name-" \
     "$build/corpus/$name" "$source_dir/fuzz/corpus/$name" \
     >"$build/logs/$name.log" 2>&1 &
