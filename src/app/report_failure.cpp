@@ -31,6 +31,9 @@ FailureOutcome ReportFailure(Console& console, const Failure& failure) {
     console.screen.MoveCursor(std::max(1, console.screen.CursorRow() - 1), 1);
     return FailureOutcome::RetypeDataFileName;
   }
+  // On the fixed row 25 the items would wrap into the scrolling rows and split
+  // the message; there it starts on a line of its own.
+  if (console.screen.CursorRow() == ScreenRows) out.LineEnd();
   out.Text("ERROR #");
   out.NextZone();
   out.Number(failure.code);

@@ -13,6 +13,7 @@ int RunProgram(Program& program, Console& console) {
     ShowTitleScreens(console);
     while (RunCase(program, console)) {
     }
+    console.printer.Close();
   } catch (const Failure& failure) {
     // Fatal: the message stays on the screen; no key is awaited.
     ReportFailure(console, failure);

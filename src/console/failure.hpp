@@ -25,6 +25,7 @@ inline constexpr int OpenStationData = 1110;
 inline constexpr int ReadStationData = 1120;
 inline constexpr int OpenPrinter = 2010;
 inline constexpr int WritePrinter = 2020;
+inline constexpr int ClosePrinter = 2030;
 inline constexpr int PlotPoint = 5410;
 }  // namespace failure_location
 

@@ -37,7 +37,7 @@ int WriteFailureCode(int error) {
 // that prints nothing leaves no file and starts no command.
 class DescriptorSink : public PrinterSink {
  public:
-  ~DescriptorSink() override { Close(); }
+  ~DescriptorSink() override { CloseDescriptor(); }
 
   void Write(std::string_view bytes) override {
     if (fd_ < 0) fd_ = Open();
@@ -47,6 +47,7 @@ class DescriptorSink : public PrinterSink {
 
   void Flush() override {
     if (fd_ < 0 || held_.empty()) return;
+    CheckDevice();
     const int error = SendHeld();
     if (error != 0) throw Failure{WriteFailureCode(error), failure_location::WritePrinter};
   }
@@ -55,9 +56,14 @@ class DescriptorSink : public PrinterSink {
   // Returns an open descriptor or throws the open failure.
   virtual int Open() = 0;
 
+  // Raises the failure of a device that has stopped taking output.
+  virtual void CheckDevice() {}
+
+  bool IsOpen() const { return fd_ >= 0; }
+
   // Sends the bytes of a line that never ended (nothing can be reported any
   // more) and closes the descriptor.
-  void Close() {
+  void CloseDescriptor() {
     if (fd_ < 0) return;
     if (!held_.empty()) SendHeld();
     ::close(fd_);
@@ -108,15 +114,35 @@ class PipePrinterSink : public DescriptorSink {
   explicit PipePrinterSink(std::string command) : command_(std::move(command)) {}
 
   ~PipePrinterSink() override {
-    Close();
-    if (child_ > 0) {
-      int status = 0;
-      while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-      }
+    CloseDescriptor();
+    WaitForCommand();
+  }
+
+  // The command must take all of the output and end well: one that has
+  // already ended lost what was still in the pipe, and one that ends with a
+  // failing status did not print.
+  void Close() override {
+    if (!IsOpen()) return;
+    Flush();
+    CheckDevice();
+    CloseDescriptor();
+    const int status = WaitForCommand();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw Failure{failure_code::DeviceFault, failure_location::ClosePrinter};
     }
   }
 
  protected:
+  // A command that has ended while there is still output for it does not answer.
+  void CheckDevice() override {
+    if (child_ <= 0) return;
+    int status = 0;
+    if (::waitpid(child_, &status, WNOHANG) == child_) {
+      child_ = -1;
+      throw Failure{failure_code::DeviceTimeout, failure_location::WritePrinter};
+    }
+  }
+
   int Open() override {
     std::signal(SIGPIPE, SIG_IGN);
     int ends[2];
@@ -139,6 +165,17 @@ class PipePrinterSink : public DescriptorSink {
   }
 
  private:
+  // Returns the command's wait status (0 when there is no command to wait for).
+  int WaitForCommand() {
+    int status = 0;
+    if (child_ > 0) {
+      while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+      }
+      child_ = -1;
+    }
+    return status;
+  }
+
   [[noreturn]] static void Refuse() {
     throw Failure{failure_code::DeviceFault, failure_location::OpenPrinter};
   }

@@ -15,6 +15,9 @@ class PrinterSink {
   virtual ~PrinterSink() = default;
   virtual void Write(std::string_view bytes) = 0;
   virtual void Flush() = 0;
+  // The end of printing: sends what is held and raises a failure that shows
+  // only now (a printer command that failed).
+  virtual void Close() { Flush(); }
 };
 
 // The TIDE_PRINTER setting: unset or empty gives the file PRINTER.PRN in the
@@ -48,6 +51,8 @@ class Printer : public OutputDevice {
   void FormFeed();
   // A raw control sequence (ESC "t" 1, ESC "O") sent as a line of its own.
   void RawSequence(std::string_view bytes);
+  // The end of the session's printing.
+  void Close() { sink_.Close(); }
 
  private:
   PrinterSink& sink_;

@@ -173,6 +173,50 @@ TEST_F(PrinterSinkFiles, ACommandThatHasGoneIsATimeout) {
   EXPECT_TRUE(failed);
 }
 
+// A command that ends while output is still due has lost it, even when it ends
+// well; one that takes everything but ends with a failing status did not print.
+TEST_F(PrinterSinkFiles, ACommandsEndIsCheckedAtEveryLineAndAtTheClose) {
+  {
+    auto sink = OpenPrinterSink("|true");
+    Printer printer(*sink);
+    // The first line starts the command; it may already have ended at the next.
+    for (int tries = 0; tries < 200; ++tries) {
+      try {
+        Write(printer, "MORE");
+        printer.LineEnd();
+        usleep(5000);
+      } catch (const Failure& failure) {
+        EXPECT_EQ(failure.code, failure_code::DeviceTimeout);
+        EXPECT_EQ(failure.location, failure_location::WritePrinter);
+        break;
+      }
+      ASSERT_LT(tries, 199) << "the ended command was never noticed";
+    }
+  }
+  auto sink = OpenPrinterSink("|cat > /dev/null; exit 3");
+  Printer printer(*sink);
+  Write(printer, "ALL");
+  printer.LineEnd();
+  try {
+    printer.Close();
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, failure_code::DeviceFault);
+    EXPECT_EQ(failure.location, failure_location::ClosePrinter);
+  }
+}
+
+TEST_F(PrinterSinkFiles, ACommandThatTakesEverythingClosesQuietly) {
+  const fs::path file = folder_ / "closed.prn";
+  const std::string setting = "|cat > '" + file.string() + "'";
+  auto sink = OpenPrinterSink(setting.c_str());
+  Printer printer(*sink);
+  Write(printer, "DONE");
+  printer.LineEnd();
+  EXPECT_NO_THROW(printer.Close());
+  EXPECT_EQ(Contents(file), "DONE\r\n");
+}
+
 TEST(PrinterSink, OutputChannelOnAFailingSinkPassesTheFailureOn) {
   auto sink = OpenPrinterSink("/dev/full");
   Printer printer(*sink);

@@ -132,6 +132,29 @@ class FactorDisplays(unittest.TestCase):
                         == "HIT ANY KEY TO CONTINUE.")
 
 
+class PrinterFailures(unittest.TestCase):
+    def error_line(self, result):
+        rows = [r for r in result.last.rows if r.startswith("ERROR #")]
+        self.assertEqual(len(rows), 1, result.last)
+        return rows[0]
+
+    def test_a_full_disk_during_the_screen_copy_shows_the_whole_message(self):
+        # The copy is asked for on row 25, which never scrolls.
+        work = ts.make_workdir()
+        keys = TITLE_KEYS + ts.lines("BOSTON.TXT", "2024/06/01", "2024/06/03", "Y", "Y")
+        result = ts.run(PROGRAM, keys, work, env={"TIDE_PRINTER": "/dev/full"})
+        self.assertEqual(result.status, 1, result.stderr)
+        self.assertRegex(self.error_line(result), r"^ERROR # +27 +AT LINE +\d+$")
+
+    def test_a_printer_command_that_fails_is_reported_at_the_end(self):
+        work = ts.make_workdir()
+        keys = (TITLE_KEYS + ts.lines("BOSTON.TXT", "2024/06/01", "2024/06/01", "N", "Y", "Y")
+                + " " + ts.lines("N", "N", "N", "N"))
+        result = ts.run(PROGRAM, keys, work, env={"TIDE_PRINTER": "|cat > /dev/null; exit 3"})
+        self.assertEqual(result.status, 1, result.stderr)
+        self.assertRegex(self.error_line(result), r"^ERROR # +25 +AT LINE +\d+$")
+
+
 class DataFilePaths(unittest.TestCase):
     def test_missing_list_file_is_reported_and_the_case_goes_on(self):
         work = ts.make_workdir()
