@@ -27,8 +27,11 @@ FailureOutcome ReportFailure(Console& console, const Failure& failure) {
   if (IsFileMissing(failure) && failure.location == failure_location::OpenStationData) {
     out.Text("FILE NOT FOUND - RETYPE");
     // Back to the row on which the name was typed, so the question comes again
-    // there and the message stays visible below it.
-    console.screen.MoveCursor(std::max(1, console.screen.CursorRow() - 1), 1);
+    // there and the message stays visible below it. The row is blanked first:
+    // a shorter name typed over a longer one would otherwise show its tail.
+    const int nameRow = std::max(1, console.screen.CursorRow() - 1);
+    console.screen.ClearRow(nameRow);
+    console.screen.MoveCursor(nameRow, 1);
     return FailureOutcome::RetypeDataFileName;
   }
   // On the fixed row 25 the items would wrap into the scrolling rows and split

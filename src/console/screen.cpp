@@ -62,6 +62,12 @@ std::uint8_t Screen::CharAt(int row, int column) const {
   return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
+void Screen::ClearRow(int row) {
+  if (row < 1 || row > ScreenRows) return;
+  cells_[static_cast<std::size_t>(row - 1)].fill(Blank);
+  ++version_;
+}
+
 void Screen::EraseBack() {
   if (cursorColumn_ > 1) {
     --cursorColumn_;

@@ -29,6 +29,9 @@ class Screen : public OutputDevice {
   int CursorColumn() const { return cursorColumn_; }
   std::uint8_t CharAt(int row, int column) const;
 
+  // Blanks every cell of one row; the cursor stays where it is.
+  void ClearRow(int row);
+
   // Line input's Backspace: the cursor steps back one cell (to the end of the
   // row above from column 1, never above row 1) and that cell is blanked.
   void EraseBack();

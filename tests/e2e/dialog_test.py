@@ -59,8 +59,15 @@ class CaseScreens(unittest.TestCase):
     def test_wrong_name_is_retyped_on_the_same_row(self):
         s = self.result.containing("FILE NOT FOUND - RETYPE")
         self.assertEqual(s.row(13), "FILE NOT FOUND - RETYPE")
-        self.assertTrue(s.row(12).startswith("DATA FILE NAME = "), s)
+        self.assertEqual(s.row(12), "DATA FILE NAME =")  # the wrong name is gone
         self.assertEqual(s.cursor, (12, 18))
+
+    def test_a_shorter_name_typed_over_a_longer_one_shows_alone(self):
+        work = ts.make_workdir()
+        keys = (TITLE_KEYS + ts.lines("BOSTONXXXX.TXT", "BOSTON.TXT", "2024/06/01", "2024/06/01",
+                                      "N") + NO_PRODUCTS + ts.lines("N"))
+        result = ts.run(PROGRAM, keys, work)
+        self.assertEqual(result.containing("STARTING DATE").row(12), "DATA FILE NAME = BOSTON.TXT")
 
     def test_date_prompts_follow_the_blanked_message_row(self):
         s = self.result.containing("STARTING DATE")

@@ -43,8 +43,8 @@ class ScriptedKeyboard : public Keyboard {
 // A whole console in memory: screen, printer into memory, scripted keyboard.
 struct TestConsole {
   explicit TestConsole(std::string typed = {}, std::string headingDate = "2026-12-22")
-      : keyboard(std::move(typed)),
-        console{screen, out, printer, printOut, keyboard, std::move(headingDate)} {}
+      : keyboard(std::move(typed)), console{screen,   out,      printer,
+                                            printOut, keyboard, std::move(headingDate)} {}
 
   // Row text with trailing blanks removed (code page 437 bytes as they are).
   std::string Row(int row) const;
