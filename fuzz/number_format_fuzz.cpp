@@ -28,10 +28,32 @@ double ReadBack(std::string text) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+// The value rounded to `digits` significant digits, half away from zero on its
+// exact decimal expansion (glibc writes every digit a double has, at most 767).
 double RoundedToDigits(double value, int digits) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  return std::strtod(buffer, nullptr);
+  if (value == 0) return 0;
+  char buffer[900];
+  std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
+  std::string mantissa;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') mantissa.push_back(*p);
+  }
+  int exponent = std::atoi(p + 1);
+  std::string kept = mantissa.substr(0, static_cast<std::size_t>(digits));
+  if (mantissa[static_cast<std::size_t>(digits)] >= '5') {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) {
+      kept.insert(kept.begin(), '1');
+      ++exponent;
+    } else {
+      ++kept[i - 1];
+    }
+  }
+  const std::string text = std::string(value < 0 ? "-" : "") + kept.substr(0, 1) + "." +
+                           kept.substr(1) + "e" + std::to_string(exponent);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 void CheckFree(const std::string& text, double value, int digits, std::size_t longest) {
