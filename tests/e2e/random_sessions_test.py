@@ -1,6 +1,6 @@
 """Generated sessions in script mode: random station names (real, broken and
-missing), random dates and answers, very long lines, control bytes and input
-that stops early. Every session must end with status 0, with status 1 and the
+missing), random dates and answers, very long lines, control bytes, input
+that stops early and now and then a failing printer. Every session must end with status 0, with status 1 and the
 "ERROR #" line on its last screen, or with status 3 (input ended), within its
 time limit and without a sanitizer report.
 
@@ -239,6 +239,11 @@ def run_session(program, work, number):
     session = Session(number, SEED * 1000003 + number)
     env = dict(os.environ)
     env.pop("TIDE_PRINTER", None)
+    # Now and then a printer that fails, or a command that takes the output.
+    printer = session.rng.choice([None] * 16 + ["/dev/full", "/no/such/folder/P.PRN", "|true",
+                                                "|cat >/dev/null"])
+    if printer:
+        env["TIDE_PRINTER"] = printer
     env["TIDE_DATE"] = "2026-12-22"
     env["ASAN_OPTIONS"] = f"detect_leaks=1:exitcode={ASAN_EXIT}"
     env["UBSAN_OPTIONS"] = f"print_stacktrace=1:halt_on_error=1:exitcode={UBSAN_EXIT}"
