@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 import tidescript as ts
+import tmuxterm as tt
 
 PROGRAM = None
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:")
@@ -123,6 +124,30 @@ class PrinterFaults(unittest.TestCase):
         result = ts.run(program, keys, self.work, env={"TIDE_PRINTER": limited})
         self.assertFatal(result, 25, 2020)
         self.assertEqual(result.printed, full[:limit])
+
+
+@unittest.skipIf(tt.TMUX is None, "tmux is not installed")
+class PrinterFaultOnATerminal(unittest.TestCase):
+    """On a real terminal the fault ends curses first: the terminal is back in
+    its normal screen, and the fatal line stays visible there."""
+
+    def test_full_disk_restores_the_terminal(self):
+        term = tt.Terminal(PROGRAM, tt.make_workdir(), env={"TIDE_PRINTER": "/dev/full"})
+        try:
+            for answer in [" ", " ", "BOSTON.TXT\r", "2024/06/01\r", "2024/06/01\r", "N\r",
+                           "Y\r", "Y\r"]:
+                term.type(answer.rstrip("\r"))
+                if answer.endswith("\r"):
+                    term.press("Enter")
+            status, number = term.wait_for_end()
+            self.assertIn(status, (1, None), term.screen_text())  # None: tmux lost the status
+            self.assertIsNone(number)
+            self.assertEqual(term.info("alternate_on"), "0")
+            term.wait_for("ERROR #")
+            line = next(r for r in term.rows() if "ERROR #" in r)
+            self.assertEqual(" ".join(line.split()), "ERROR # 27 AT LINE 2020")
+        finally:
+            term.close()
 
 
 if __name__ == "__main__":
