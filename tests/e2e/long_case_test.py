@@ -5,6 +5,7 @@ rows. (Q cannot be typed in script mode, so Q on such cases is tested with the
 products themselves: tests/predict/long_case_robustness_test.cpp.)"""
 
 import os
+import shutil
 import sys
 import unittest
 
@@ -29,6 +30,7 @@ class HundredYears(unittest.TestCase):
                            "2100/01/01/23:59", "2100/01/02/00:00", "1999/12/31/23:59", "Q")
                 + ts.lines("N"))
         cls.result = ts.run(PROGRAM, keys, cls.work)
+        shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_ends_normally(self):
         self.assertEqual(self.result.status, 0, self.result.stderr)
@@ -78,6 +80,7 @@ class HundredYearsBackwards(unittest.TestCase):
                 + ts.lines("Y", "N", "1") + " "     # plot at one hour
                 + ts.lines("N", "N"))
         cls.result = ts.run(PROGRAM, keys, cls.work)
+        shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_ends_normally(self):
         self.assertEqual(self.result.status, 0, self.result.stderr)

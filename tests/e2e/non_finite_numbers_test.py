@@ -4,6 +4,7 @@ the line; after a key the station screen comes again and a good file is used.
 Numbers too small to hold read as 0, and large finite ones are kept."""
 
 import os
+import shutil
 import sys
 import unittest
 
@@ -51,6 +52,7 @@ class NonFiniteNumbers(unittest.TestCase):
         keys += ts.lines("TINYHUGE.TXT", "2024/06/01", "2024/06/01", "N", "N", "N", "N", "N", "Y")
         keys += ts.lines("BOSTON.TXT", "2024/06/01", "2024/06/01", "N", "N", "N", "N", "N", "N")
         cls.result = ts.run(PROGRAM, keys, cls.work)
+        shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_ends_normally(self):
         self.assertEqual(self.result.status, 0, self.result.stderr)

@@ -132,7 +132,9 @@ class PrinterFaultOnATerminal(unittest.TestCase):
     its normal screen, and the fatal line stays visible there."""
 
     def test_full_disk_restores_the_terminal(self):
-        term = tt.Terminal(PROGRAM, tt.make_workdir(), env={"TIDE_PRINTER": "/dev/full"})
+        work = ts.make_workdir()
+        self.addCleanup(shutil.rmtree, work, True)
+        term = tt.Terminal(PROGRAM, work, env={"TIDE_PRINTER": "/dev/full"})
         try:
             for answer in [" ", " ", "BOSTON.TXT\r", "2024/06/01\r", "2024/06/01\r", "N\r",
                            "Y\r", "Y\r"]:

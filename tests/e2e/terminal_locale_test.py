@@ -47,9 +47,11 @@ class CommaLocale(unittest.TestCase):
         shutil.rmtree(cls.locales, ignore_errors=True)
 
     def test_elements_screen_shows_decimal_points(self):
-        script = ts.run(PROGRAM, "".join(ANSWERS), ts.make_workdir())
+        work = ts.make_workdir()
+        self.addCleanup(shutil.rmtree, work, True)
+        script = ts.run(PROGRAM, "".join(ANSWERS), work)
         expected = script.containing("MEAN LONGITUDE OF MOON")
-        term = tt.Terminal(PROGRAM, tt.make_workdir(),
+        term = tt.Terminal(PROGRAM, work,
                            env={"LOCPATH": self.locales, "LANG": LOCALE, "LC_ALL": LOCALE})
         try:
             for answer in ANSWERS:
