@@ -98,6 +98,9 @@ class FilePrinterSink : public DescriptorSink {
 
  protected:
   int Open() override {
+    // A file grown past the process's size limit then gives a failed write
+    // (EFBIG, a printer failure) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) throw Failure{failure_code::DeviceFault, failure_location::OpenPrinter};
     return fd;
