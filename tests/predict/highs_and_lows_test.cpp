@@ -88,17 +88,15 @@ TEST(HighsAndLows, PrinterCopiesMatchTheCheckedGoldenFiles) {
     std::string station, start, end, golden;
   };
   const Case cases[] = {
-      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/03", "products/boston_highs_lows.prn"},
-      {ShippedStation("CHASHARB.TXT"), "2026/12/14", "2026/12/16",
-       "products/chasharb_floods_ebbs.prn"},
-      {SquareRootStation, "2026/12/03", "2026/12/05", "products/sqrtcur_floods_ebbs.prn"},
+      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/03", "boston_highs_lows.prn"},
+      {ShippedStation("CHASHARB.TXT"), "2026/12/14", "2026/12/16", "chasharb_floods_ebbs.prn"},
+      {SquareRootStation, "2026/12/03", "2026/12/05", "sqrtcur_floods_ebbs.prn"},
   };
   for (const Case& c : cases) {
     Program program;
     SetUpCase(program, c.station, c.start, c.end);
     const ProductRun run = RunProduct(program, true);
-    testing::MaybeUpdateFixture(c.golden, run.printed);
-    EXPECT_EQ(run.printed, testing::ReadFixture(c.golden)) << c.golden;
+    testing::ExpectGoldenPrinterFile(c.golden, run.printed);
     EXPECT_EQ(run.keyWaits, 1) << "continue prompt";
   }
 }

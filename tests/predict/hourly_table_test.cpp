@@ -53,16 +53,15 @@ TEST(HourlyTable, PrinterCopiesMatchTheCheckedGoldenFiles) {
     std::string station, start, end, golden;
   };
   const Case cases[] = {
-      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/02", "products/boston_hourly.prn"},
-      {ShippedStation("CHASHARB.TXT"), "2026/12/15", "2026/12/16", "products/chasharb_hourly.prn"},
-      {SquareRootStation, "2026/12/31", "2027/01/01", "products/sqrtcur_hourly.prn"},
+      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/02", "boston_hourly.prn"},
+      {ShippedStation("CHASHARB.TXT"), "2026/12/15", "2026/12/16", "chasharb_hourly.prn"},
+      {SquareRootStation, "2026/12/31", "2027/01/01", "sqrtcur_hourly.prn"},
   };
   for (const Case& c : cases) {
     Program program;
     SetUpCase(program, c.station, c.start, c.end);
     const TableRun run = RunTable(program, true);
-    testing::MaybeUpdateFixture(c.golden, run.printed);
-    EXPECT_EQ(run.printed, testing::ReadFixture(c.golden)) << c.golden;
+    testing::ExpectGoldenPrinterFile(c.golden, run.printed);
     EXPECT_EQ(run.keyWaits, 1) << "continue prompt";
   }
 }
