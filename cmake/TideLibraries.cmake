@@ -19,3 +19,5 @@ tide_layer(tide_station  station tide_console)
 tide_layer(tide_astro    astro   tide_calendar tide_station tide_console)
 tide_layer(tide_predict  predict tide_astro tide_calendar tide_station tide_console)
 tide_layer(tide_app      app     tide_predict tide_astro tide_calendar tide_station tide_console)
+# The command line: above the engine, beside the dialog (it uses none of its console).
+tide_layer(tide_cli      cli     tide_predict tide_astro tide_calendar tide_station tide_console)
