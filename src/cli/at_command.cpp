@@ -11,7 +11,7 @@
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
 #include "cli/prediction_case.hpp"
-#include "predict/given_time_entry.hpp"
+#include "engine/given_time_entry.hpp"
 
 namespace tide {
 
@@ -63,7 +63,7 @@ HoursSinceStart CaseHours(EpochSeconds seconds, const PredictionCase& prediction
   entry.day = DayNumberOf(reading.date);
   entry.hour = reading.hour;
   entry.minutes = reading.minute + reading.second / 60.0;
-  return GivenTimeSinceStart(entry, prediction.StartDay());
+  return GivenTimeSinceStart(entry, prediction.Span().startDay);
 }
 
 int RunAt(std::span<const std::string> args, OutputStream& out) {

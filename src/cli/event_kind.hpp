@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "predict/turning_point.hpp"
+#include "engine/turning_point.hpp"
 
 namespace tide {
 

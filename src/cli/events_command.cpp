@@ -44,7 +44,7 @@ void WriteEvents(const DateRangeCase& range, bool current, double factor, Result
     if (point.time < range.begin || point.time >= range.end) return;
     writer.Row(ResultRow{point.time, point.prediction.height * factor, 0, 0, word});
   };
-  TurningPoints points(range.prediction, range.end);
+  TurningPointSearch points = range.prediction.TurningPoints(range.end);
   CurvePoint previous{0, curve(0)};
   bool wasMaximum = previous.prediction.rate < 0;
   while (const std::optional<CurvePoint> point = points.Next()) {

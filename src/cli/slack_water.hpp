@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "calendar/day_number.hpp"
-#include "predict/turning_point.hpp"
+#include "engine/turning_point.hpp"
 
 namespace tide {
 
