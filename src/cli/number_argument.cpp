@@ -25,7 +25,8 @@ bool StartsLikeNumber(std::string_view body) {
 
 double ReadNumberArgument(std::string_view text, std::string_view what) {
   std::string_view body = text;
-  if (!body.empty() && body[0] == '+') body.remove_prefix(1);
+  if (!body.empty() && body[0] == '+' && !(body.size() > 1 && body[1] == '-'))
+    body.remove_prefix(1);
   // from_chars would also take "inf" and "nan"; a number starts with a digit or a point.
   const std::string_view digits = !body.empty() && body[0] == '-' ? body.substr(1) : body;
   if (!StartsLikeNumber(body) || !StartsLikeNumber(digits) || digits[0] == '-') {
