@@ -4,6 +4,7 @@ station file the dialog refuses is status 1 with its message in plain words, a
 closed pipe ends quietly, a failed write is status 1."""
 
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -35,6 +36,20 @@ class Help(unittest.TestCase):
             self.assertEqual((status, err), (0, ""))
             self.assertTrue(out.startswith(f"Usage: tidepred {command} "), out)
             self.assertIn(text, out)
+
+    def test_the_manual_page_knows_every_command_and_option(self):
+        with open(os.path.join(ts.SOURCE_DIR, "man", "tidepred.1"), encoding="utf-8") as f:
+            manual = f.read().replace("\\-", "-")
+        _, usage, _ = run(["--help"], ts.STATIONS_DIR)
+        block = usage.split("Commands")[1].split("\n\n")[0]
+        commands = re.findall(r"^  (\w+) ", block, re.M)
+        self.assertGreaterEqual(len(commands), 3)
+        for command in commands:
+            self.assertIn(f"\n.B tidepred {command}\n", manual, command)
+            self.assertIn(f'\n.BI "{command} "', manual)
+            _, help_text, _ = run([command, "--help"], ts.STATIONS_DIR)
+            for option in set(re.findall(r"--[a-z][a-z-]*", help_text)):
+                self.assertRegex(manual, rf"\n\.B[IR]? {option}\b", (command, option))
 
     def test_version(self):
         status, out, _ = run(["--version"], ts.STATIONS_DIR)
