@@ -45,6 +45,7 @@ int RunCommand(const CommandEntry& command, std::span<const std::string> args) {
     return status;
   } catch (const UsageError& error) {
     PrintError(prefix, error.what());
+    std::fwrite(error.details.data(), 1, error.details.size(), stderr);
     return ExitUsageError;
   } catch (const WorkFailure& error) {
     PrintError(prefix, error.what());
