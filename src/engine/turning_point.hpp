@@ -62,9 +62,10 @@ Refinement RefineByNewton(const Curve& curve, const CurvePoint& start);
 CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
 
 // The next turning point after `from`, given the reference rate whose sign the
-// rate starts with: the Newton result when it converged strictly inside the
-// bracket (more than 0.005 hours after its start), else the bisection's.
-// Nothing when the walk passes `walkLimit` without a sign change.
+// rate starts with: the Newton result when it converged within the walk's
+// bracket widened by 0.005 hours at both ends (lo - 0.005 < T <= hi + 0.005)
+// and more than 0.005 hours after `from`, else the bisection's. Nothing when
+// the walk passes `walkLimit` without a sign change.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit);
 
