@@ -5,7 +5,9 @@
 # failing inputs to BUILD/artifacts/; the committed corpus is only read.
 # Usage: run_fuzzers.sh BUILD SECONDS [name ...]
 set -u
-build=$1
+# Absolute: a target may change its folder at start (station_list enters a
+# scratch folder), and libFuzzer opens the corpus folders after that.
+build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
