@@ -78,11 +78,11 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // Stop rule: Next() searches only while the point before (or `from`, for the
 // first) lies before `stopAt`. So the last point given may lie beyond stopAt:
 // it is the first one found at or after it, and (stopAt being no later than
-// walkLimit) lies at most one walk step, 1.5 hours, beyond walkLimit. After
-// that, or once a walk has passed walkLimit without a sign change, Next()
-// gives nothing, now and ever after. For a case: from 0, stopAt the hour
-// count, walkLimit the hour count plus WalkOverrun; the highs and lows print
-// every point given.
+// walkLimit) lies at most one walk step and the refinement's tolerance, 1.505
+// hours, beyond walkLimit. After that, or once a walk has passed walkLimit
+// without a sign change, Next() gives nothing, now and ever after. For a case:
+// from 0, stopAt the hour count, walkLimit the hour count plus WalkOverrun;
+// the highs and lows print every point given.
 class TurningPointSearch {
  public:
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
