@@ -18,10 +18,11 @@ namespace {
 //
 // The sincos calls go group by group, each group an eighth of a turn: the library
 // picks its method by the argument's range and octant, and arguments in table
-// order keep its branches mispredicted, which costs about a third of the time.
-// Eighths measured faster than sixteenths, quarters or the library's own range
-// limits. Every sine and cosine depends on its own argument only, and the sums
-// still run in table order, so the results are bit for bit those of one pass.
+// order keep its branches mispredicted (the kernel took 1.7 times as long
+// without the groups). Eighths measured about 6% faster than sixteenths, and
+// faster than quarters or groups at the library's own range limits. Every sine
+// and cosine depends on its own argument only, and the sums still run in table
+// order, so the results are bit for bit those of one pass.
 constexpr std::size_t AngleGroups = 8;
 
 struct SineCosine {
