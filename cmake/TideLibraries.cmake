@@ -17,5 +17,9 @@ tide_layer(tide_console  console ${CURSES_LIBRARIES})
 target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
 tide_layer(tide_station  station tide_console)
 tide_layer(tide_astro    astro   tide_calendar tide_station tide_console)
+# The station catalogue: its reader, search and conversion into station files.
+tide_layer(tide_catalogue catalogue tide_station tide_astro)
+target_compile_definitions(tide_catalogue PRIVATE
+  TIDE_SOURCE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations" TIDE_BUILD_TREE_DIR="${CMAKE_BINARY_DIR}")
 tide_layer(tide_predict  predict tide_astro tide_calendar tide_station tide_console)
-tide_layer(tide_app      app     tide_predict tide_astro tide_calendar tide_station tide_console)
+tide_layer(tide_app      app     tide_catalogue tide_predict tide_astro tide_calendar tide_station tide_console)

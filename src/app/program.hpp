@@ -5,6 +5,7 @@
 #include "astro/constituent_table.hpp"
 #include "astro/orbit_terms.hpp"
 #include "station/station_data.hpp"
+#include "station/station_folders.hpp"
 
 namespace tide {
 
@@ -16,6 +17,7 @@ struct Program {
   AstroElements elements;
   OrbitTerms orbit;
   ConstituentTable table;
+  StationFolders folders;  // where station files are looked for
 };
 
 }  // namespace tide

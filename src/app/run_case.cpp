@@ -16,7 +16,7 @@ namespace tide {
 
 namespace {
 
-void ShowStationScreen(Console& console) {
+void ShowStationScreen(const Program& program, Console& console) {
   OutputChannel& out = console.out;
   DrawScreenHeading(console);
   out.LineEnd();
@@ -29,7 +29,7 @@ void ShowStationScreen(Console& console) {
   out.LineEnd();
   out.LineEnd();
   try {
-    ListStations(out);
+    ListStations(out, program.folders);
     out.LineEnd();
   } catch (const Failure& failure) {
     if (!DialogContinuesAfter(failure)) throw;
@@ -43,7 +43,8 @@ bool AskDataFile(Program& program, Console& console) {
   for (;;) {
     program.settings.dataFileName = ReadLine(console, "DATA FILE NAME = ");
     try {
-      const LoadOutcome outcome = LoadStationData(program.settings.dataFileName, program.station);
+      const LoadOutcome outcome = LoadStationData(
+          LocateStationFile(program.settings.dataFileName, program.folders), program.station);
       program.settings.loadRefused = outcome.refused;
       if (!outcome.refused) return true;
       console.out.Text(outcome.message);
@@ -88,7 +89,7 @@ void AskDates(CaseSettings& settings, Console& console) {
 
 bool RunCase(Program& program, Console& console) {
   for (;;) {
-    ShowStationScreen(console);
+    ShowStationScreen(program, console);
     if (AskDataFile(program, console)) break;
     WaitKey(console);  // after the refusal message; then the station screen again
   }

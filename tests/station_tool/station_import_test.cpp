@@ -7,9 +7,9 @@
 
 #include "astro/angles.hpp"
 #include "astro/constituent_arguments.hpp"
-#include "constituent_spellings.hpp"
+#include "catalogue/constituent_spellings.hpp"
 #include "engine_case.hpp"
-#include "station_file_values.hpp"
+#include "catalogue/station_file_values.hpp"
 #include "tool_error.hpp"
 
 namespace tide {

@@ -10,7 +10,7 @@
 #include "engine_case.hpp"
 #include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
-#include "station_file_values.hpp"
+#include "catalogue/station_file_values.hpp"
 #include "station_import.hpp"
 
 namespace tide {

@@ -8,7 +8,7 @@
 #include "console/failure.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
-#include "station_file_values.hpp"
+#include "catalogue/station_file_values.hpp"
 #include "tool_error.hpp"
 
 namespace tide {

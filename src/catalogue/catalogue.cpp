@@ -1,0 +1,49 @@
+#include "catalogue/catalogue.hpp"
+
+#include <algorithm>
+
+#include "catalogue/catalogue_row.hpp"
+#include "catalogue/csv_records.hpp"
+#include "station/file_bytes.hpp"
+
+namespace tide {
+
+std::string_view CatalogueStation::SourceStationId() const {
+  const std::size_t slash = id.find('/');
+  return slash == std::string::npos ? std::string_view(id) : std::string_view(id).substr(slash + 1);
+}
+
+Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
+  CsvRecords records(text, fileName);
+  CsvRecord record;
+  if (!records.Next(record)) throw CatalogueError(fileName, 0, "the catalogue is empty");
+  CheckCatalogueHeader(record, fileName);
+  Catalogue catalogue;
+  while (records.Next(record)) {
+    CatalogueStation station = ReadCatalogueRow(record, fileName);
+    // Sorted, unique ids let FindById search by halves.
+    if (!catalogue.stations.empty() && catalogue.stations.back().id >= station.id) {
+      throw CatalogueError(fileName, record.line,
+                           "id " + station.id + " is not after " + catalogue.stations.back().id +
+                               " (the rows must be sorted by id, each id once)");
+    }
+    catalogue.stations.push_back(std::move(station));
+  }
+  return catalogue;
+}
+
+Catalogue ReadCatalogue(const std::string& path) {
+  const std::optional<std::string> text = ReadFileBytes(path);
+  if (!text) throw CatalogueError(path, 0, "cannot be read");
+  return ParseCatalogue(*text, path);
+}
+
+const CatalogueStation* FindById(const Catalogue& catalogue, std::string_view id) {
+  const auto found = std::lower_bound(
+      catalogue.stations.begin(), catalogue.stations.end(), id,
+      [](const CatalogueStation& station, std::string_view wanted) { return station.id < wanted; });
+  return found != catalogue.stations.end() && found->id == id ? &*found : nullptr;
+}
+
+}  // namespace tide

@@ -1,0 +1,138 @@
+#include "catalogue/catalogue_row.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "catalogue/constituent_spellings.hpp"
+#include "catalogue/text_folding.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr std::array<std::string_view, CatalogueDescriptionColumns> DescriptionColumns{
+    "id",        "name",       "locality", "region", "region_code", "country",
+    "latitude",  "longitude",  "kind",     "time_zone", "utc_offset", "datum",
+    "z0",        "flood",      "ebb",      "source", "licence"};
+
+// Reads the fields of one row in column order, naming the column of a fault.
+class RowFields {
+ public:
+  RowFields(const CsvRecord& row, const std::string& fileName) : row_(row), fileName_(fileName) {}
+
+  const std::string& Text(std::string_view column, bool required) {
+    const std::string& field = row_.fields[next_++];
+    if (required && field.empty()) Fail(column, "is empty");
+    if (!IsValidUtf8(field)) Fail(column, "is not UTF-8 text");
+    return field;
+  }
+
+  std::optional<double> OptionalNumber(std::string_view column, double low, double high) {
+    const std::string& field = row_.fields[next_++];
+    if (field.empty()) return std::nullopt;
+    double value = 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+      Fail(column, "\"" + field + "\" is not a number");
+    }
+    if (value < low || value > high) Fail(column, field + " is out of range");
+    return value;
+  }
+
+  double Number(std::string_view column, double low, double high) {
+    const std::optional<double> value = OptionalNumber(column, low, high);
+    if (!value) Fail(column, "is empty");
+    return *value;
+  }
+
+  [[noreturn]] void Fail(std::string_view column, const std::string& what) const {
+    throw CatalogueError(fileName_, row_.line, std::string(column) + " " + what);
+  }
+
+ private:
+  const CsvRecord& row_;
+  const std::string& fileName_;
+  std::size_t next_ = 0;
+};
+
+CatalogueKind KindValue(RowFields& fields) {
+  const std::string& kind = fields.Text("kind", true);
+  if (kind == "tide") return CatalogueKind::Tide;
+  if (kind == "current") return CatalogueKind::Current;
+  fields.Fail("kind", "\"" + kind + "\" is neither tide nor current");
+}
+
+void ReadConstituents(RowFields& fields, CatalogueStation& station) {
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const std::string name(ConstituentSpellings[k].spellings[0]);
+    station.amplitude[k] = fields.OptionalNumber(name + "_amplitude", 0, 1e6);
+    station.phase[k] = fields.OptionalNumber(name + "_phase", -1e6, 1e6);
+    if (station.amplitude[k].has_value() != station.phase[k].has_value()) {
+      fields.Fail(name, "has an amplitude or a phase without the other");
+    }
+  }
+}
+
+}  // namespace
+
+void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) {
+  const auto fail = [&](const std::string& what) {
+    throw CatalogueError(fileName, header.line, "not a station catalogue header: " + what);
+  };
+  if (header.fields.size() != CatalogueColumns) {
+    fail(std::to_string(header.fields.size()) + " columns instead of " +
+         std::to_string(CatalogueColumns));
+  }
+  for (std::size_t c = 0; c < DescriptionColumns.size(); ++c) {
+    if (header.fields[c] != DescriptionColumns[c]) {
+      fail("column " + std::to_string(c + 1) + " is \"" + header.fields[c] + "\", not \"" +
+           std::string(DescriptionColumns[c]) + "\"");
+    }
+  }
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const std::size_t c = CatalogueDescriptionColumns + 2 * static_cast<std::size_t>(k - 1);
+    const std::string& amplitude = header.fields[c];
+    const std::string& phase = header.fields[c + 1];
+    const std::string name = amplitude.substr(0, amplitude.rfind('_'));
+    if (!amplitude.ends_with("_amplitude") || FindConstituent(name) != k ||
+        phase != name + "_phase") {
+      fail("column " + std::to_string(c + 1) + " is \"" + amplitude + "\", not the amplitude of " +
+           std::string(ConstituentSpellings[k].spellings[0]));
+    }
+  }
+}
+
+CatalogueStation ReadCatalogueRow(const CsvRecord& row, const std::string& fileName) {
+  if (row.fields.size() != CatalogueColumns) {
+    throw CatalogueError(fileName, row.line,
+                         std::to_string(row.fields.size()) + " fields instead of " +
+                             std::to_string(CatalogueColumns));
+  }
+  RowFields fields(row, fileName);
+  CatalogueStation station;
+  station.line = row.line;
+  station.id = fields.Text("id", true);
+  station.name = fields.Text("name", true);
+  station.locality = fields.Text("locality", false);
+  station.region = fields.Text("region", false);
+  station.regionCode = fields.Text("region_code", false);
+  station.country = fields.Text("country", false);
+  station.latitude = fields.Number("latitude", -90, 90);
+  station.longitude = fields.Number("longitude", -180, 180);
+  station.kind = KindValue(fields);
+  station.timeZone = fields.Text("time_zone", false);
+  station.standardOffsetHours = fields.Number("utc_offset", -14, 14);
+  station.datumName = fields.Text("datum", false);
+  station.z0 = fields.OptionalNumber("z0", -1e6, 1e6);
+  station.floodDirection = fields.OptionalNumber("flood", -360, 360);
+  station.ebbDirection = fields.OptionalNumber("ebb", -360, 360);
+  station.source = fields.Text("source", false);
+  station.licence = fields.Text("licence", false);
+  ReadConstituents(fields, station);
+  return station;
+}
+
+}  // namespace tide
