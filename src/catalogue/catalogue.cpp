@@ -20,6 +20,7 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
   if (!records.Next(record)) throw CatalogueError(fileName, 0, "the catalogue is empty");
   CheckCatalogueHeader(record, fileName);
   Catalogue catalogue;
+  catalogue.stations.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   while (records.Next(record)) {
     CatalogueStation station = ReadCatalogueRow(record, fileName);
     // Sorted, unique ids let FindById search by halves.

@@ -17,39 +17,50 @@ constexpr std::array<std::string_view, CatalogueDescriptionColumns> DescriptionC
     "latitude",  "longitude",  "kind",     "time_zone", "utc_offset", "datum",
     "z0",        "flood",      "ebb",      "source", "licence"};
 
+// A column's name in two parts, put together only for a message: rows are
+// read by the thousand.
+struct Column {
+  std::string_view name;
+  std::string_view suffix = {};
+
+  Column(const char* whole) : name(whole) {}  // NOLINT: columns are named by literals
+  Column(std::string_view base, std::string_view end) : name(base), suffix(end) {}
+  std::string Text() const { return std::string(name) + std::string(suffix); }
+};
+
 // Reads the fields of one row in column order, naming the column of a fault.
 class RowFields {
  public:
   RowFields(const CsvRecord& row, const std::string& fileName) : row_(row), fileName_(fileName) {}
 
-  const std::string& Text(std::string_view column, bool required) {
-    const std::string& field = row_.fields[next_++];
+  std::string Text(Column column, bool required) {
+    const std::string_view field = row_.fields[next_++];
     if (required && field.empty()) Fail(column, "is empty");
     if (!IsValidUtf8(field)) Fail(column, "is not UTF-8 text");
-    return field;
+    return std::string(field);
   }
 
-  std::optional<double> OptionalNumber(std::string_view column, double low, double high) {
-    const std::string& field = row_.fields[next_++];
+  std::optional<double> OptionalNumber(Column column, double low, double high) {
+    const std::string_view field = row_.fields[next_++];
     if (field.empty()) return std::nullopt;
     double value = 0;
     const char* end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) {
-      Fail(column, "\"" + field + "\" is not a number");
+      Fail(column, "\"" + std::string(field) + "\" is not a number");
     }
-    if (value < low || value > high) Fail(column, field + " is out of range");
+    if (value < low || value > high) Fail(column, std::string(field) + " is out of range");
     return value;
   }
 
-  double Number(std::string_view column, double low, double high) {
+  double Number(Column column, double low, double high) {
     const std::optional<double> value = OptionalNumber(column, low, high);
     if (!value) Fail(column, "is empty");
     return *value;
   }
 
-  [[noreturn]] void Fail(std::string_view column, const std::string& what) const {
-    throw CatalogueError(fileName_, row_.line, std::string(column) + " " + what);
+  [[noreturn]] void Fail(Column column, const std::string& what) const {
+    throw CatalogueError(fileName_, row_.line, column.Text() + " " + what);
   }
 
  private:
@@ -59,7 +70,7 @@ class RowFields {
 };
 
 CatalogueKind KindValue(RowFields& fields) {
-  const std::string& kind = fields.Text("kind", true);
+  const std::string kind = fields.Text("kind", true);
   if (kind == "tide") return CatalogueKind::Tide;
   if (kind == "current") return CatalogueKind::Current;
   fields.Fail("kind", "\"" + kind + "\" is neither tide nor current");
@@ -67,11 +78,11 @@ CatalogueKind KindValue(RowFields& fields) {
 
 void ReadConstituents(RowFields& fields, CatalogueStation& station) {
   for (int k = 1; k <= ConstituentCount; ++k) {
-    const std::string name(ConstituentSpellings[k].spellings[0]);
-    station.amplitude[k] = fields.OptionalNumber(name + "_amplitude", 0, 1e6);
-    station.phase[k] = fields.OptionalNumber(name + "_phase", -1e6, 1e6);
+    const std::string_view name = ConstituentSpellings[k].spellings[0];
+    station.amplitude[k] = fields.OptionalNumber({name, "_amplitude"}, 0, 1e6);
+    station.phase[k] = fields.OptionalNumber({name, "_phase"}, -1e6, 1e6);
     if (station.amplitude[k].has_value() != station.phase[k].has_value()) {
-      fields.Fail(name, "has an amplitude or a phase without the other");
+      fields.Fail({name, ""}, "has an amplitude or a phase without the other");
     }
   }
 }
@@ -88,14 +99,15 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
   }
   for (std::size_t c = 0; c < DescriptionColumns.size(); ++c) {
     if (header.fields[c] != DescriptionColumns[c]) {
-      fail("column " + std::to_string(c + 1) + " is \"" + header.fields[c] + "\", not \"" +
+      fail("column " + std::to_string(c + 1) + " is \"" + std::string(header.fields[c]) +
+           "\", not \"" +
            std::string(DescriptionColumns[c]) + "\"");
     }
   }
   for (int k = 1; k <= ConstituentCount; ++k) {
     const std::size_t c = CatalogueDescriptionColumns + 2 * static_cast<std::size_t>(k - 1);
-    const std::string& amplitude = header.fields[c];
-    const std::string& phase = header.fields[c + 1];
+    const std::string amplitude(header.fields[c]);
+    const std::string_view phase = header.fields[c + 1];
     const std::string name = amplitude.substr(0, amplitude.rfind('_'));
     if (!amplitude.ends_with("_amplitude") || FindConstituent(name) != k ||
         phase != name + "_phase") {

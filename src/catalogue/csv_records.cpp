@@ -16,11 +16,13 @@ void CsvRecords::TakeRecordEnd() {
   ++line_;
 }
 
-void CsvRecords::ReadQuoted(std::string& field, int recordLine) {
+std::string_view CsvRecords::ReadQuoted(CsvRecord& record) {
+  const int startLine = line_;
+  std::string& field = record.unquoted.emplace_back();
   ++position_;  // the opening quote
   for (;;) {
     if (position_ >= text_.size()) {
-      throw CatalogueError(fileName_, recordLine, "a quoted field is not closed");
+      throw CatalogueError(fileName_, startLine, "a quoted field is not closed");
     }
     const char c = text_[position_++];
     if (c == '\n') ++line_;
@@ -36,31 +38,31 @@ void CsvRecords::ReadQuoted(std::string& field, int recordLine) {
   if (!AtRecordEnd() && text_[position_] != ',') {
     throw CatalogueError(fileName_, line_, "text after the closing quote of a field");
   }
+  return field;
+}
+
+std::string_view CsvRecords::ReadPlain() {
+  const std::size_t start = position_;
+  for (; position_ < text_.size(); ++position_) {
+    const char c = text_[position_];
+    if (c == ',' || c == '\n' || (c == '\r' && AtRecordEnd())) break;
+    if (c == '"') throw CatalogueError(fileName_, line_, "a double quote inside an unquoted field");
+  }
+  return text_.substr(start, position_ - start);
 }
 
 bool CsvRecords::Next(CsvRecord& record) {
   while (position_ < text_.size() && AtRecordEnd()) TakeRecordEnd();  // blank lines
+  record.fields.clear();
+  record.unquoted.clear();
   if (position_ >= text_.size()) return false;
   record.line = line_;
-  std::size_t count = 0;
   for (;;) {
-    if (count == record.fields.size()) record.fields.emplace_back();
-    std::string& field = record.fields[count++];
-    field.clear();
-    if (position_ < text_.size() && text_[position_] == '"') {
-      ReadQuoted(field, record.line);
-    } else {
-      const std::size_t start = position_;
-      while (!AtRecordEnd() && text_[position_] != ',') ++position_;
-      field.assign(text_.substr(start, position_ - start));
-      if (field.find('"') != std::string::npos) {
-        throw CatalogueError(fileName_, line_, "a double quote inside an unquoted field");
-      }
-    }
+    const bool quoted = position_ < text_.size() && text_[position_] == '"';
+    record.fields.push_back(quoted ? ReadQuoted(record) : ReadPlain());
     if (AtRecordEnd()) break;
     ++position_;  // the comma
   }
-  record.fields.resize(count);
   TakeRecordEnd();
   return true;
 }

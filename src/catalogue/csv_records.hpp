@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,10 +8,12 @@
 namespace tide {
 
 // One record of a CSV text (RFC 4180): its fields, unquoted, and the line it
-// starts on.
+// starts on. The fields view the text, or the record's own copies of quoted
+// fields; they stay valid until the next record is read into it.
 struct CsvRecord {
   int line = 0;
-  std::vector<std::string> fields;
+  std::vector<std::string_view> fields;
+  std::deque<std::string> unquoted;  // quoted fields without their quotes
 };
 
 // Reads the records of a CSV text one by one. Fields are separated by commas;
@@ -22,12 +25,13 @@ class CsvRecords {
       : text_(text), fileName_(std::move(fileName)) {}
 
   // The next record into `record` (its storage reused); false at the end.
-  // Throws CatalogueError for a quote that is not closed or stray text after
-  // a closing quote.
+  // Throws CatalogueError for a quote that is not closed, a quote inside an
+  // unquoted field or stray text after a closing quote.
   bool Next(CsvRecord& record);
 
  private:
-  void ReadQuoted(std::string& field, int recordLine);
+  std::string_view ReadQuoted(CsvRecord& record);
+  std::string_view ReadPlain();
   bool AtRecordEnd() const;
   void TakeRecordEnd();
 
