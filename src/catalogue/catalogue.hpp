@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 #include "catalogue/catalogue_error.hpp"
 
 namespace tide {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide::testing {
 

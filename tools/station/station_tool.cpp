@@ -5,6 +5,7 @@
 
 #include "add_command.hpp"
 #include "atomic_write.hpp"
+#include "core/program_version.hpp"
 #include "find_command.hpp"
 #include "import_command.hpp"
 #include "station/station_list.hpp"
@@ -13,10 +14,6 @@
 #include "station_tool_usage.hpp"
 #include "tool_arguments.hpp"
 #include "tool_error.hpp"
-
-#ifndef TIDE_VERSION
-#define TIDE_VERSION "1.5"
-#endif
 
 namespace tide {
 
@@ -83,7 +80,7 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
       return ToolSucceeded;
     }
     if (command == "--version") {
-      out << "tidepred-station " << TIDE_VERSION << "\n";
+      out << "tidepred-station " << ProgramVersion << "\n";
       return ToolSucceeded;
     }
     if (command == "import") return Import(rest, out);
