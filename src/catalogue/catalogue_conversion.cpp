@@ -23,11 +23,13 @@ bool AllLetters(const std::string& text) {
 }
 
 // Words joined by single blanks, without the characters a name line should
-// not hold: parentheses (the id's are added after), double quotes.
+// not hold: parentheses (the id's are added after), double quotes, control
+// characters (a line end or byte 26 would end the name or the file).
 std::string CleanWords(const std::string& text) {
   std::string clean;
   for (const char c : text) {
-    const bool blank = c == ' ' || c == '\t' || c == '(' || c == ')' || c == '"';
+    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    const bool blank = control || c == ' ' || c == '(' || c == ')' || c == '"';
     if (blank && (clean.empty() || clean.back() == ' ')) continue;
     clean += blank ? ' ' : c;
   }
