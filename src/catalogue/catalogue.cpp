@@ -22,14 +22,16 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
   Catalogue catalogue;
   catalogue.stations.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   while (records.Next(record)) {
-    CatalogueStation station = ReadCatalogueRow(record, fileName);
+    CatalogueStation& station = catalogue.stations.emplace_back();
+    ReadCatalogueRow(record, fileName, station);
     // Sorted, unique ids let FindById search by halves.
-    if (!catalogue.stations.empty() && catalogue.stations.back().id >= station.id) {
+    const std::size_t count = catalogue.stations.size();
+    if (count > 1 && catalogue.stations[count - 2].id >= station.id) {
       throw CatalogueError(fileName, record.line,
-                           "id " + station.id + " is not after " + catalogue.stations.back().id +
+                           "id " + station.id + " is not after " +
+                               catalogue.stations[count - 2].id +
                                " (the rows must be sorted by id, each id once)");
     }
-    catalogue.stations.push_back(std::move(station));
   }
   return catalogue;
 }

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "catalogue/constituent_spellings.hpp"
@@ -16,6 +19,10 @@ constexpr std::array<std::string_view, CatalogueDescriptionColumns> DescriptionC
     "id",        "name",       "locality", "region", "region_code", "country",
     "latitude",  "longitude",  "kind",     "time_zone", "utc_offset", "datum",
     "z0",        "flood",      "ebb",      "source", "licence"};
+
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 16> ExactPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // A column's name in two parts, put together only for a message: rows are
 // read by the thousand.
@@ -43,12 +50,9 @@ class RowFields {
   std::optional<double> OptionalNumber(Column column, double low, double high) {
     const std::string_view field = row_.fields[next_++];
     if (field.empty()) return std::nullopt;
-    double value = 0;
-    const char* end = field.data() + field.size();
-    const auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-      Fail(column, "\"" + std::string(field) + "\" is not a number");
-    }
+    const std::optional<double> read = CatalogueNumber(field);
+    if (!read) Fail(column, "\"" + std::string(field) + "\" is not a number");
+    const double value = *read;
     if (value < low || value > high) Fail(column, std::string(field) + " is out of range");
     return value;
   }
@@ -89,6 +93,33 @@ void ReadConstituents(RowFields& fields, CatalogueStation& station) {
 
 }  // namespace
 
+std::optional<double> CatalogueNumber(std::string_view text) {
+  std::size_t at = text.starts_with('-') ? 1 : 0;
+  std::uint64_t digits = 0;
+  int count = 0, fraction = -1;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '.' && fraction < 0) {
+      fraction = 0;
+    } else if (c >= '0' && c <= '9' && count < 15) {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      ++count;
+      if (fraction >= 0) ++fraction;
+    } else {
+      break;
+    }
+  }
+  if (at == text.size() && count > 0) {
+    const double value = static_cast<double>(digits) / ExactPowersOfTen[std::max(fraction, 0)];
+    return text.starts_with('-') ? -value : value;
+  }
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) {
   const auto fail = [&](const std::string& what) {
     throw CatalogueError(fileName, header.line, "not a station catalogue header: " + what);
@@ -117,14 +148,14 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
   }
 }
 
-CatalogueStation ReadCatalogueRow(const CsvRecord& row, const std::string& fileName) {
+void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName,
+                      CatalogueStation& station) {
   if (row.fields.size() != CatalogueColumns) {
     throw CatalogueError(fileName, row.line,
                          std::to_string(row.fields.size()) + " fields instead of " +
                              std::to_string(CatalogueColumns));
   }
   RowFields fields(row, fileName);
-  CatalogueStation station;
   station.line = row.line;
   station.id = fields.Text("id", true);
   station.name = fields.Text("name", true);
@@ -144,7 +175,6 @@ CatalogueStation ReadCatalogueRow(const CsvRecord& row, const std::string& fileN
   station.source = fields.Text("source", false);
   station.licence = fields.Text("licence", false);
   ReadConstituents(fields, station);
-  return station;
 }
 
 }  // namespace tide

@@ -14,6 +14,7 @@ std::optional<std::string> ReadFileBytes(const std::string& fileName) {
   if (!file) return std::nullopt;
   // In blocks: the station catalogue is megabytes, and a byte at a time shows.
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::filesystem::file_size(fileName, error)));
   char block[65536];
   while (file.read(block, sizeof block) || file.gcount() > 0) {
     bytes.append(block, static_cast<std::size_t>(file.gcount()));
