@@ -20,7 +20,7 @@ inline constexpr std::string_view StationToolUsage =
     "              separated; a header row naming the name, amplitude and phase\n"
     "              columns; other columns are ignored) and writes the 40-line\n"
     "              station data file. Options:\n"
-    "  -o FILE               the station file to write; it is replaced only when the\n"
+    "  -o, --output FILE     the station file to write; it is replaced only when the\n"
     "                        whole import succeeds\n"
     "  --name TEXT           the station name (line 40); quoted in the file when it\n"
     "                        holds a comma\n"
