@@ -58,9 +58,9 @@ void CheckMatches(const tide::Catalogue& catalogue, const tide::StationQuery& qu
     if (query.near && i > 0) {
       Check(*matches[i - 1].distanceKm <= *matches[i].distanceKm, "nearest first");
     }
-    const std::string all = tide::FoldForSearch(s.name + "\n" + s.locality + "\n" + s.region +
-                                                "\n" + s.regionCode + "\n" + s.country + "\n" +
-                                                s.id);
+    const std::string all =
+        tide::FoldForSearch(s.name + "\n" + s.locality + "\n" + s.region + "\n" + s.regionCode +
+                            "\n" + s.country + "\n" + s.id);
     for (const std::string& word : query.words) {
       const std::string folded = tide::FoldForSearch(word);
       std::size_t start = 0;

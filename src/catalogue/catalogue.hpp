@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constituent_count.hpp"
 #include "catalogue/catalogue_error.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 
@@ -25,10 +25,10 @@ struct CatalogueStation {
   double latitude = 0;     // degrees north
   double longitude = 0;    // degrees east
   CatalogueKind kind = CatalogueKind::Tide;
-  std::string timeZone;            // IANA zone
-  double standardOffsetHours = 0;  // UTC offset of the zone's standard time
-  std::string datumName;           // the chart datum of the heights; empty for currents
-  std::optional<double> z0;        // MSL above the chart datum (m), or the mean flow (kn)
+  std::string timeZone;                  // IANA zone
+  double standardOffsetHours = 0;        // UTC offset of the zone's standard time
+  std::string datumName;                 // the chart datum of the heights; empty for currents
+  std::optional<double> z0;              // MSL above the chart datum (m), or the mean flow (kn)
   std::optional<double> floodDirection;  // degrees true, currents only
   std::optional<double> ebbDirection;
   std::string source;

@@ -9,8 +9,8 @@ namespace tide {
 // one line: "FILE:LINE: what is wrong" (the line left out when it is 0).
 struct CatalogueError : std::runtime_error {
   CatalogueError(const std::string& fileName, int line, const std::string& what)
-      : std::runtime_error(OneLine(fileName + (line > 0 ? ":" + std::to_string(line) : "") +
-                                   ": " + what)) {}
+      : std::runtime_error(
+            OneLine(fileName + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what)) {}
 
  private:
   // A damaged field quoted in the message may hold line ends of its own.

@@ -1,8 +1,8 @@
 #include "catalogue/catalogue_row.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -16,13 +16,13 @@ namespace tide {
 namespace {
 
 constexpr std::array<std::string_view, CatalogueDescriptionColumns> DescriptionColumns{
-    "id",        "name",       "locality", "region", "region_code", "country",
-    "latitude",  "longitude",  "kind",     "time_zone", "utc_offset", "datum",
-    "z0",        "flood",      "ebb",      "source", "licence"};
+    "id",       "name",      "locality", "region",    "region_code", "country",
+    "latitude", "longitude", "kind",     "time_zone", "utc_offset",  "datum",
+    "z0",       "flood",     "ebb",      "source",    "licence"};
 
 // Powers of ten that a double holds exactly.
 constexpr std::array<double, 16> ExactPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // A column's name in two parts, put together only for a message: rows are
 // read by the thousand.
@@ -131,8 +131,7 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
   for (std::size_t c = 0; c < DescriptionColumns.size(); ++c) {
     if (header.fields[c] != DescriptionColumns[c]) {
       fail("column " + std::to_string(c + 1) + " is \"" + std::string(header.fields[c]) +
-           "\", not \"" +
-           std::string(DescriptionColumns[c]) + "\"");
+           "\", not \"" + std::string(DescriptionColumns[c]) + "\"");
     }
   }
   for (int k = 1; k <= ConstituentCount; ++k) {

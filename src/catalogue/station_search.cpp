@@ -98,8 +98,8 @@ std::vector<StationMatch> FindStations(const Catalogue& catalogue, const Station
     if (!score) continue;
     Ranked entry{{&station, std::nullopt}, *score, std::move(folded.name)};
     if (query.near) {
-      entry.match.distanceKm = GreatCircleKm(query.near->first, query.near->second,
-                                             station.latitude, station.longitude);
+      entry.match.distanceKm =
+          GreatCircleKm(query.near->first, query.near->second, station.latitude, station.longitude);
     }
     ranked.push_back(std::move(entry));
   }

@@ -11,8 +11,7 @@
 namespace tide {
 
 void ListStations(OutputChannel& out, const StationFolders& folders) {
-  std::optional<std::string> bytes =
-      ReadFileBytes(LocateStationFile(StationListFileName, folders));
+  std::optional<std::string> bytes = ReadFileBytes(LocateStationFile(StationListFileName, folders));
   if (!bytes) throw Failure{failure_code::FileNotFound, failure_location::OpenStationList};
   ItemReader reader(std::move(*bytes));
   while (!reader.AtEnd()) {

@@ -51,8 +51,7 @@ TEST(StationFileBytes, ReproducesTheShippedStationFiles) {
 TEST(ToStationData, IsWhatLoadingTheWrittenFileGives) {
   for (const Shipped4& s : ShippedFour) {
     StationData loaded;
-    ASSERT_FALSE(
-        LoadStationData(std::string(TIDE_STATIONS_DIR) + "/" + s.file, loaded).refused);
+    ASSERT_FALSE(LoadStationData(std::string(TIDE_STATIONS_DIR) + "/" + s.file, loaded).refused);
     const StationData converted = ToStationData(Station(s.id));
     EXPECT_EQ(converted.name, loaded.name);
     EXPECT_EQ(converted.kind, loaded.kind);

@@ -55,7 +55,8 @@ TEST(CatalogueNumber, TakesTheEdgesOfThePlainDecimalsAsFromCharsDoes) {
           << text;
     }
   }
-  for (const char* bad : {"", "-", ".", "1.2.3", "1,5", "+1", "0x10", "inf", "nan", "1e999", "12a"}) {
+  for (const char* bad :
+       {"", "-", ".", "1.2.3", "1,5", "+1", "0x10", "inf", "nan", "1e999", "12a"}) {
     EXPECT_FALSE(CatalogueNumber(bad)) << bad;
   }
 }

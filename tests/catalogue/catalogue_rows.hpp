@@ -33,9 +33,9 @@ struct RowSpec {
   std::map<int, std::pair<std::string, std::string>> constituents{{1, {"1", "0"}}};
 
   std::string Line() const {
-    std::vector<std::string> fields{id,   name, locality, region, regionCode, country,
-                                    latitude, longitude, kind, zone, offset, datum, z0,
-                                    flood, ebb, "Test source", "public domain"};
+    std::vector<std::string> fields{
+        id,   name,   locality, region, regionCode, country, latitude,      longitude,      kind,
+        zone, offset, datum,    z0,     flood,      ebb,     "Test source", "public domain"};
     for (int k = 1; k <= ConstituentCount; ++k) {
       const auto found = constituents.find(k);
       fields.push_back(found == constituents.end() ? "" : found->second.first);

@@ -90,22 +90,50 @@ TEST(ParseCatalogue, NamesTheLineAndTheFaultOfADamagedFile) {
   } cases[] = {
       {"", "c.csv: the catalogue is empty"},
       {"id,name\r\n", "c.csv:1: not a station catalogue header: 2 columns instead of 91"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.latitude = "north"; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.latitude = "north";
+       }),
        "c.csv:3: latitude \"north\" is not a number"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.latitude = "91"; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.latitude = "91";
+       }),
        "c.csv:3: latitude 91 is out of range"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.longitude = "inf"; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.longitude = "inf";
+       }),
        "c.csv:3: longitude \"inf\" is not a number"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.kind = "wave"; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.kind = "wave";
+       }),
        "c.csv:3: kind \"wave\" is neither tide nor current"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.name = ""; }), "c.csv:3: name is empty"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.name = "Ba\xC3"; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.name = "";
+       }),
+       "c.csv:3: name is empty"},
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.name = "Ba\xC3";
+       }),
        "c.csv:3: name is not UTF-8 text"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.constituents = {{4, {"0.1", ""}}}; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.constituents = {{4, {"0.1", ""}}};
+       }),
        "c.csv:3: K1 has an amplitude or a phase without the other"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.constituents = {{2, {"-0.1", "3"}}}; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.constituents = {{2, {"-0.1", "3"}}};
+       }),
        "c.csv:3: S2_amplitude -0.1 is out of range"},
-      {with([](RowSpec& r) { r.id = "test/2"; r.constituents = {{16, {"0.1", "1x"}}}; }),
+      {with([](RowSpec& r) {
+         r.id = "test/2";
+         r.constituents = {{16, {"0.1", "1x"}}};
+       }),
        "c.csv:3: LMBDA2_phase \"1x\" is not a number"},
       {with([](RowSpec& r) { r.id = "test/1"; }),
        "c.csv:3: id test/1 is not after test/1 (the rows must be sorted by id, each id once)"},
@@ -161,7 +189,8 @@ TEST(FindById, FindsEveryStationAndNothingElse) {
     ASSERT_NE(FindById(catalogue, id), nullptr) << id;
     EXPECT_EQ(FindById(catalogue, id)->id, id);
   }
-  for (const char* id : {"", "a", "a/", "a/3", "c/1", "A/1"}) EXPECT_EQ(FindById(catalogue, id), nullptr);
+  for (const char* id : {"", "a", "a/", "a/3", "c/1", "A/1"})
+    EXPECT_EQ(FindById(catalogue, id), nullptr);
 }
 
 }  // namespace

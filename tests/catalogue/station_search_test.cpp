@@ -93,7 +93,7 @@ TEST(FindStations, NearAPositionPutsTheNearestFirstWithItsDistance) {
     double latitude, longitude;
     const char* nearest;
   } cases[] = {
-      {42.3539, -71.0503, "noaa/8443970"},  // Boston
+      {42.3539, -71.0503, "noaa/8443970"},   // Boston
       {47.6026, -122.3393, "noaa/9447130"},  // Seattle
       {30.4044, -87.2112, "noaa/8729840"},   // Pensacola
   };

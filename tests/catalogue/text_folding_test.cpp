@@ -22,8 +22,8 @@ TEST(FoldForSearch, DropsCaseAndAccentsOfLatinLetters) {
       {"Charleston Harbor (Off Fort Sumter)", "charleston harbor (off fort sumter)"},
       {"noaa/ACT6651", "noaa/act6651"},
       {"東京", "東京"},      // kept as it is
-      {"a\xFF" "b", "a\xFF" "b"},  // not UTF-8: the byte kept
-      {"5 × 3", "5 × 3"},  // a sign, not a letter
+      {"a\377b", "a\377b"},  // not UTF-8: the byte kept
+      {"5 × 3", "5 × 3"},    // a sign, not a letter
   };
   for (const auto& c : cases) EXPECT_EQ(FoldForSearch(c.text), c.folded) << c.text;
 }
@@ -32,18 +32,19 @@ TEST(UpperCodePage437, KeepsTheCapitalsCodePage437HasAndSpellsTheRestInAscii) {
   const struct {
     std::string text, cp437;
   } cases[] = {
+      // Code page 437 in octal: 200 Ç, 217 Å, 220 É, 222 Æ, 231 Ö, 232 Ü, 245 Ñ.
       {"Boston", "BOSTON"},
-      {"Ålesund", "\x8F" "LESUND"},
-      {"Écluse", "\x90" "CLUSE"},
-      {"München", "M\x9A" "NCHEN"},
-      {"Ærøskøbing", "\x92" "ROSKOBING"},
-      {"Mañana", "MA\xA5" "ANA"},
-      {"Göteborg", "G\x99" "TEBORG"},
-      {"Façade", "FA\x80" "ADE"},
-      {"São Tomé", "SAO TOM\x90"},
+      {"Ålesund", "\217LESUND"},
+      {"Écluse", "\220CLUSE"},
+      {"München", "M\232NCHEN"},
+      {"Ærøskøbing", "\222ROSKOBING"},
+      {"Mañana", "MA\245ANA"},
+      {"Göteborg", "G\231TEBORG"},
+      {"Façade", "FA\200ADE"},
+      {"São Tomé", "SAO TOM\220"},
       {"Straße", "STRASSE"},
       {"東京", "??"},
-      {"a\xFF", "A?"},
+      {"a\377", "A?"},
   };
   for (const auto& c : cases) EXPECT_EQ(UpperCodePage437(c.text), c.cp437) << c.text;
 }

@@ -31,8 +31,8 @@ std::string In(const TempFolder& folder, const std::string& file) {
 
 testing::ToolRun Add(const TempFolder& folder, std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "add");
-  arguments.insert(arguments.end(), {"--dir", folder.Path().string(), "--catalogue",
-                                     ShippedCatalogue()});
+  arguments.insert(arguments.end(),
+                   {"--dir", folder.Path().string(), "--catalogue", ShippedCatalogue()});
   return RunTool(arguments);
 }
 
@@ -120,7 +120,8 @@ TEST(StationAdd, TwoStationsOfOneNameGetTwoFilesAndAgainReplacesEach) {
   const std::string list = In(folder, "STALIST.T&C");
   // Adding them again, the other way round, replaces their files.
   ASSERT_EQ(Add(folder, {darwins[1], darwins[0]}).status, ToolSucceeded);
-  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"DARWIN.TXT", "DARWIN2.TXT", "STALIST.T&C"}));
+  EXPECT_EQ(FilesIn(folder),
+            (std::vector<std::string>{"DARWIN.TXT", "DARWIN2.TXT", "STALIST.T&C"}));
   EXPECT_EQ(In(folder, "DARWIN.TXT"), first);
   EXPECT_EQ(In(folder, "DARWIN2.TXT"), second);
   EXPECT_EQ(In(folder, "STALIST.T&C"), list);
@@ -144,12 +145,12 @@ TEST(StationAdd, RefusesUnknownIdsBeforeWritingAnything) {
 
 TEST(StationAdd, RefusesAWrongCommandLine) {
   const TempFolder folder;
-  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-           {"add"},
-           {"add", "noaa/8443970", "--utc-offset", "15"},
-           {"add", "noaa/8443970", "--utc-offset", "east"},
-           {"add", "noaa/8443970", "--dir"},
-           {"add", "noaa/8443970", "--frobnicate"}}) {
+  for (const std::vector<std::string>& wrong :
+       std::vector<std::vector<std::string>>{{"add"},
+                                             {"add", "noaa/8443970", "--utc-offset", "15"},
+                                             {"add", "noaa/8443970", "--utc-offset", "east"},
+                                             {"add", "noaa/8443970", "--dir"},
+                                             {"add", "noaa/8443970", "--frobnicate"}}) {
     const testing::ToolRun run = RunTool(wrong);
     EXPECT_EQ(run.status, ToolUsageError) << wrong.back();
     EXPECT_NE(run.err.find("(see tidepred-station --help)"), std::string::npos) << run.err;

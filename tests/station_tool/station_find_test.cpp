@@ -34,8 +34,7 @@ TEST(StationFind, ShowsOneRowPerStationBestFirst) {
   const testing::ToolRun run = Find({"boston", "--kind", "tide", "--limit", "1"});
   ASSERT_EQ(run.status, ToolSucceeded) << run.err;
   ASSERT_EQ(Rows(run.out).size(), 1u);
-  EXPECT_EQ(run.out,
-            "noaa/8443970  tide  Boston  Boston, MA  US  42.3539  -71.0503\n");
+  EXPECT_EQ(run.out, "noaa/8443970  tide  Boston  Boston, MA  US  42.3539  -71.0503\n");
   EXPECT_NE(run.err.find("more stations match (--limit N shows N, --limit 0 all)"),
             std::string::npos);
 }
@@ -67,16 +66,16 @@ TEST(StationFind, SaysSoAndFailsWhenNothingMatches) {
 }
 
 TEST(StationFind, RefusesAWrongCommandLine) {
-  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-           {"find"},
-           {"find", "--kind", "tides", "x"},
-           {"find", "x", "--limit", "-1"},
-           {"find", "x", "--limit", "2.5"},
-           {"find", "--near", "42.3"},
-           {"find", "--near", "91,0"},
-           {"find", "--near", "0,181"},
-           {"find", "--near", "north,west"},
-           {"find", "x", "--sort"}}) {
+  for (const std::vector<std::string>& wrong :
+       std::vector<std::vector<std::string>>{{"find"},
+                                             {"find", "--kind", "tides", "x"},
+                                             {"find", "x", "--limit", "-1"},
+                                             {"find", "x", "--limit", "2.5"},
+                                             {"find", "--near", "42.3"},
+                                             {"find", "--near", "91,0"},
+                                             {"find", "--near", "0,181"},
+                                             {"find", "--near", "north,west"},
+                                             {"find", "x", "--sort"}}) {
     const testing::ToolRun run = RunTool(wrong);
     EXPECT_EQ(run.status, ToolUsageError) << wrong.back();
     EXPECT_NE(run.err.find("(see tidepred-station --help)"), std::string::npos) << run.err;

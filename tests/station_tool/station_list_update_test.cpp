@@ -17,10 +17,14 @@ TEST(UpdateStationList, AddsOrReplacesTheLineOfTheFile) {
   } cases[] = {
       {"", line},
       {"A  X.TXT\r\n", "A  X.TXT\r\n" + line},
-      {"A  X.TXT", "A  X.TXT\r\n" + line},                // the last line gets its end
-      {"A  X.TXT\n", "A  X.TXT\n" + line},                // line feeds stay line feeds
+      {"A  X.TXT", "A  X.TXT\r\n" + line},                          // the last line gets its end
+      {"A  X.TXT\n", "A  X.TXT\n" + line},                          // line feeds stay line feeds
       {"OLD  seattle.txt\r\nB  Y.TXT\r\n", line + "B  Y.TXT\r\n"},  // in its place
-      {"A  X.TXT\r\n\x1A" "junk", "A  X.TXT\r\n" + line + "\x1A" "junk"},
+      {"A  X.TXT\r\n\x1A"
+       "junk",
+       "A  X.TXT\r\n" + line +
+           "\x1A"
+           "junk"},
       {"\"A, B  SEATTLE.TXT\"\r\n", line},
   };
   for (const auto& c : cases) EXPECT_EQ(UpdateStationList(c.before, seattle), c.after) << c.before;

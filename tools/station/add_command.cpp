@@ -109,8 +109,9 @@ int Add(Arguments& arguments, std::ostream& out) {
   for (const std::string& id : request.ids) {
     const CatalogueStation* station = FindById(catalogue, id);
     if (station == nullptr) {
-      throw ToolError{id + ": no station of that id in the catalogue (tidepred-station find "
-                           "TEXT shows the ids)"};
+      throw ToolError{id +
+                      ": no station of that id in the catalogue (tidepred-station find "
+                      "TEXT shows the ids)"};
     }
     stations.push_back(station);
   }

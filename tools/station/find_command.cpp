@@ -43,8 +43,9 @@ Row RowOf(const StationMatch& match) {
 
 // Characters, not bytes: the text is UTF-8.
 std::size_t Width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 // Text columns are padded on the right, numbers on the left, two blanks apart.
@@ -69,8 +70,9 @@ void WriteRows(const std::vector<Row>& rows, std::ostream& out) {
 std::string Described(const StationQuery& query) {
   std::string text;
   for (const std::string& word : query.words) text += (text.empty() ? "" : " ") + word;
-  if (query.kind) text += std::string(text.empty() ? "" : " ") + "(" +
-                          (*query.kind == CatalogueKind::Tide ? "tide" : "current") + ")";
+  if (query.kind)
+    text += std::string(text.empty() ? "" : " ") + "(" +
+            (*query.kind == CatalogueKind::Tide ? "tide" : "current") + ")";
   return text.empty() ? "the position" : "\"" + text + "\"";
 }
 

@@ -82,8 +82,8 @@ std::string ChooseFileName(const std::filesystem::path& folder, const CatalogueS
     if (Usable(folder / name, nameLine)) return name;
   }
   throw ToolError{AtLine(folder.string(), 0,
-                         "no free file name for " + station.id + " (" +
-                             PreferredFileName(station) + " to its 99th variant are taken)")};
+                         "no free file name for " + station.id + " (" + PreferredFileName(station) +
+                             " to its 99th variant are taken)")};
 }
 
 }  // namespace tide

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "constants_table.hpp"
 #include "catalogue/published_constants.hpp"
 #include "catalogue/station_file_values.hpp"
+#include "constants_table.hpp"
 
 namespace tide {
 

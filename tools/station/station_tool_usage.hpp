@@ -78,5 +78,4 @@ inline constexpr std::string_view StationToolUsage =
     "Exit status: 0 success (check: every file good), 1 a file bad or a command\n"
     "failed, 2 a usage error.\n";
 
-
 }  // namespace tide
