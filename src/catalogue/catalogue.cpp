@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue_row.hpp"
 #include "catalogue/csv_records.hpp"
-#include "station/file_bytes.hpp"
+#include "catalogue/mapped_file.hpp"
 
 namespace tide {
 
@@ -37,9 +37,9 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
 }
 
 Catalogue ReadCatalogue(const std::string& path) {
-  const std::optional<std::string> text = ReadFileBytes(path);
-  if (!text) throw CatalogueError(path, 0, "cannot be read");
-  return ParseCatalogue(*text, path);
+  const std::optional<MappedFile> file = MappedFile::Open(path);
+  if (!file) throw CatalogueError(path, 0, "cannot be read");
+  return ParseCatalogue(file->Bytes(), path);
 }
 
 const CatalogueStation* FindById(const Catalogue& catalogue, std::string_view id) {

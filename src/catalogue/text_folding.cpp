@@ -101,7 +101,8 @@ std::string FoldForSearch(std::string_view utf8) {
     const CodePoint c = DecodeFront(utf8);
     const std::string_view base = c.valid ? LatinBaseOf(c.value) : std::string_view();
     if (c.valid && c.value < 0x80) {
-      folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c.value)));
+      const char ascii = static_cast<char>(c.value);
+      folded += ascii >= 'A' && ascii <= 'Z' ? static_cast<char>(ascii - 'A' + 'a') : ascii;
     } else if (!base.empty()) {
       folded += base;
     } else {
