@@ -16,11 +16,15 @@ import { standardOffsetHours } from "./standard_offset.mjs";
 import { shortest, rounded, csvLine } from "./number_text.mjs";
 
 const excludedLicences = new Set(["cc-by-nc-4.0"]);
+// With --with-subordinates, subordinate tide stations are kept too, with
+// their reference station's constants as the database hands them (their
+// time and height offsets are not applied).
+const withSubordinates = process.argv.includes("--with-subordinates");
 const output = fileURLToPath(new URL("../../stations/catalogue.csv", import.meta.url));
 
 function kept(station) {
   return (
-    station.type === "reference" &&
+    (station.type === "reference" || withSubordinates) &&
     station.harmonic_constituents.length > 0 &&
     !excludedLicences.has(station.license.type) &&
     station.license.commercial_use !== false

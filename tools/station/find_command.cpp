@@ -29,13 +29,22 @@ std::string Place(const CatalogueStation& station) {
   return station.locality + ", " + station.region;
 }
 
+// A row is one line: a line end or other control character in a damaged
+// field shows as a blank.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 Row RowOf(const StationMatch& match) {
   const CatalogueStation& s = *match.station;
-  return {s.id,
+  return {OneLine(s.id),
           s.kind == CatalogueKind::Tide ? "tide" : "current",
-          s.name,
-          Place(s),
-          s.country,
+          OneLine(s.name),
+          OneLine(Place(s)),
+          OneLine(s.country),
           Fixed(s.latitude, 4),
           Fixed(s.longitude, 4),
           match.distanceKm ? Fixed(*match.distanceKm, 1) + " km" : std::string()};
