@@ -107,6 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckCatalogue(catalogue);
+  // What reads whole reads as descriptions too, station for station.
+  const tide::Catalogue described =
+      tide::ParseCatalogue(text, "fuzz.csv", tide::CatalogueContent::Descriptions);
+  Check(described.stations.size() == catalogue.stations.size(), "descriptions: same stations");
   for (std::size_t i = 0; i < catalogue.stations.size() && i < 4; ++i) {
     CheckConversion(catalogue.stations[i]);
   }

@@ -13,7 +13,8 @@ std::string_view CatalogueStation::SourceStationId() const {
   return slash == std::string::npos ? std::string_view(id) : std::string_view(id).substr(slash + 1);
 }
 
-Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
+Catalogue ParseCatalogue(std::string_view text, const std::string& fileName,
+                         CatalogueContent content) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
   CsvRecords records(text, fileName);
   CsvRecord record;
@@ -23,7 +24,7 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
   catalogue.stations.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   while (records.Next(record)) {
     CatalogueStation& station = catalogue.stations.emplace_back();
-    ReadCatalogueRow(record, fileName, station);
+    ReadCatalogueRow(record, fileName, content, station);
     // Sorted, unique ids let FindById search by halves.
     const std::size_t count = catalogue.stations.size();
     if (count > 1 && catalogue.stations[count - 2].id >= station.id) {
@@ -36,10 +37,10 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& fileName) {
   return catalogue;
 }
 
-Catalogue ReadCatalogue(const std::string& path) {
+Catalogue ReadCatalogue(const std::string& path, CatalogueContent content) {
   const std::optional<MappedFile> file = MappedFile::Open(path);
   if (!file) throw CatalogueError(path, 0, "cannot be read");
-  return ParseCatalogue(file->Bytes(), path);
+  return ParseCatalogue(file->Bytes(), path, content);
 }
 
 const CatalogueStation* FindById(const Catalogue& catalogue, std::string_view id) {

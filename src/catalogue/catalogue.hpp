@@ -48,13 +48,20 @@ struct Catalogue {
 // The catalogue's file name in a stations folder.
 inline constexpr const char* CatalogueFileName = "catalogue.csv";
 
+// How much of each row to read. A search needs the descriptions only: the
+// constituents are two thirds of the text and most of the reading time, and
+// are then left empty (and unchecked).
+enum class CatalogueContent { Everything, Descriptions };
+
 // Reads a catalogue file (CSV with the header row the generator writes).
 // Throws CatalogueError naming the file and line for a file that cannot be
 // read, a wrong header, a damaged row or ids out of order.
-Catalogue ReadCatalogue(const std::string& path);
+Catalogue ReadCatalogue(const std::string& path,
+                        CatalogueContent content = CatalogueContent::Everything);
 
 // The same from text already read; fileName is for messages.
-Catalogue ParseCatalogue(std::string_view text, const std::string& fileName);
+Catalogue ParseCatalogue(std::string_view text, const std::string& fileName,
+                         CatalogueContent content = CatalogueContent::Everything);
 
 // The station with this id, or nullptr.
 const CatalogueStation* FindById(const Catalogue& catalogue, std::string_view id);

@@ -147,7 +147,7 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
   }
 }
 
-void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName,
+void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName, CatalogueContent content,
                       CatalogueStation& station) {
   if (row.fields.size() != CatalogueColumns) {
     throw CatalogueError(fileName, row.line,
@@ -173,7 +173,7 @@ void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName,
   station.ebbDirection = fields.OptionalNumber("ebb", -360, 360);
   station.source = fields.Text("source", false);
   station.licence = fields.Text("licence", false);
-  ReadConstituents(fields, station);
+  if (content == CatalogueContent::Everything) ReadConstituents(fields, station);
 }
 
 }  // namespace tide

@@ -26,6 +26,7 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName);
 // One data row into a station (filled in place: rows are read by the
 // thousand); throws CatalogueError naming the line and the column for a
 // missing or damaged value.
-void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName, CatalogueStation& station);
+void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName, CatalogueContent content,
+                      CatalogueStation& station);
 
 }  // namespace tide

@@ -1,5 +1,7 @@
 #include "catalogue/csv_records.hpp"
 
+#include <array>
+
 #include "catalogue/catalogue_error.hpp"
 
 namespace tide {
@@ -41,10 +43,23 @@ std::string_view CsvRecords::ReadQuoted(CsvRecord& record) {
   return field;
 }
 
+namespace {
+
+// The bytes that may end a plain field, or are wrong in one: one look-up a
+// byte instead of four comparisons, over megabytes.
+constexpr std::array<bool, 256> PlainFieldStops = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {',', '\n', '\r', '"'}) stops[c] = true;
+  return stops;
+}();
+
+}  // namespace
+
 std::string_view CsvRecords::ReadPlain() {
   const std::size_t start = position_;
   for (; position_ < text_.size(); ++position_) {
-    const char c = text_[position_];
+    const auto c = static_cast<unsigned char>(text_[position_]);
+    if (!PlainFieldStops[c]) continue;
     if (c == ',' || c == '\n' || (c == '\r' && AtRecordEnd())) break;
     if (c == '"') throw CatalogueError(fileName_, line_, "a double quote inside an unquoted field");
   }

@@ -168,6 +168,23 @@ TEST(ParseCatalogue, RefusesAHeaderWithAColumnOutOfPlace) {
   }
 }
 
+TEST(ParseCatalogue, ReadsOnlyTheDescriptionsWhenAskedTo) {
+  RowSpec row;
+  row.constituents = {{1, {"1.5", "12"}}, {2, {"bad", "3"}}};
+  const std::string text = CatalogueHeader() + row.Line();
+  EXPECT_THROW(ParseCatalogue(text, "c.csv"), CatalogueError);
+  const Catalogue catalogue = ParseCatalogue(text, "c.csv", CatalogueContent::Descriptions);
+  ASSERT_EQ(catalogue.stations.size(), 1u);
+  EXPECT_EQ(catalogue.stations[0].id, "test/1");
+  EXPECT_EQ(catalogue.stations[0].z0, 1);
+  EXPECT_FALSE(catalogue.stations[0].amplitude[1].has_value());
+  // The row's shape and its descriptions are still checked.
+  row.latitude = "north";
+  EXPECT_THROW(
+      ParseCatalogue(CatalogueHeader() + row.Line(), "c.csv", CatalogueContent::Descriptions),
+      CatalogueError);
+}
+
 TEST(ReadCatalogue, NamesAFileThatCannotBeRead) {
   EXPECT_THROW(ReadCatalogue("/nonexistent/catalogue.csv"), CatalogueError);
   try {

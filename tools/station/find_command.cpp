@@ -89,7 +89,7 @@ std::string Described(const StationQuery& query) {
 
 int Find(Arguments& arguments, std::ostream& out, std::ostream& err) {
   const FindRequest request = ReadFindRequest(arguments);
-  const Catalogue catalogue = ReadToolCatalogue(request.catalogue);
+  const Catalogue catalogue = ReadToolCatalogue(request.catalogue, CatalogueContent::Descriptions);
   const std::vector<StationMatch> matches = FindStations(catalogue, request.query);
   if (matches.empty()) {
     err << "no station matches " << Described(request.query) << "\n";
