@@ -86,10 +86,9 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
 }  // namespace
 
 const CommandEntry& EventsCommand() {
-  static const CommandEntry entry{
-      "events", "STATION FROM [TO]",
-      "high and low waters; for currents maximum flood, maximum ebb and slack water", Usage,
-      RunEvents};
+  static const CommandEntry entry{"events", "STATION FROM [TO]",
+                                  "high and low waters, or floods, ebbs and slack", Usage,
+                                  RunEvents};
   return entry;
 }
 

@@ -111,7 +111,8 @@ class UsageErrors(unittest.TestCase):
         (["at", "BOSTON.TXT", "1950-01-01T00:00", "2050-01-01T00:00"],
          "tidepred at: the first DATETIME to the last spans more than 100 years"),
         (["events", "NOWHERE.TXT", "2026-07-01"],
-         "tidepred events: STATION 'NOWHERE.TXT' is not a station data file"),
+         "tidepred events: STATION 'NOWHERE.TXT' is no station file, catalogue id or name of a "
+         "catalogue station"),
     ]
 
     def test_every_wrong_argument_is_one_line_and_status_2(self):
