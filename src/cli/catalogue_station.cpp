@@ -1,5 +1,6 @@
 #include "cli/catalogue_station.hpp"
 
+#include <algorithm>
 #include <span>
 #include <sstream>
 #include <string>
