@@ -26,7 +26,7 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
     throw WorkFailure(error.what());
   }
   resolved.name = Cp437TextToUtf8(resolved.data.name);
-  resolved.timeZone = station.timeZone;
+  if (!station.timeZone.empty()) resolved.timeZone = station.timeZone;
   resolved.standardOffsetHours = station.standardOffsetHours;
   return resolved;
 }
