@@ -18,14 +18,14 @@ namespace tide {
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: tidepred stations [TEXT...] [--near LAT,LON] [--kind tide|current] [--limit N]\n"
+    "Usage: tidepred stations [TEXT...] [--near LAT,LON] [--kind KIND] [--limit N]\n"
     "\n"
     "The catalogue stations whose name, locality, region, country or id contain\n"
     "every word, best matches first (the search of tidepred-station find): one row\n"
     "each with the id, kind, name, place, country, latitude and longitude. The id\n"
     "or the words serve as STATION of the other commands.\n"
     "\n"
-    "  TEXT               words, without regard to case or accents; none: every station\n"
+    "  TEXT               words, without regard to case or accents; none: all\n"
     "  --near LAT,LON     nearest first, with the distance (decimal degrees)\n"
     "  --kind KIND        tide or current stations only\n"
     "  --limit N          at most N rows (default 20; 0: all)\n"

@@ -51,6 +51,15 @@ class Help(unittest.TestCase):
             for option in set(re.findall(r"--[a-z][a-z-]*", help_text)):
                 self.assertRegex(manual, rf"\n\.B[IR]? {option}\b", (command, option))
 
+    def test_every_help_line_fits_80_columns(self):
+        _, usage, _ = run(["--help"], ts.STATIONS_DIR)
+        block = usage.split("Commands")[1].split("\n\n")[0]
+        texts = [usage] + [run([c, "--help"], ts.STATIONS_DIR)[1]
+                           for c in re.findall(r"^  (\w+) ", block, re.M)]
+        for text in texts:
+            for line in text.splitlines():
+                self.assertLessEqual(len(line), 80, line)
+
     def test_version(self):
         status, out, _ = run(["--version"], ts.STATIONS_DIR)
         self.assertEqual(status, 0)
