@@ -10,8 +10,8 @@ namespace tide {
 namespace {
 
 constexpr char kScriptModeHint[] =
-    "; set TERM to your terminal's type, or give the answers on standard input from a file or "
-    "pipe (script mode, see --help)";
+    "; set TERM to your terminal's type, or run with input from a file or pipe (script mode, "
+    "see --help)";
 
 bool CanAddressCursor() {
   const char* move = tigetstr("cup");
