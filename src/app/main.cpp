@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program.hpp"
 #include "app/run_program.hpp"
@@ -70,8 +72,11 @@ int RunDialog() {
                         printOut, *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE"))};
   tide::Program program;
   try {
-    const int status = tide::RunProgram(program, console);
+    std::vector<std::string> lastWords;
+    const int status = tide::RunProgram(program, console, lastWords);
     frontEnd->Finish(status == kExitNormal ? tide::EndKind::Normal : tide::EndKind::Fatal);
+    // After the terminal is back: the failure in plain words.
+    for (const std::string& line : lastWords) std::fprintf(stderr, "tidepred: %s\n", line.c_str());
     return status;
   } catch (const tide::InputEnded&) {
     frontEnd->Finish(tide::EndKind::InputEnded);

@@ -72,6 +72,10 @@ LoadOutcome LoadStationData(const std::string& fileName, StationData& station) {
     ReadItems(reader, loaded);
   } catch (const Refusal& refusal) {
     return Refused(refusal.message);
+  } catch (Failure& failure) {
+    failure.explanation = "cannot read the station file " + fileName +
+                          ": it ends before all of its items are read (see tidepred-station check)";
+    throw;
   }
   station = std::move(loaded);
   return LoadOutcome{};
