@@ -15,6 +15,7 @@ endfunction()
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
+target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}")
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})

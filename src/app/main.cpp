@@ -19,10 +19,7 @@
 #include "console/output_channel.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
-
-#ifndef TIDE_VERSION
-#define TIDE_VERSION "1.5"
-#endif
+#include "core/program_version.hpp"
 
 namespace {
 
@@ -97,7 +94,8 @@ int main(int argc, char** argv) {
       return kExitNormal;
     }
     if (argc == 2 && argument == "--version") {
-      std::printf("tidepred %s\n", TIDE_VERSION);
+      std::printf("tidepred %.*s\n", static_cast<int>(tide::ProgramVersion.size()),
+                  tide::ProgramVersion.data());
       return kExitNormal;
     }
     std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);

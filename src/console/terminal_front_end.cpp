@@ -251,9 +251,14 @@ class TerminalFrontEnd : public FrontEnd {
   // After a fatal failure the screen down to the cursor stays on the normal
   // terminal, the "ERROR #" line last.
   void PrintLastScreen() const {
-    for (const std::string& text : LastScreenLines(screen_, unicode_)) {
-      std::printf("%s\n", text.c_str());
+    std::vector<std::string> rows;
+    for (int row = 1; row <= screen_.CursorRow(); ++row) {
+      const int cellCount = row == screen_.CursorRow() ? screen_.CursorColumn() - 1 : ScreenColumns;
+      rows.push_back(ScreenRowText(screen_, row, cellCount,
+                                   unicode_ ? RowEncoding::Utf8 : RowEncoding::Ascii));
     }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    for (const std::string& text : rows) std::printf("%s\n", text.c_str());
     std::fflush(stdout);
   }
 
