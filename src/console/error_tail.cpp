@@ -25,8 +25,7 @@ std::string ErrorTail::LastLine() const {
   std::string_view rest = held_;
   while (!rest.empty()) {
     const std::size_t start = rest.find_last_of('\n', rest.size() - 1);
-    const std::string_view line =
-        start == std::string_view::npos ? rest : rest.substr(start + 1);
+    const std::string_view line = start == std::string_view::npos ? rest : rest.substr(start + 1);
     if (!IsBlankLine(line)) {
       std::string text(line.substr(0, LineBytes));
       for (char& c : text) {

@@ -57,9 +57,9 @@ class CommandPrinterSink : public DescriptorSink {
     int status = 0;
     if (::waitpid(child_, &status, WNOHANG) == child_) {
       child_ = -1;
-      throw Explained(Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
-                      Named() + " ended (" + StatusWords(status) +
-                          ") before it took all of the output");
+      throw Explained(
+          Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
+          Named() + " ended (" + StatusWords(status) + ") before it took all of the output");
     }
   }
 

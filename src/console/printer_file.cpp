@@ -20,7 +20,8 @@ class FilePrinterSink : public DescriptorSink {
     // (EFBIG, a printer failure) instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) throw Explained(Failure{failure_code::DeviceFault, failure_location::OpenPrinter}, errno);
+    if (fd < 0)
+      throw Explained(Failure{failure_code::DeviceFault, failure_location::OpenPrinter}, errno);
     return fd;
   }
 

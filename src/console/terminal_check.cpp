@@ -35,8 +35,8 @@ void CheckTerminalType() {
   const bool addressable = CanAddressCursor();
   del_curterm(cur_term);
   if (!addressable) {
-    throw TerminalRefused("the terminal type TERM=" + TermSetting() +
-                          " cannot move the cursor" + kScriptModeHint);
+    throw TerminalRefused("the terminal type TERM=" + TermSetting() + " cannot move the cursor" +
+                          kScriptModeHint);
   }
 }
 

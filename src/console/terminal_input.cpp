@@ -29,8 +29,7 @@ TerminalInput MouseInput() {
 
 TerminalInput FunctionKeyInput(wint_t typed, int pageRows) {
   switch (typed) {
-    case KEY_RESIZE:
-    {
+    case KEY_RESIZE: {
       TerminalInput input;
       input.resized = true;
       return input;

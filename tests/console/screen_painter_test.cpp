@@ -190,7 +190,8 @@ TEST(ScreenPainter, MovingTheViewSendsOnlyTheUncoveredRows) {
     int sent;
   };
   int first = 10;
-  for (const Move& move : {Move{11, 80}, Move{14, 240}, Move{9, 400}, Move{40, 1600}, Move{39, 80}}) {
+  for (const Move& move :
+       {Move{11, 80}, Move{14, 240}, Move{9, 400}, Move{40, 1600}, Move{39, 80}}) {
     painter.Scroll(move.to - first, terminal);
     first = move.to;
     EXPECT_EQ(painter.Paint(view(first), terminal), move.sent) << "to " << first;

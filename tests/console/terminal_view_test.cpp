@@ -99,8 +99,9 @@ TEST_F(TerminalViewTest, MarkerSaysHowFarBackAndWhichKeyReturns) {
   for (int rows : {1, 2, 12345}) {
     const std::string marker = ScrolledBackMarker(rows);
     EXPECT_LE(marker.size(), 80u);
-    EXPECT_NE(marker.find("SCROLLED BACK " + std::to_string(rows) + (rows == 1 ? " ROW." : " ROWS.")),
-              std::string::npos);
+    EXPECT_NE(
+        marker.find("SCROLLED BACK " + std::to_string(rows) + (rows == 1 ? " ROW." : " ROWS.")),
+        std::string::npos);
     EXPECT_NE(marker.find("ANY OTHER KEY"), std::string::npos);
   }
 }

@@ -57,11 +57,15 @@ TEST(PrintStreamReader, EndsLinesAtLfVtAndFormFeedAndReturnsTheCarriageThere) {
     Lines lines;
   };
   const Case cases[] = {
-      {"A\nB\n", {"A\\n", "B\\n"}},      // bare LF: no staircase
-      {"A\r\nB", {"A\\n", "B"}},        // the last line without its end
-      {"A\x0b" "B\r\n", {"A\\n", "B\\n"}},  // vertical tab
-      {"AB\x0c" "C\r\n", {"AB\\f", "C\\n"}},  // a form feed in the middle of a line
-      {"\x0c\x0c", {"\\f", "\\f"}},      // stray form feeds
+      {"A\nB\n", {"A\\n", "B\\n"}},  // bare LF: no staircase
+      {"A\r\nB", {"A\\n", "B"}},     // the last line without its end
+      {"A\x0b"
+       "B\r\n",
+       {"A\\n", "B\\n"}},  // vertical tab
+      {"AB\x0c"
+       "C\r\n",
+       {"AB\\f", "C\\n"}},           // a form feed in the middle of a line
+      {"\x0c\x0c", {"\\f", "\\f"}},  // stray form feeds
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Read(c.bytes).lines, c.lines) << c.bytes;
@@ -73,13 +77,18 @@ TEST(PrintStreamReader, CarriageReturnBackspaceAndTabMoveTheCarriageOverTheLine)
     std::string line;
   };
   const Case cases[] = {
-      {"ABCD\rxy\n", "xyCD\\n"},     // printed over
-      {"ABCD\r  x\n", "ABxD\\n"},    // blanks leave the paper as it was
+      {"ABCD\rxy\n", "xyCD\\n"},   // printed over
+      {"ABCD\r  x\n", "ABxD\\n"},  // blanks leave the paper as it was
       {"AB\bC\n", "AC\\n"},
-      {"\bA\n", "A\\n"},             // no further back than the margin
-      {"A\tB\n", "A       B\\n"},    // tab stops every 8 columns
-      {"ABC\x18" "D\n", "D\\n"},     // CAN cancels the line so far
-      {"A\x07\x0e" "B\x14\x11\x13\x7f\x00" "C\n"s, "ABC\\n"},  // other controls print nothing
+      {"\bA\n", "A\\n"},           // no further back than the margin
+      {"A\tB\n", "A       B\\n"},  // tab stops every 8 columns
+      {"ABC\x18"
+       "D\n",
+       "D\\n"},  // CAN cancels the line so far
+      {"A\x07\x0e"
+       "B\x14\x11\x13\x7f\x00"
+       "C\n"s,
+       "ABC\\n"},  // other controls print nothing
   };
   for (const Case& c : cases) EXPECT_EQ(Read(c.bytes).lines, Lines{c.line}) << c.bytes;
 }
@@ -91,12 +100,26 @@ TEST(PrintStreamReader, CarriesCondensedAndEmphasisedWithTheCharacters) {
     std::string modes;
   };
   const Case cases[] = {
-      {"a\x0f" "b\x12" "c\n", "abc\\n", ".c."},         // SI, DC2
-      {"a\x1b\x0f" "b\n", "ab\\n", ".c"},              // ESC SI
-      {"a\x1b" "Eb\x1b" "Fc\n", "abc\\n", ".b."},      // ESC E, ESC F
-      {"a\x1bGb\x1bHc\n", "abc\\n", ".b."},            // double-strike prints bold
-      {"\x1b!\x0c" "a\x1b!\x00" "b\n"s, "ab\\n", "B."},  // ESC ! bits 2 and 3
-      {"\x1b" "E\x0f" "a\x1b@b\n", "ab\\n", "B."},     // ESC @ resets the modes
+      {"a\x0f"
+       "b\x12"
+       "c\n",
+       "abc\\n", ".c."},  // SI, DC2
+      {"a\x1b\x0f"
+       "b\n",
+       "ab\\n", ".c"},  // ESC SI
+      {"a\x1b"
+       "Eb\x1b"
+       "Fc\n",
+       "abc\\n", ".b."},                     // ESC E, ESC F
+      {"a\x1bGb\x1bHc\n", "abc\\n", ".b."},  // double-strike prints bold
+      {"\x1b!\x0c"
+       "a\x1b!\x00"
+       "b\n"s,
+       "ab\\n", "B."},  // ESC ! bits 2 and 3
+      {"\x1b"
+       "E\x0f"
+       "a\x1b@b\n",
+       "ab\\n", "B."},  // ESC @ resets the modes
   };
   for (const Case& c : cases) {
     const Collected read = Read(c.bytes);
@@ -111,13 +134,29 @@ TEST(PrintStreamReader, SkipsParametersAndGraphicsDataOfOtherSequences) {
     std::string line;
   };
   const Case cases[] = {
-      {std::string("a\x1b" "3\x18" "b\n"), "ab\\n"},                        // ESC 3 n
-      {"a\x1b$\x10\x00" "b\n"s, "ab\\n"},                    // ESC $ nL nH
-      {"a\x1bK\x03\x00\x41\x42\x43" "b\n"s, "ab\\n"},       // 3 columns of image
-      {"a\x1b*\x21\x02\x00" "123456b\n"s, "ab\\n"},         // 24-pin: 3 bytes a column
-      {"a\x1b" "D\x08\x10\x00" "b\n"s, "ab\\n"},              // tab stops to NUL
-      {"a\x1b(U\x01\x00\x0a" "b\n"s, "ab\\n"},              // ESC ( with its length
-      {"a\x1b" "~b\n", "ab\\n"},  // unknown: ESC and one byte
+      {std::string("a\x1b"
+                   "3\x18"
+                   "b\n"),
+       "ab\\n"},  // ESC 3 n
+      {"a\x1b$\x10\x00"
+       "b\n"s,
+       "ab\\n"},  // ESC $ nL nH
+      {"a\x1bK\x03\x00\x41\x42\x43"
+       "b\n"s,
+       "ab\\n"},  // 3 columns of image
+      {"a\x1b*\x21\x02\x00"
+       "123456b\n"s,
+       "ab\\n"},  // 24-pin: 3 bytes a column
+      {"a\x1b"
+       "D\x08\x10\x00"
+       "b\n"s,
+       "ab\\n"},  // tab stops to NUL
+      {"a\x1b(U\x01\x00\x0a"
+       "b\n"s,
+       "ab\\n"},  // ESC ( with its length
+      {"a\x1b"
+       "~b\n",
+       "ab\\n"},  // unknown: ESC and one byte
   };
   for (const Case& c : cases) EXPECT_EQ(Read(c.bytes).lines, Lines{c.line}) << c.bytes;
 }
@@ -126,7 +165,10 @@ TEST(PrintStreamReader, CutSequencesAtTheEndAreDroppedAndPiecesReadAsTheWhole) {
   for (const std::string& cut : {"AB\x1b"s, "AB\x1bt"s, "AB\x1bK\x05"s, "AB\x1bK\x05\x00xy"s}) {
     EXPECT_EQ(Read(cut).lines, Lines{"AB"}) << cut;
   }
-  const std::string stream = "\x1bt\x01\r\nX\x1b" "E\xdb\x1b" "F\r\n\x1bK\x02\x00zzY\x0c\r\n"s;
+  const std::string stream =
+      "\x1bt\x01\r\nX\x1b"
+      "E\xdb\x1b"
+      "F\r\n\x1bK\x02\x00zzY\x0c\r\n"s;
   const Lines whole = Read(stream).lines;
   for (std::size_t piece = 1; piece <= 4; ++piece) {
     Collected sink;
@@ -138,7 +180,12 @@ TEST(PrintStreamReader, CutSequencesAtTheEndAreDroppedAndPiecesReadAsTheWhole) {
 }
 
 TEST(PrintStreamReader, PageLengthFollowsEscC) {
-  const Collected read = Read("a\n\x1b" "C\x30" "b\n\x1b" "C\x00\x05" "c\n\x1b@d\n"s);
+  const Collected read = Read(
+      "a\n\x1b"
+      "C\x30"
+      "b\n\x1b"
+      "C\x00\x05"
+      "c\n\x1b@d\n"s);
   EXPECT_EQ(read.pageLengths, (std::vector<int>{66, 48, 30, 66}));
 }
 

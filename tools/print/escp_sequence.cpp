@@ -16,13 +16,13 @@ struct FixedCommand {
 };
 
 constexpr std::array<FixedCommand, 56> FixedCommands{{
-    {'@', 0},  {'E', 0},  {'F', 0},  {'G', 0},  {'H', 0},  {'4', 0},  {'5', 0},  {'0', 0},
-    {'1', 0},  {'2', 0},  {'M', 0},  {'P', 0},  {'g', 0},  {'O', 0},  {'<', 0},  {'8', 0},
-    {'9', 0},  {'6', 0},  {'7', 0},  {'T', 0},  {'#', 0},  {'=', 0},  {'>', 0},  {0x0F, 0},
-    {0x0E, 0}, {'t', 1},  {'!', 1},  {'-', 1},  {'W', 1},  {'w', 1},  {'3', 1},  {'A', 1},
-    {'J', 1},  {'j', 1},  {'N', 1},  {'Q', 1},  {'l', 1},  {'x', 1},  {'k', 1},  {'p', 1},
-    {'S', 1},  {'U', 1},  {'a', 1},  {'q', 1},  {'R', 1},  {'I', 1},  {'i', 1},  {'s', 1},
-    {'+', 1},  {'/', 1},  {'m', 1},  {'%', 1},  {'$', 2},  {'\\', 2}, {'e', 2},  {'f', 2},
+    {'@', 0},  {'E', 0}, {'F', 0}, {'G', 0}, {'H', 0}, {'4', 0},  {'5', 0}, {'0', 0},
+    {'1', 0},  {'2', 0}, {'M', 0}, {'P', 0}, {'g', 0}, {'O', 0},  {'<', 0}, {'8', 0},
+    {'9', 0},  {'6', 0}, {'7', 0}, {'T', 0}, {'#', 0}, {'=', 0},  {'>', 0}, {0x0F, 0},
+    {0x0E, 0}, {'t', 1}, {'!', 1}, {'-', 1}, {'W', 1}, {'w', 1},  {'3', 1}, {'A', 1},
+    {'J', 1},  {'j', 1}, {'N', 1}, {'Q', 1}, {'l', 1}, {'x', 1},  {'k', 1}, {'p', 1},
+    {'S', 1},  {'U', 1}, {'a', 1}, {'q', 1}, {'R', 1}, {'I', 1},  {'i', 1}, {'s', 1},
+    {'+', 1},  {'/', 1}, {'m', 1}, {'%', 1}, {'$', 2}, {'\\', 2}, {'e', 2}, {'f', 2},
 }};
 
 std::size_t BitImageColumns(std::span<const std::uint8_t> seen, std::size_t at) {
@@ -37,8 +37,8 @@ std::size_t BytesPerColumn(std::uint8_t density) {
 }
 
 std::optional<EscapeLength> NulEnded(std::span<const std::uint8_t> seen, std::size_t from) {
-  const auto end = std::find(seen.begin() + static_cast<std::ptrdiff_t>(std::min(from, seen.size())),
-                             seen.end(), Nul);
+  const auto end = std::find(
+      seen.begin() + static_cast<std::ptrdiff_t>(std::min(from, seen.size())), seen.end(), Nul);
   if (end != seen.end()) return EscapeLength{static_cast<std::size_t>(end - seen.begin()) + 1, 0};
   if (seen.size() >= LongestEscapeHeader) return EscapeLength{seen.size(), 0};
   return std::nullopt;

@@ -36,7 +36,8 @@ PdfWriter::PdfWriter(std::FILE* output, const PrintFonts& fonts, PaperSize paper
   surface_ = cairo_pdf_surface_create_for_stream(WriteToFile, output_, paper.width, paper.height);
   cairo_ = cairo_create(surface_);
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
-    throw PrintError(std::string("cannot make a PDF: ") + cairo_status_to_string(cairo_status(cairo_)));
+    throw PrintError(std::string("cannot make a PDF: ") +
+                     cairo_status_to_string(cairo_status(cairo_)));
   }
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "tidepred-print");
   SetUpFaces(fonts);
@@ -71,7 +72,8 @@ void PdfWriter::SetUpFaces(const PrintFonts& fonts) {
       const double height = LinePitch / (extents.ascent + extents.descent);
       cairo_matrix_t size;
       cairo_matrix_init_scale(&size, advance / m.x_advance, height);
-      faces_[condensed][bold] = {cairo_scaled_font_create(face, &size, &identity, options), advance};
+      faces_[condensed][bold] = {cairo_scaled_font_create(face, &size, &identity, options),
+                                 advance};
       if (condensed == 0 && bold == 0) ascent_ = extents.ascent * height;
     }
   }

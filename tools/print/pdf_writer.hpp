@@ -12,7 +12,7 @@
 namespace tide {
 
 struct PaperSize {
-  double width;   // points
+  double width;  // points
   double height;
 };
 inline constexpr PaperSize A4Paper{595.276, 841.89};
@@ -59,7 +59,7 @@ class PdfWriter : public PrintSink {
   Face faces_[2][2];  // [condensed][emphasised]
   double ascent_ = 0;
   int lineOnPage_ = 0;
-  bool pageOpen_ = false;     // a page has lines or ink on it
+  bool pageOpen_ = false;  // a page has lines or ink on it
   bool pageHasInk_ = false;
   bool brokeAtFullPage_ = false;
   int pages_ = 0;
