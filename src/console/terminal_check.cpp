@@ -29,6 +29,9 @@ std::string TermSetting() {
 
 void CheckTerminalType() {
   int status = 0;
+  if (std::getenv("TERM") == nullptr || *std::getenv("TERM") == '\0') {
+    throw TerminalRefused(std::string("TERM is not set") + kScriptModeHint);
+  }
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
     throw TerminalRefused("unknown terminal type TERM=" + TermSetting() + kScriptModeHint);
   }

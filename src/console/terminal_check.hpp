@@ -11,7 +11,7 @@ struct TerminalRefused : std::runtime_error {
   explicit TerminalRefused(const std::string& what);
 };
 
-// TERM as it is set, or "(not set)".
+// TERM as it is set.
 std::string TermSetting();
 
 // Refuses, before curses starts, a terminal type that terminfo does not know

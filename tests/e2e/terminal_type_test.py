@@ -1,7 +1,7 @@
 """Terminal types that cannot show the screen are refused in tmux before
-anything is drawn: one that terminfo does not know and one without cursor
-addressing (TERM=dumb), each with one line naming TERM and pointing to script
-mode, exit status 1."""
+anything is drawn: one that terminfo does not know, one without cursor
+addressing (TERM=dumb) and no TERM at all, each with one line naming TERM and
+pointing to script mode, exit status 1."""
 
 import sys
 import unittest
@@ -23,7 +23,8 @@ class RefusedTerminalTypes(unittest.TestCase):
             self.assertEqual(len(lines), 1, lines)
             message = lines[0]
             self.assertTrue(message.startswith("tidepred: "), screen)
-            self.assertIn(f"TERM={term_value}", message, screen)
+            self.assertIn(f"TERM={term_value}" if term_value else "TERM is not set", message,
+                          screen)
             self.assertIn(words, message, screen)
             self.assertIn("script mode", message, screen)
             self.assertNotIn("╔", screen)
@@ -36,6 +37,9 @@ class RefusedTerminalTypes(unittest.TestCase):
 
     def test_unknown_terminal_type_is_refused(self):
         self.check_refused("no-such-terminal-type", "unknown terminal type")
+
+    def test_missing_terminal_type_is_refused(self):
+        self.check_refused(None, "TERM is not set")
 
 
 if __name__ == "__main__":
