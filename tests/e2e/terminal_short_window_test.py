@@ -5,6 +5,7 @@ and moves with the cursor; at 25 rows and more nothing changes."""
 import sys
 import unittest
 
+import tidescript as ts
 import tmuxterm as tt
 
 PROGRAM = None
@@ -53,6 +54,34 @@ class WindowFollowsTheCursor(unittest.TestCase):
             term.answer("2026/12/01")
             term.wait_for("ENDING   DATE (YYYY/MM/DD) = ", row=12, column=1)
             term.wait_for("STARTING DATE (YYYY/MM/DD) = 2026/12/01", row=10, column=1)
+        finally:
+            term.close()
+
+    def test_a_listing_shows_cell_for_cell_the_rows_that_script_mode_has_above_the_cursor(self):
+        steps = (("DATA FILE NAME = ", "BOSTON.TXT"),
+                 ("STARTING DATE (YYYY/MM/DD) = ", "2026/12/01"),
+                 ("ENDING   DATE (YYYY/MM/DD) = ", "2026/12/31"),
+                 ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
+                 ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "Y"),
+                 ("PRINT   HIGHS AND LOWS (Y/N) ?  ", "N"))
+        script = ts.run(PROGRAM, "  " + ts.lines(*[a for _, a in steps]), ts.make_workdir())
+        screen = next(s for s in script.snapshots if s.at(25, 27, CONTINUE))
+        term = start(24)
+        try:
+            term.wait_for(CONTINUE, row=24, column=28)
+            term.type(" ")
+            term.wait_for("NOTICE", row=1, column=35)
+            term.type(" ")
+            for prompt, answer in steps:
+                term.wait_for(prompt)
+                term.answer(answer)
+            term.wait_for(CONTINUE, row=24, column=27)
+            term.wait_until(lambda: term.rows() == screen.rows[1:25],
+                            "rows 2 to 25 of the script's screen:\n" + str(screen))
+            for height, top in ((12, 14), (20, 6), (24, 2)):
+                term.resize(80, height)
+                term.wait_until(lambda: term.rows() == screen.rows[top - 1:25],
+                                f"rows {top} to 25 in {height} rows")
         finally:
             term.close()
 
