@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +22,10 @@ std::string StatusWords(int status) {
 
 // The command's standard input is the printer, and its standard error a pipe
 // of its own: a message such as the shell's "not found" must not be written
-// over the dialog. Its last line comes with a failure. SIGPIPE is ignored so
-// that a command that has gone gives a failed write (EPIPE) instead of ending
-// the program.
+// over the dialog. Its standard output goes there too (lp's "request id is
+// ..." would land on the screen, and in script mode among the snapshots).
+// The last line comes with a failure. SIGPIPE is ignored so that a command
+// that has gone gives a failed write (EPIPE) instead of ending the program.
 class CommandPrinterSink : public DescriptorSink {
  public:
   explicit CommandPrinterSink(std::string command) : command_(std::move(command)) {}
@@ -93,11 +95,13 @@ class CommandPrinterSink : public DescriptorSink {
   }
 
  private:
-  // sh -c command, with standard input and standard error on the pipes.
+  // sh -c command, with standard input on one pipe, standard output and
+  // standard error on the other.
   int Spawn(int input, int errors) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
                     const_cast<char*>(command_.c_str()), nullptr};
@@ -107,7 +111,8 @@ class CommandPrinterSink : public DescriptorSink {
   }
 
   // Takes what the command has written to its standard error so far; the
-  // pipe is never left to fill, or the command would stop.
+  // pipe is never left to fill, or the command would stop. At the pipe's end
+  // (every writer gone) it is closed.
   void ReadErrors() {
     if (errors_ < 0) return;
     char buffer[1024];
@@ -118,6 +123,10 @@ class CommandPrinterSink : public DescriptorSink {
       } else if (n < 0 && errno == EINTR) {
         continue;
       } else {
+        if (n == 0) {
+          ::close(errors_);
+          errors_ = -1;
+        }
         return;  // nothing more for now, or the end
       }
     }
@@ -138,13 +147,21 @@ class CommandPrinterSink : public DescriptorSink {
   }
 
   // Returns the command's wait status (0 when there is no command to wait for).
+  // While it runs, its standard error is read, so that a command with much to
+  // say can finish what it has taken.
   int WaitForCommand() {
     int status = 0;
-    if (child_ > 0) {
-      while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    while (child_ > 0) {
+      const pid_t ended = ::waitpid(child_, &status, errors_ >= 0 ? WNOHANG : 0);
+      if (ended == child_ || (ended < 0 && errno != EINTR)) {
+        child_ = -1;
+      } else if (ended == 0) {
+        pollfd readable{errors_, POLLIN, 0};
+        ::poll(&readable, 1, 100);
+        ReadErrors();
       }
-      child_ = -1;
     }
+    ReadErrors();
     return status;
   }
 

@@ -1,5 +1,5 @@
 """Printer failures in a real terminal (tmux): a printer command's standard
-error never reaches the dialog; when the printer fails, the command's last
+error and output never reach the dialog; when the printer fails, the command's last
 error line stands below the "ERROR #" line, and once the terminal is back one
 line says in plain words what failed, on which file or command and why."""
 
@@ -80,10 +80,10 @@ class PrinterCommand(unittest.TestCase):
         finally:
             term.close()
 
-    def test_error_output_of_a_working_command_stays_off_the_screen(self):
+    def test_messages_of_a_working_command_stay_off_the_screen(self):
         work = tt.make_workdir()
         printed = os.path.join(work, "printed")
-        command = f"|echo OFF-THE-DIALOG >&2; cat > {tt.quote(printed)}"
+        command = f"|echo OFF-THE-DIALOG >&2; echo request id is lp-1; cat > {tt.quote(printed)}"
         term = start(command, work)
         try:
             to_printed_highs_and_lows(term)
@@ -91,9 +91,11 @@ class PrinterCommand(unittest.TestCase):
             term.wait_until(lambda: os.path.exists(printed), "the command's output file")
             time.sleep(0.3)  # time for a stray message to reach the pane
             self.assertNotIn("OFF-THE-DIALOG", term.screen_text())
+            self.assertNotIn("request id", term.screen_text())
             to_the_end(term)
             term.wait_for("STATUS 0")
             self.assertNotIn("OFF-THE-DIALOG", "\n".join(term.written_lines()))
+            self.assertNotIn("request id", "\n".join(term.written_lines()))
             with open(printed, "rb") as f:
                 self.assertIn(b"HIGHS AND LOWS IN FEET.", f.read())
         finally:
