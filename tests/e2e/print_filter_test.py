@@ -3,7 +3,8 @@ golden line with the ESC/P codes taken out and code page 437 decoded (by
 Python's own cp437 codec); as PDF a valid file with a page per form feed whose
 text (pdftotext, from poppler-utils) holds the plot's date labels; condensed
 lines hold more characters and emphasised ones are bold; failures are one
-line with the right exit status."""
+line with the right exit status; as the printer command of a session it
+writes what its printer file would read as."""
 
 import glob
 import os
@@ -13,6 +14,8 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+import tidescript as ts
 
 PROGRAM = None  # tidepred; tidepred-print is built next to it
 SOURCE_DIR = os.environ.get(
@@ -151,6 +154,26 @@ class Pdf(unittest.TestCase):
         self.assertEqual(result.stderr.decode().splitlines(),
                          ["tidepred-print: the font DejaVu Sans Mono was not found through "
                           "fontconfig (install fonts-dejavu-core)"])
+
+
+class AsThePrinterCommand(unittest.TestCase):
+    def test_a_session_printed_through_the_filter_reads_as_its_printer_file(self):
+        keys = "  " + ts.lines("BOSTON.TXT", "2026/12/01", "2026/12/03", "N", "Y", "Y") + " " \
+            + ts.lines("N", "Y", "Y", "6") + " " + ts.lines("N", "N")
+        work = ts.make_workdir()
+        try:
+            filed = ts.run(PROGRAM, keys, work)
+            self.assertEqual(filed.status, 0, filed.stderr)
+            out = os.path.join(work, "filtered.txt")
+            piped = ts.run(PROGRAM, keys, work,
+                           env={"TIDE_PRINTER": f"|{tool()} > '{out}'"})
+            self.assertEqual(piped.status, 0, piped.stderr)
+            with open(out, encoding="utf-8") as f:
+                text = f.read()
+            self.assertEqual(text, expected_text(filed.printed))
+            self.assertEqual(text.count("\f"), 2)  # highs and lows, then the plot
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 class Failures(unittest.TestCase):
