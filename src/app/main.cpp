@@ -12,6 +12,7 @@
 
 #include "app/program.hpp"
 #include "app/run_program.hpp"
+#include "catalogue/installed_stations.hpp"
 #include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/front_end.hpp"
@@ -36,7 +37,8 @@ constexpr std::string_view kUsage =
     "80 x 25 screen; with standard input not a terminal, every input byte is a\n"
     "key and each screen is written to standard output before the program waits.\n"
     "\n"
-    "Files (in the current directory):\n"
+    "Files (in the current directory; when it has no STALIST.T&C, or no file of\n"
+    "the name typed, those of the installed stations folder):\n"
     "  STALIST.T&C      the list of stations shown on the station screen\n"
     "  <data file>      a station's constants, named at \"DATA FILE NAME = \"\n"
     "\n"
@@ -45,6 +47,8 @@ constexpr std::string_view kUsage =
     "                   or |command to pipe it to a command, e.g. \"|lp -o raw\"\n"
     "  TIDE_DATE        YYYY-MM-DD: the date the screen heading shows\n"
     "  NO_COLOR         not empty: no colours\n"
+    "  TIDE_STATIONS    the installed stations folder (default: share/tidepred/\n"
+    "                   stations under the install prefix)\n"
     "\n"
     "Keys:\n"
     "  Enter            ends an answer\n"
@@ -68,6 +72,7 @@ int RunDialog() {
   tide::Console console{screen,   out,       printer,
                         printOut, *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE"))};
   tide::Program program;
+  program.folders.installed = tide::InstalledStationsFolder().value_or("").string();
   try {
     std::vector<std::string> lastWords;
     const int status = tide::RunProgram(program, console, lastWords);
