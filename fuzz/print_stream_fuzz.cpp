@@ -22,7 +22,8 @@ struct Collected : tide::PrintSink {
     for (const tide::PrintCell& cell : line.cells) {
       Check(cell.glyph >= U' ', "a control character reached a printed line");
     }
-    Check(line.pageLength >= 1 && line.pageLength <= 127, "page length out of range");
+    // ESC C takes 1 to 127 lines, or 1 to 22 inches of 6 lines.
+    Check(line.pageLength >= 1 && line.pageLength <= 132, "page length out of range");
     lines.push_back(tide::LineText(line) + static_cast<char>(line.ending));
   }
   void End() override { ++ends; }

@@ -180,13 +180,22 @@ TEST(PrintStreamReader, CutSequencesAtTheEndAreDroppedAndPiecesReadAsTheWhole) {
 }
 
 TEST(PrintStreamReader, PageLengthFollowsEscC) {
+  // ESC C n lines (1 to 127), ESC C NUL n inches (1 to 22) at 6 lines an
+  // inch; out-of-range values are ignored; ESC @ goes back to 66.
   const Collected read = Read(
       "a\n\x1b"
       "C\x30"
       "b\n\x1b"
       "C\x00\x05"
-      "c\n\x1b@d\n"s);
-  EXPECT_EQ(read.pageLengths, (std::vector<int>{66, 48, 30, 66}));
+      "c\n\x1b"
+      "C\x00\x16"
+      "d\n"
+      "\x1b"
+      "C\x80"
+      "e\n\x1b"
+      "C\x00\x17"
+      "f\n\x1b@g\n"s);
+  EXPECT_EQ(read.pageLengths, (std::vector<int>{66, 48, 30, 132, 132, 132, 66}));
 }
 
 }  // namespace
