@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
 
 #include "print_error.hpp"
 #include "text_writer.hpp"
@@ -23,17 +25,26 @@ int PageLines(const PrintLine& line) {
   return std::clamp(line.pageLength, 1, FormLines);
 }
 
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-  auto* file = static_cast<std::FILE*>(closure);
-  return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS
-                                                      : CAIRO_STATUS_WRITE_ERROR;
-}
-
 }  // namespace
 
-PdfWriter::PdfWriter(std::FILE* output, const PrintFonts& fonts, PaperSize paper)
-    : output_(output), paper_(paper) {
-  surface_ = cairo_pdf_surface_create_for_stream(WriteToFile, output_, paper.width, paper.height);
+// cairo keeps no error number and, in some versions, no failed status after
+// a write fails, so the callback keeps the first failure; after it nothing
+// more is written.
+cairo_status_t PdfWriter::WriteToOutput(void* closure, const unsigned char* data,
+                                        unsigned int length) {
+  auto* output = static_cast<Output*>(closure);
+  if (output->failed) return CAIRO_STATUS_WRITE_ERROR;
+  errno = 0;
+  if (std::fwrite(data, 1, length, output->file) == length) return CAIRO_STATUS_SUCCESS;
+  output->failed = true;
+  output->error = errno;
+  return CAIRO_STATUS_WRITE_ERROR;
+}
+
+PdfWriter::PdfWriter(std::FILE* output, std::string what, const PrintFonts& fonts, PaperSize paper)
+    : output_{output}, what_(std::move(what)), paper_(paper) {
+  surface_ =
+      cairo_pdf_surface_create_for_stream(WriteToOutput, &output_, paper.width, paper.height);
   cairo_ = cairo_create(surface_);
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
     throw PrintError(std::string("cannot make a PDF: ") +
@@ -98,7 +109,12 @@ void PdfWriter::StartPageIfNeeded() {
   cairo_set_source_rgb(cairo_, 0, 0, 0);
 }
 
+void PdfWriter::CheckOutput() const {
+  if (output_.failed) FailedWrite(what_, output_.error);
+}
+
 void PdfWriter::Line(const PrintLine& line) {
+  CheckOutput();
   const bool blank = std::all_of(line.cells.begin(), line.cells.end(),
                                  [](const PrintCell& cell) { return cell.glyph == U' '; });
   if (line.ending == LineEnding::FormFeed && blank && !pageOpen_ && brokeAtFullPage_) {
@@ -168,10 +184,13 @@ void PdfWriter::End() {
   // they printed something.
   if (pageHasInk_ || pages_ == 0) EndPage();
   cairo_surface_finish(surface_);
+  CheckOutput();
   const cairo_status_t status = cairo_surface_status(surface_);
-  if (status != CAIRO_STATUS_SUCCESS || std::fflush(output_) != 0) {
-    throw PrintError(std::string("cannot write the PDF: ") + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw PrintError("cannot write " + what_ + ": " + cairo_status_to_string(status));
   }
+  errno = 0;
+  if (std::fflush(output_.file) != 0) FailedWrite(what_, errno);
 }
 
 }  // namespace tide

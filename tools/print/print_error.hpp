@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tide {
 
@@ -10,5 +12,16 @@ namespace tide {
 struct PrintError : std::runtime_error {
   explicit PrintError(const std::string& what) : std::runtime_error(what) {}
 };
+
+// The reader of the output has gone (`| head`): nothing more is wanted, and
+// the program ends quietly. SIGPIPE must be ignored for a write to see it.
+struct OutputClosed {};
+
+// A write of `what` failed with the system's error number: OutputClosed for
+// a closed pipe, else a PrintError naming what and the system's reason.
+[[noreturn]] void FailedWrite(const std::string& what, int error);
+
+// Writes text whole and flushes it, or FailedWrite.
+void WriteWhole(std::FILE* output, std::string_view text, const std::string& what);
 
 }  // namespace tide

@@ -103,47 +103,48 @@ void WritePdf(const Options& options) {
   if (out == nullptr) {
     throw PrintError("cannot write " + *options.pdf + ": " + std::strerror(errno));
   }
+  const std::string what = standardOutput ? "the PDF to standard output" : *options.pdf;
   try {
-    PdfWriter writer(out, fonts, options.paper);
+    PdfWriter writer(out, what, fonts, options.paper);
     Convert(options, writer);
   } catch (...) {
     if (!standardOutput) std::fclose(out);
     throw;
   }
-  if (!standardOutput && std::fclose(out) != 0) {
-    throw PrintError("cannot write " + *options.pdf + ": " + std::strerror(errno));
-  }
+  if (!standardOutput && std::fclose(out) != 0) FailedWrite(what, errno);
 }
 
 void WriteText(const Options& options) {
-  TextWriter writer(stdout);
+  TextWriter writer(stdout, "the text to standard output");
   Convert(options, writer);
-  if (!writer.Good()) {
-    if (errno == EPIPE) return;  // the reader has gone: nothing more is wanted
-    throw PrintError(std::string("cannot write the text: ") + std::strerror(errno));
+}
+
+int Run(std::span<const std::string_view> arguments) {
+  if (arguments.size() == 1 && arguments[0] == "--help") {
+    WriteWhole(stdout, Usage, "the usage to standard output");
+    return ExitDone;
   }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    WriteWhole(stdout, "tidepred-print " + std::string(ProgramVersion) + "\n",
+               "the version to standard output");
+    return ExitDone;
+  }
+  const Options options = ParseOptions(arguments);
+  if (options.pdf) {
+    WritePdf(options);
+  } else {
+    WriteText(options);
+  }
+  return ExitDone;
 }
 
 }  // namespace
 
 int RunPrintTool(std::span<const std::string_view> arguments) {
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    std::fputs(Usage, stdout);
-    return ExitDone;
-  }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    std::printf("tidepred-print %.*s\n", static_cast<int>(ProgramVersion.size()),
-                ProgramVersion.data());
-    return ExitDone;
-  }
   try {
-    const Options options = ParseOptions(arguments);
-    if (options.pdf) {
-      WritePdf(options);
-    } else {
-      WriteText(options);
-    }
-    return ExitDone;
+    return Run(arguments);
+  } catch (const OutputClosed&) {
+    return ExitDone;  // the reader has gone: nothing more is wanted
   } catch (const UsageError& error) {
     std::fprintf(stderr, "tidepred-print: %s (see tidepred-print --help)\n", error.message.c_str());
     return ExitUsage;

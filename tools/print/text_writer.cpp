@@ -1,5 +1,9 @@
 #include "text_writer.hpp"
 
+#include <cerrno>
+
+#include "print_error.hpp"
+
 namespace tide {
 
 namespace {
@@ -34,11 +38,15 @@ void TextWriter::Line(const PrintLine& line) {
   text_ = LineText(line);
   if (line.ending == LineEnding::LineFeed) text_ += '\n';
   if (line.ending == LineEnding::FormFeed) text_ += '\f';
-  if (good_ && std::fwrite(text_.data(), 1, text_.size(), output_) != text_.size()) good_ = false;
+  errno = 0;
+  if (std::fwrite(text_.data(), 1, text_.size(), output_) != text_.size()) {
+    FailedWrite(what_, errno);
+  }
 }
 
 void TextWriter::End() {
-  if (std::fflush(output_) != 0) good_ = false;
+  errno = 0;
+  if (std::fflush(output_) != 0) FailedWrite(what_, errno);
 }
 
 }  // namespace tide

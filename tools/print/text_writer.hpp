@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "print_line.hpp"
 
@@ -9,21 +10,20 @@ namespace tide {
 
 // The printed lines as UTF-8 text: each line's characters, then LF after a
 // line feed or a form feed character (a page break for pagers and print
-// queues) after a form feed. Modes do not show in text.
+// queues) after a form feed. Modes do not show in text. A failed write
+// (a full disk, a closed pipe) stops the work at once: FailedWrite with
+// `what`, the name of the output in messages.
 class TextWriter : public PrintSink {
  public:
-  explicit TextWriter(std::FILE* output) : output_(output) {}
+  TextWriter(std::FILE* output, std::string what) : output_(output), what_(std::move(what)) {}
 
   void Line(const PrintLine& line) override;
   void End() override;
 
-  // False once a write has failed (a closed pipe, a full disk).
-  bool Good() const { return good_; }
-
  private:
   std::FILE* output_;
+  std::string what_;
   std::string text_;
-  bool good_ = true;
 };
 
 // One line's characters as UTF-8.
