@@ -185,14 +185,15 @@ class TerminalFrontEnd : public FrontEnd {
   // goes again whole.
   void PaintView() {
     const int top = LiveTopRow(screen_.CursorRow(), viewRows_);
-    const int moved = (top - drawnTop_) - (view_.RowsBack() - drawnBack_);
+    const int above = view_.RowsAboveLive();
+    const int moved = (top - drawnTop_) - (above - drawnAbove_);
     if (moved != 0) {
       painter_.Scroll(moved, *canvas_);
-      if (drawnBack_ > 0) painter_.InvalidateRow(1 - moved);
+      if (drawnAbove_ > 0) painter_.InvalidateRow(1 - moved);
     }
-    if ((drawnBack_ > 0) != view_.ScrolledBack()) painter_.InvalidateRow(1);
+    if ((drawnAbove_ > 0) != view_.ScrolledBack()) painter_.InvalidateRow(1);
     drawnTop_ = top;
-    drawnBack_ = view_.RowsBack();
+    drawnAbove_ = above;
     view_.Compose(viewRows_, rows_);
     painter_.Paint(rows_, *canvas_);
     if (view_.ScrolledBack()) canvas_->Highlight(1);
@@ -276,7 +277,7 @@ class TerminalFrontEnd : public FrontEnd {
   std::vector<ScreenRow> rows_;
   int viewRows_ = 0;  // 0: the terminal is too small and shows the request
   int drawnTop_ = 1;
-  int drawnBack_ = 0;
+  int drawnAbove_ = 0;  // the drawn view's RowsAboveLive
   bool cursorShown_ = true;
   bool finished_ = false;
   std::uint64_t drawnVersion_ = 0;

@@ -19,12 +19,12 @@ long TerminalView::LiveFirstStripRow(int viewRows) const {
 
 void TerminalView::ScrollBy(int rows, int viewRows) {
   // Far enough back that the oldest row stands just below the marker.
-  const long farthest = LiveFirstStripRow(viewRows) + 1;
+  const long farthest = LiveFirstStripRow(viewRows);
   back_ = static_cast<int>(std::clamp<long>(back_ + static_cast<long>(rows), 0, farthest));
 }
 
 long TerminalView::FirstStripRow(int viewRows) const {
-  return LiveFirstStripRow(viewRows) - back_;
+  return LiveFirstStripRow(viewRows) - RowsAboveLive();
 }
 
 ScreenRow TerminalView::StripRow(long index) const {

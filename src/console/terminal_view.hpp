@@ -23,8 +23,10 @@ int LiveTopRow(int cursorRow, int viewRows);
 
 // What the terminal shows: the live screen, or a view scrolled back through
 // the rows that have left it. Rows are numbered along one strip: the history,
-// oldest first, then screen rows 1 to 25. Scrolled back, the top row of the
-// view is a marker saying so.
+// oldest first, then screen rows 1 to 25. Scrolled back by n rows, the top
+// row of the view is a marker saying so, and the rows under it start n rows
+// above the live view's first: the marker covers no row, so every step back
+// brings a row into sight that the live view does not show.
 class TerminalView {
  public:
   TerminalView(const Screen& screen, const ScreenHistory& history)
@@ -32,12 +34,17 @@ class TerminalView {
 
   bool ScrolledBack() const { return back_ > 0; }
   int RowsBack() const { return back_; }
-  // Moves the view back (positive) or forward by rows, within the strip.
+  // Moves the view back (positive) or forward by rows, within the strip:
+  // at most until the oldest row stands under the marker.
   void ScrollBy(int rows, int viewRows);
   void ReturnToLive() { back_ = 0; }
 
-  // The strip row on the view's first row (the marker's place when
-  // scrolled back; -1 when the marker stands above the oldest row).
+  // How many rows the view's first row stands above the live view's first
+  // along the strip: 0 live, n + 1 scrolled back by n (the marker's row).
+  // Between two views, the picture moves down by the difference.
+  int RowsAboveLive() const { return back_ > 0 ? back_ + 1 : 0; }
+  // The strip row that the view's first row stands for (under the marker
+  // when scrolled back; -1 when the oldest row is under the marker).
   long FirstStripRow(int viewRows) const;
   // The view's rows, its first row first.
   void Compose(int viewRows, std::vector<ScreenRow>& rows) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,15 @@ TEST(TerminalView, LiveViewHoldsTheCursorWithAsManyRowsAboveItAsFit) {
   }
 }
 
-// 30 lines, each with its line end, then the continue prompt: LINE 1 to 7
-// have scrolled off into the history, rows 1 to 23 hold LINE 8 to 30.
+// 60 lines, each with its line end, then the continue prompt: LINE 1 to 37
+// have scrolled off into the history, rows 1 to 23 hold LINE 38 to 60.
 class TerminalViewTest : public ::testing::Test {
  protected:
+  static constexpr int HistoryRows = 37;
+
   TerminalViewTest() {
     screen.WatchLeavingRows(&history);
-    for (int line = 1; line <= 30; ++line) {
+    for (int line = 1; line <= 60; ++line) {
       out.Text("LINE " + std::to_string(line));
       out.LineEnd();
     }
@@ -64,35 +67,93 @@ class TerminalViewTest : public ::testing::Test {
 };
 
 TEST_F(TerminalViewTest, LiveViewOf24RowsShowsRows2To25) {
+  ASSERT_EQ(history.Size(), static_cast<std::size_t>(HistoryRows));
   const auto shown = Shown(24);
   ASSERT_EQ(shown.size(), 24u);
-  EXPECT_EQ(shown[0], "LINE 9");  // screen row 2
-  EXPECT_EQ(shown[21], "LINE 30");
+  EXPECT_EQ(shown[0], "LINE 39");  // screen row 2
+  EXPECT_EQ(shown[21], "LINE 60");
   EXPECT_EQ(shown[22], "");
   EXPECT_EQ(shown[23], "                          HIT ANY KEY TO CONTINUE.");
   EXPECT_EQ(view.CursorViewRow(24), 24);
 }
 
-TEST_F(TerminalViewTest, ScrolledBackTheMarkerTopsTheRowsBeforeTheLiveOnes) {
-  view.ScrollBy(1, 25);
-  auto shown = Shown(25);
-  EXPECT_EQ(shown[0], ScrolledBackMarker(1));
-  EXPECT_EQ(shown[1], "LINE 8");  // the live top row, one row down
-  EXPECT_EQ(shown[23], "LINE 30");
-  EXPECT_EQ(view.CursorViewRow(25), 0);
+// Scrolled back by n, the marker takes the top row and the rows under it
+// start n rows above the live view's first, so LINE 37 (the newest row of
+// the history) is in sight at n = 1; a page is the view less two rows, and
+// the live view's first row stays in sight at its foot.
+TEST_F(TerminalViewTest, ScrolledBackTheRowsUnderTheMarkerStartThatManyRowsUp) {
+  struct Case {
+    int back;
+    std::string underMarker, lastRow;
+  };
+  for (const Case& c : {Case{1, "LINE 37", "LINE 60"}, Case{2, "LINE 36", "LINE 59"},
+                        Case{23, "LINE 15", "LINE 38"}, Case{37, "LINE 1", "LINE 24"}}) {
+    view.ReturnToLive();
+    view.ScrollBy(c.back, 25);
+    const auto shown = Shown(25);
+    ASSERT_EQ(shown.size(), 25u);
+    EXPECT_EQ(shown[0], ScrolledBackMarker(c.back)) << c.back;
+    EXPECT_EQ(shown[1], c.underMarker) << c.back;
+    EXPECT_EQ(shown[24], c.lastRow) << c.back;
+    EXPECT_EQ(view.CursorViewRow(25), 0);
+  }
+}
 
-  view.ScrollBy(1000, 25);  // stops with the oldest row under the marker
-  EXPECT_EQ(view.RowsBack(), 8);
-  shown = Shown(25);
-  EXPECT_EQ(shown[1], "LINE 1");
-  EXPECT_EQ(shown[7], "LINE 7");
-  EXPECT_EQ(shown[8], "LINE 8");
+// Whatever the height, n rows back bring n rows into sight that the live
+// view does not show, up to a view of them all under the marker.
+TEST_F(TerminalViewTest, EveryRowBackBringsARowIntoSight) {
+  for (const int viewRows : {25, 24, 12}) {
+    view.ReturnToLive();
+    const auto live = Shown(viewRows);
+    view.ScrollBy(1000, viewRows);
+    const int farthest = view.RowsBack();
+    for (int back = 1; back <= farthest; ++back) {
+      view.ReturnToLive();
+      view.ScrollBy(back, viewRows);
+      const auto shown = Shown(viewRows);
+      int unseen = 0;
+      for (std::size_t r = 1; r < shown.size(); ++r) {
+        if (std::find(live.begin(), live.end(), shown[r]) == live.end()) ++unseen;
+      }
+      EXPECT_EQ(unseen, std::min(back, viewRows - 1)) << viewRows << " rows, " << back << " back";
+    }
+  }
+}
+
+TEST_F(TerminalViewTest, ScrollingStopsWithTheOldestRowUnderTheMarkerAndReturnsToLive) {
+  view.ScrollBy(1000, 25);
+  EXPECT_EQ(view.RowsBack(), HistoryRows);
+  EXPECT_EQ(Shown(25)[1], "LINE 1");
+  view.ScrollBy(1000, 24);  // the live view of 24 rows starts a row lower
+  EXPECT_EQ(view.RowsBack(), HistoryRows + 1);
+  EXPECT_EQ(Shown(24)[1], "LINE 1");
+  view.ScrollBy(0, 25);  // as after a resize: back within the strip
+  EXPECT_EQ(view.RowsBack(), HistoryRows);
 
   view.ScrollBy(-3, 25);
   EXPECT_EQ(Shown(25)[1], "LINE 4");
   view.ScrollBy(-100, 25);
   EXPECT_FALSE(view.ScrolledBack());
-  EXPECT_EQ(Shown(25)[0], "LINE 8");
+  EXPECT_EQ(Shown(25)[0], "LINE 38");
+}
+
+// With nothing in the history a whole screen has nothing behind it; a view
+// of 24 rows under a prompt on row 25 has screen row 1 behind it.
+TEST(TerminalView, WithoutHistoryOnlyTheRowsAboveAShortViewAreBehindIt) {
+  Screen screen;
+  ScreenHistory history;
+  screen.WatchLeavingRows(&history);
+  OutputChannel out{screen};
+  out.Text("TOP ROW");
+  screen.MoveCursor(25, 1);
+  TerminalView view{screen, history};
+  view.ScrollBy(5, 25);
+  EXPECT_FALSE(view.ScrolledBack());
+  view.ScrollBy(5, 24);
+  EXPECT_EQ(view.RowsBack(), 1);
+  std::vector<ScreenRow> rows;
+  view.Compose(24, rows);
+  EXPECT_EQ(Text(rows[1]), "TOP ROW");
 }
 
 TEST_F(TerminalViewTest, MarkerSaysHowFarBackAndWhichKeyReturns) {

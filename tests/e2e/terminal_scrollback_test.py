@@ -76,10 +76,17 @@ class ScrollingBack(unittest.TestCase):
             live = term.rows()
             term.press("S-Up")
             term.wait_for(MARKER + " 1 ROW.", row=1, column=1)
-            # The live rows one row down, under the marker.
-            term.wait_until(lambda: term.rows()[2:] == live[1:24], "the view one row back")
+            # Under the marker the newest row of the history, one that the
+            # live screen does not show, then the live rows from the top.
+            term.wait_until(lambda: term.rows()[2:] == live[0:23], "the view one row back")
+            one_back = term.rows()[1]
+            self.assertTrue(one_back.strip())
+            self.assertNotIn(one_back, live)
             term.press("S-Up")
             term.wait_for(MARKER + " 2 ROWS.", row=1, column=1)
+            term.wait_until(lambda: term.rows()[2:] == [one_back] + live[0:22],
+                            "the view two rows back")
+            self.assertNotIn(term.rows()[1], live)
             term.press("S-Down")
             term.wait_for(MARKER + " 1 ROW.", row=1, column=1)
             term.press("S-Down")
