@@ -37,8 +37,9 @@ int RunDialog() {
   const std::unique_ptr<tide::FrontEnd> frontEnd =
       isatty(STDIN_FILENO) ? tide::MakeTerminalFrontEnd(screen)
                            : tide::MakeScriptFrontEnd(screen, stdin, stdout);
-  tide::Console console{screen,   out,       printer,
-                        printOut, *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE"))};
+  tide::Console console{screen,        out,       printer,
+                        printOut,      *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE")),
+                        frontEnd.get()};
   tide::Program program;
   program.folders.installed = tide::InstalledStationsFolder().value_or("").string();
   try {

@@ -7,6 +7,7 @@
 #include "app/report_failure.hpp"
 #include "calendar/parse_date.hpp"
 #include "console/dialog.hpp"
+#include "console/front_end.hpp"
 #include "engine/case_span.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
@@ -18,6 +19,8 @@ namespace {
 void ShowStationScreen(const Program& program, Console& console) {
   OutputChannel& out = console.out;
   DrawScreenHeading(console);
+  // What scrolls back from here on is this case's.
+  if (console.frontEnd != nullptr) console.frontEnd->BeginCase();
   out.LineEnd();
   out.Text("TIDAL CONSTANTS HAVE BEEN STORED FOR THE FOLLOWING CASES:");
   out.LineEnd();

@@ -9,14 +9,19 @@
 
 namespace tide {
 
+class FrontEnd;
+
 // The devices of one run, bundled for the dialog and the products.
 struct Console {
   Screen& screen;
-  OutputChannel& out;      // items on the screen
+  OutputChannel& out;  // items on the screen
   Printer& printer;
-  OutputChannel& printOut; // items on the printer
+  OutputChannel& printOut;  // items on the printer
   Keyboard& keyboard;
   std::string headingDate;  // YYYY-MM-DD, built once at start-up
+  // The front end behind the keyboard, told when a case begins; none where
+  // the dialog runs without one (in tests).
+  FrontEnd* frontEnd = nullptr;
 };
 
 }  // namespace tide

@@ -20,6 +20,11 @@ class FrontEnd : public Keyboard {
   // Last act: the terminal is restored (after a fatal failure the last screen's
   // rows up to the cursor are printed); the script writes its last snapshot.
   virtual void Finish(EndKind kind) = 0;
+  // A case begins, its first screen just cleared: what the terminal keeps
+  // for scrolling back starts afresh, so the user looks back through this
+  // case's screens only (never the title screens or an earlier case). The
+  // script has nothing to keep.
+  virtual void BeginCase() = 0;
 };
 
 std::unique_ptr<FrontEnd> MakeScriptFrontEnd(const Screen& screen, std::FILE* input,

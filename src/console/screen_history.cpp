@@ -12,6 +12,11 @@ void ScreenHistory::RowLeft(const ScreenRow& row) {
   size_ = std::min(size_ + 1, rows_.size());
 }
 
+void ScreenHistory::Forget() {
+  next_ = 0;
+  size_ = 0;
+}
+
 const ScreenRow& ScreenHistory::Row(std::size_t index) const {
   // The oldest row sits where the next one will go once the ring is full.
   const std::size_t oldest = size_ == rows_.size() ? next_ : 0;

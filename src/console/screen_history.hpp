@@ -18,6 +18,8 @@ class ScreenHistory : public RowWatcher {
   explicit ScreenHistory(std::size_t capacity = DefaultCapacity);
 
   void RowLeft(const ScreenRow& row) override;
+  // Lets every row go: the history starts afresh (a new case).
+  void Forget();
 
   std::size_t Size() const { return size_; }
   std::size_t Capacity() const { return rows_.size(); }

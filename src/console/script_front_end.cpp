@@ -31,6 +31,8 @@ class ScriptFrontEnd : public FrontEnd {
 
   void Finish(EndKind /*kind*/) override { WriteSnapshot(); }
 
+  void BeginCase() override {}
+
  private:
   Key NextKey() {
     int byte = std::getc(input_);

@@ -109,6 +109,11 @@ class TerminalFrontEnd : public FrontEnd {
     return *ReadKey(true);
   }
 
+  void BeginCase() override {
+    history_.Forget();
+    view_.ReturnToLive();
+  }
+
   void Finish(EndKind kind) override {
     if (finished_) return;
     finished_ = true;

@@ -36,6 +36,20 @@ TEST(ScreenHistory, KeepsTheLastRowsOldestFirstOnceFull) {
   EXPECT_EQ(Text(history.Row(2)), "E");
 }
 
+// A new case lets the rows go, full ring or not; it then fills as before.
+TEST(ScreenHistory, ForgettingStartsAfresh) {
+  for (const int kept : {2, 5}) {
+    ScreenHistory history(3);
+    for (int i = 0; i < kept; ++i) history.RowLeft(RowOf("OLD " + std::to_string(i)));
+    history.Forget();
+    EXPECT_EQ(history.Size(), 0u) << kept;
+    for (const char* text : {"A", "B", "C", "D"}) history.RowLeft(RowOf(text));
+    ASSERT_EQ(history.Size(), 3u) << kept;
+    EXPECT_EQ(Text(history.Row(0)), "B") << kept;
+    EXPECT_EQ(Text(history.Row(2)), "D") << kept;
+  }
+}
+
 TEST(ScreenHistory, HoldsAtLeastFiveThousandRowsByDefault) {
   ScreenHistory history;
   EXPECT_GE(history.Capacity(), 5000u);

@@ -4,6 +4,7 @@ the mouse wheel move the view through them under a marker on the top row;
 any other key brings back the live screen and then counts as usual."""
 
 import sys
+import time
 import unittest
 
 import tmuxterm as tt
@@ -96,6 +97,27 @@ class ScrollingBack(unittest.TestCase):
             term.wait_for(MARKER + " 3 ROWS.", row=1, column=1)
             term.type("\x1b[Ma!!")
             term.wait_until(lambda: term.rows() == live, "the live screen after the wheel")
+        finally:
+            term.close()
+
+    def test_the_history_is_this_case_s_from_its_station_screen(self):
+        term = month_of_highs_and_lows()
+        try:
+            # Far more pages than the case holds: the view stops with the
+            # station screen's heading under the marker, the title screens
+            # left behind.
+            for _ in range(60):
+                term.press("PPage")
+            term.wait_for(MARKER, row=1, column=1)
+            term.wait_until(lambda: "TIDE PREDICTION PROGRAM" in term.rows()[1]
+                            and "TIDAL CONSTANTS HAVE BEEN STORED" in term.rows()[3],
+                            "the station screen's heading under the marker")
+            rows = term.rows()
+            term.press("PPage")  # and no further
+            time.sleep(0.5)
+            self.assertEqual(term.rows(), rows)
+            self.assertNotIn("NOTICE", text(term))
+            self.assertNotIn("\u2554", text(term))  # the title screen's frame
         finally:
             term.close()
 
