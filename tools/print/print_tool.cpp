@@ -36,8 +36,8 @@ constexpr char Usage[] =
     "  tidepred-print PRINTER.PRN | less       reads a printer file\n"
     "  tidepred-print --pdf out.pdf PRINTER.PRN\n"
     "\n"
-    "Exit status: 0 done, 1 a file that could not be read or written, 2 a wrong\n"
-    "argument.\n";
+    "Exit status: 0 done (also when the reader of the output goes away), 1 a\n"
+    "file that could not be read or written, 2 a wrong argument.\n";
 
 struct Options {
   std::optional<std::string> pdf;
