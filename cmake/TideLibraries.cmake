@@ -19,3 +19,7 @@ tide_layer(tide_station  station tide_console)
 tide_layer(tide_astro    astro   tide_calendar tide_station tide_console)
 tide_layer(tide_predict  predict tide_astro tide_calendar tide_station tide_console)
 tide_layer(tide_app      app     tide_predict tide_astro tide_calendar tide_station tide_console)
+
+# Pictures of the tide: above the engine, beside the dialog, drawn with cairo.
+include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
+tide_layer(tide_graph    graph   tide_calendar tide::cairo)
