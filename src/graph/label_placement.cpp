@@ -1,0 +1,67 @@
+#include "graph/label_placement.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace tide {
+namespace {
+
+constexpr int RowsOut = 4;  // the row beside the mark and three further out
+
+// The candidate box on one side, `row` rows out, slid by `slide` widths.
+Box Candidate(const LabelRequest& r, LabelSide side, int row, double slide, double gap) {
+  const double out = gap + row * (r.height + gap);
+  const double top = side == LabelSide::Above ? r.y - out - r.height : r.y + out;
+  return {r.x - r.width / 2 + slide * r.width, top, r.width, r.height};
+}
+
+// Slides a box sideways into the area, when it is narrow enough to fit.
+Box KeptInside(Box box, const Box& area) {
+  if (box.width <= area.width) box.left = std::clamp(box.left, area.left, area.Right() - box.width);
+  return box;
+}
+
+bool IsFree(const Box& box, const Box& area, const std::vector<Box>& taken) {
+  return box.Inside(area) &&
+         std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return box.Overlaps(t); });
+}
+
+std::optional<Box> FirstFreePlace(const LabelRequest& r, const Box& area,
+                                  const std::vector<Box>& taken, double gap) {
+  const LabelSide other = r.side == LabelSide::Above ? LabelSide::Below : LabelSide::Above;
+  constexpr std::array<double, 3> slides{0.0, -0.5, 0.5};
+  for (const LabelSide side : {r.side, other})
+    for (int row = 0; row < RowsOut; ++row)
+      for (const double slide : slides) {
+        const Box box = KeptInside(Candidate(r, side, row, slide, gap), area);
+        if (IsFree(box, area, taken)) return box;
+      }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Box::Overlaps(const Box& other) const {
+  return left < other.Right() && other.left < Right() && top < other.Bottom() &&
+         other.top < Bottom();
+}
+
+bool Box::Inside(const Box& area) const {
+  return left >= area.left && top >= area.top && Right() <= area.Right() &&
+         Bottom() <= area.Bottom();
+}
+
+std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,
+                                            const Box& area, const std::vector<Box>& obstacles,
+                                            double gap) {
+  std::vector<Box> taken = obstacles;
+  std::vector<std::optional<Box>> placed;
+  placed.reserve(requests.size());
+  for (const LabelRequest& r : requests) {
+    placed.push_back(FirstFreePlace(r, area, taken, gap));
+    if (placed.back()) taken.push_back(*placed.back());
+  }
+  return placed;
+}
+
+}  // namespace tide

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace tide {
+
+// An axis-aligned rectangle in pixels, y downwards.
+struct Box {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+
+  double Right() const { return left + width; }
+  double Bottom() const { return top + height; }
+  bool Overlaps(const Box& other) const;
+  bool Inside(const Box& area) const;
+};
+
+enum class LabelSide { Above, Below };
+
+// A label wanted beside a mark at (x, y): a high's above it, a low's below.
+struct LabelRequest {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  LabelSide side = LabelSide::Above;
+};
+
+// Places the labels in the order given, each at the first free place: centred
+// on its side of the mark `gap` pixels away, then slid left or right by half
+// its width, then a row further out (up to three rows), then the same on the
+// other side. Free means inside `area`, clear of every label placed before
+// and of every obstacle (the marks). A label with no free place is left out
+// (nothing at its index); its mark still shows the event.
+std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,
+                                            const Box& area, const std::vector<Box>& obstacles,
+                                            double gap);
+
+}  // namespace tide
