@@ -6,9 +6,9 @@
 namespace tide {
 namespace {
 
-constexpr int RowsOut = 4;  // the row beside the mark and three further out
+constexpr int RowsOut = 3;  // the row beside the mark and two further out
 
-// The candidate box on one side, `row` rows out, slid by `slide` widths.
+// The candidate box on its side, `row` rows out, slid by `slide` widths.
 Box Candidate(const LabelRequest& r, LabelSide side, int row, double slide, double gap) {
   const double out = gap + row * (r.height + gap);
   const double top = side == LabelSide::Above ? r.y - out - r.height : r.y + out;
@@ -28,14 +28,12 @@ bool IsFree(const Box& box, const Box& area, const std::vector<Box>& taken) {
 
 std::optional<Box> FirstFreePlace(const LabelRequest& r, const Box& area,
                                   const std::vector<Box>& taken, double gap) {
-  const LabelSide other = r.side == LabelSide::Above ? LabelSide::Below : LabelSide::Above;
   constexpr std::array<double, 3> slides{0.0, -0.5, 0.5};
-  for (const LabelSide side : {r.side, other})
-    for (int row = 0; row < RowsOut; ++row)
-      for (const double slide : slides) {
-        const Box box = KeptInside(Candidate(r, side, row, slide, gap), area);
-        if (IsFree(box, area, taken)) return box;
-      }
+  for (int row = 0; row < RowsOut; ++row)
+    for (const double slide : slides) {
+      const Box box = KeptInside(Candidate(r, r.side, row, slide, gap), area);
+      if (IsFree(box, area, taken)) return box;
+    }
   return std::nullopt;
 }
 

@@ -31,10 +31,11 @@ struct LabelRequest {
 
 // Places the labels in the order given, each at the first free place: centred
 // on its side of the mark `gap` pixels away, then slid left or right by half
-// its width, then a row further out (up to three rows), then the same on the
-// other side. Free means inside `area`, clear of every label placed before
-// and of every obstacle (the marks). A label with no free place is left out
-// (nothing at its index); its mark still shows the event.
+// its width, then a row further out (up to two rows). It never crosses to
+// the other side, where it would sit inside the curve's swing and be read as
+// another event's. Free means inside `area`, clear of every label placed
+// before and of every obstacle (the marks). A label with no free place is
+// left out (nothing at its index); its mark still shows the event.
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,
                                             const Box& area, const std::vector<Box>& obstacles,
                                             double gap);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "graph/graph_picture.hpp"
+
+namespace tide {
+
+struct Colour {
+  double red = 0;
+  double green = 0;
+  double blue = 0;
+};
+
+// The colours of one theme. Every kind of mark has a colour of its own, so a
+// mark can be told from the curve and from the other kinds in any output.
+struct ThemeColours {
+  Colour page, plot, night, grid, midnight, zero, frame, text, mutedText;
+  Colour curve, water;
+  double waterOpacity = 0;
+  Colour high, low, slack;
+};
+
+const ThemeColours& ColoursOf(GraphTheme theme);
+
+// The mark's colour: highs and maximum floods alike, lows and maximum ebbs alike.
+Colour MarkColour(const ThemeColours& colours, GraphEventKind kind);
+
+}  // namespace tide
