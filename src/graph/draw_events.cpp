@@ -16,8 +16,7 @@ TextStyle LineStyle(std::size_t line) {
 }
 
 LabelSide SideOf(GraphEventKind kind) {
-  return kind == GraphEventKind::Low || kind == GraphEventKind::MaxEbb ? LabelSide::Below
-                                                                       : LabelSide::Above;
+  return IsMaximum(kind) || kind == GraphEventKind::Slack ? LabelSide::Above : LabelSide::Below;
 }
 
 LabelRequest RequestFor(const GraphEvent& event, const GraphLayout& layout, const GraphText& text) {

@@ -9,7 +9,15 @@ namespace tide {
 
 enum class GraphTheme { Light, Dark };
 
-enum class GraphEventKind { High, Low, MaxFlood, MaxEbb, Slack };
+// A current's secondary turning points are a weakest flood between two
+// stronger ones (a minimum) and a weakest ebb (a maximum).
+enum class GraphEventKind { High, Low, MaxFlood, MaxEbb, MinFlood, MinEbb, Slack };
+
+// Highs, maximum floods and weakest ebbs are maxima of the curve.
+inline bool IsMaximum(GraphEventKind kind) {
+  return kind == GraphEventKind::High || kind == GraphEventKind::MaxFlood ||
+         kind == GraphEventKind::MinEbb;
+}
 
 // One value of the curve at picture time t (HoursSinceStart).
 struct GraphSample {

@@ -50,17 +50,8 @@ const ThemeColours& ColoursOf(GraphTheme theme) {
 }
 
 Colour MarkColour(const ThemeColours& colours, GraphEventKind kind) {
-  switch (kind) {
-    case GraphEventKind::High:
-    case GraphEventKind::MaxFlood:
-      return colours.high;
-    case GraphEventKind::Low:
-    case GraphEventKind::MaxEbb:
-      return colours.low;
-    case GraphEventKind::Slack:
-      return colours.slack;
-  }
-  return colours.slack;
+  if (kind == GraphEventKind::Slack) return colours.slack;
+  return IsMaximum(kind) ? colours.high : colours.low;
 }
 
 }  // namespace tide

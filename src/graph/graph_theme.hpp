@@ -21,7 +21,8 @@ struct ThemeColours {
 
 const ThemeColours& ColoursOf(GraphTheme theme);
 
-// The mark's colour: highs and maximum floods alike, lows and maximum ebbs alike.
+// The mark's colour: one for the maxima (highs, floods), one for the minima
+// (lows, ebbs), one for slack water.
 Colour MarkColour(const ThemeColours& colours, GraphEventKind kind);
 
 }  // namespace tide
