@@ -1,13 +1,11 @@
 // Speed of the harmonic engine: one evaluation of the kernel, and the whole set-up
-// of a case (elements, orbit terms, arguments, node factors).
+// of a case (elements, orbit terms, arguments, node factors) as BuildCaseTable does it.
 #include <benchmark/benchmark.h>
 
-#include "astro/astro_elements.hpp"
-#include "astro/constituent_arguments.hpp"
-#include "astro/node_factors.hpp"
-#include "astro/orbit_terms.hpp"
 #include "calendar/parse_date.hpp"
-#include "predict/kernel.hpp"
+#include "engine/case_span.hpp"
+#include "engine/case_table.hpp"
+#include "engine/kernel.hpp"
 
 namespace tide {
 namespace {
@@ -35,23 +33,14 @@ StationData BenchStation() {
   return station;
 }
 
-void SetUpCase(DayNumber startDay, DayNumber stopDay, const StationData& station,
-               ConstituentTable& table) {
-  const DayNumber middleDay = (startDay + stopDay) / 2;
-  const AstroElements elements = ComputeAstroElements(startDay, middleDay);
-  const OrbitTerms orbit = ComputeOrbitTerms(elements, startDay, middleDay);
-  ComputeConstituentArguments(elements, orbit, station, table);
-  ComputeNodeFactors(elements, orbit, station, table);
-}
-
 void BM_EvaluatePrediction(benchmark::State& state) {
   const StationData station = BenchStation();
-  ConstituentTable table;
-  const DayNumber startDay = ParseDate("2024/06/01").dayNumber;
-  SetUpCase(startDay, startDay + 31, station, table);
+  const CaseSpan span =
+      MakeCaseSpan(ParseDate("2024/06/01").dayNumber, ParseDate("2024/07/01").dayNumber);
+  const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
   double t = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(EvaluatePrediction(table, station, t));
+    benchmark::DoNotOptimize(EvaluatePrediction(table, t));
     t += 0.37;
     if (t > 744) t -= 744;
   }
@@ -60,11 +49,10 @@ BENCHMARK(BM_EvaluatePrediction);
 
 void BM_CaseSetUp(benchmark::State& state) {
   const StationData station = BenchStation();
-  ConstituentTable table;
-  LoadConstituentNames(table);
   DayNumber startDay = ParseDate("1900/01/01").dayNumber;
   for (auto _ : state) {
-    SetUpCase(startDay, startDay + 3, station, table);
+    const CaseSpan span = MakeCaseSpan(startDay, startDay + 2);
+    ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
     benchmark::DoNotOptimize(table);
     benchmark::ClobberMemory();
     startDay += 37;

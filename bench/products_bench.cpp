@@ -8,8 +8,8 @@
 
 #include "../tests/support/case_fixture.hpp"
 #include "console/console.hpp"
-#include "predict/highs_and_lows.hpp"
-#include "predict/hourly_table.hpp"
+#include "products/highs_and_lows.hpp"
+#include "products/hourly_table.hpp"
 
 namespace tide {
 namespace {
@@ -38,8 +38,9 @@ struct Devices {
   Console console{screen, out, printer, printOut, keyboard, "2026-12-22"};
 };
 
-void RunYear(benchmark::State& state, const char* station, void (*product)(Program&, Console&)) {
-  Program program;
+void RunYear(benchmark::State& state, const char* station,
+             ProductEnd (*product)(const ProductCase&, Console&)) {
+  testing::CaseRecord program;
   testing::SetUpCase(program, testing::ShippedStation(station), "2026/01/01", "2026/12/31");
   Devices devices;
   for (auto _ : state) {

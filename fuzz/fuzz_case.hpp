@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/program.hpp"
 #include "support/case_fixture.hpp"
 
 namespace tide::fuzz {
 
-inline Program MakeCase(double kind) {
-  Program program;
+inline testing::CaseRecord MakeCase(double kind) {
+  testing::CaseRecord program;
   StationData& station = program.station;
   station.name = "FUZZ STATION";
   station.floodAzimuth = 45;
@@ -30,8 +29,8 @@ inline Program MakeCase(double kind) {
 }
 
 // Kinds 0 (heights), 1 (currents) and 2 (square-root currents).
-inline const Program& FuzzCase(std::uint8_t choice) {
-  static const std::array<Program, 3> cases{MakeCase(0), MakeCase(1), MakeCase(2)};
+inline const testing::CaseRecord& FuzzCase(std::uint8_t choice) {
+  static const std::array<testing::CaseRecord, 3> cases{MakeCase(0), MakeCase(1), MakeCase(2)};
   return cases[choice % cases.size()];
 }
 

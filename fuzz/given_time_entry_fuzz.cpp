@@ -10,11 +10,11 @@
 
 #include "calendar/parse_date.hpp"
 #include "console/failure.hpp"
+#include "engine/given_time_entry.hpp"
 #include "fuzz_case.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_devices.hpp"
-#include "predict/given_time_entry.hpp"
-#include "predict/given_times.hpp"
+#include "products/given_times.hpp"
 #include "support/test_console.hpp"
 
 namespace {
@@ -64,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start = end + 1;
   }
 
-  tide::Program program = tide::fuzz::FuzzCase(choice);
+  tide::testing::CaseRecord program = tide::fuzz::FuzzCase(choice);
   // The printer question first; the entries end with Q so that the run ends.
   tide::testing::TestConsole test((choice & 4 ? "Y\r" : "N\r") + std::string(typed) + "\rQ\r");
   try {
-    tide::RunGivenTimes(program, test.console);
-    Check(program.settings.quitRequested, "the product ends on Q");
+    Check(tide::RunGivenTimes(program, test.console) == tide::ProductEnd::Quit,
+          "the product ends on Q");
   } catch (const tide::InputEnded&) {
     tide::fuzz::Fail("the typed Q was not reached");
   }

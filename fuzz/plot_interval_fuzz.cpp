@@ -14,7 +14,7 @@
 #include "fuzz_case.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_devices.hpp"
-#include "predict/plot.hpp"
+#include "products/plot.hpp"
 #include "support/test_console.hpp"
 
 namespace {
@@ -33,8 +33,8 @@ std::int32_t HourCount(tide::fuzz::InputCutter& input) {
 
 // Mean level and a factor on every amplitude, as a station file could give
 // them: finite numbers only (the loader refuses the rest).
-void Reshape(tide::Program& program, double z0, double scale) {
-  if (std::isfinite(z0)) program.station.z0 = z0;
+void Reshape(tide::testing::CaseRecord& program, double z0, double scale) {
+  if (std::isfinite(z0)) program.station.z0 = program.table.z0 = z0;
   if (!std::isfinite(scale)) return;
   for (int k = 1; k <= tide::ConstituentCount; ++k) program.table.rows[k].fH *= scale;
   program.table.amplitudeSum *= scale;
@@ -45,8 +45,8 @@ void Reshape(tide::Program& program, double z0, double scale) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tide::fuzz::InputCutter input(data, size);
   const std::uint8_t choice = input.Byte();
-  tide::Program program = tide::fuzz::FuzzCase(choice);
-  if (choice & 8) program.settings.hourCount = HourCount(input);
+  tide::testing::CaseRecord program = tide::fuzz::FuzzCase(choice);
+  if (choice & 8) program.span.hourCount = HourCount(input);
   if (choice & 16) {
     const double z0 = input.Double();
     Reshape(program, z0, input.Double());

@@ -13,9 +13,9 @@
 #include "fuzz_case.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_devices.hpp"
-#include "predict/highs_and_lows.hpp"
-#include "predict/hourly_table.hpp"
-#include "predict/plot.hpp"
+#include "products/highs_and_lows.hpp"
+#include "products/hourly_table.hpp"
+#include "products/plot.hpp"
 #include "support/test_console.hpp"
 
 namespace {
@@ -25,7 +25,7 @@ using tide::fuzz::Check;
 constexpr int QuitPoll = 300;
 
 struct Product {
-  std::function<void(tide::Program&, tide::Console&)> run;
+  std::function<tide::ProductEnd(const tide::ProductCase&, tide::Console&)> run;
   const char* answers;  // after the printer answer, and the key at the end
 };
 
@@ -38,7 +38,7 @@ const Product Products[] = {
 // The amplitude of each constituent times 2^(k - 64) for a byte k (0 leaves
 // it out), its phase moved by a byte's worth of a turn; the amplitude sum
 // follows as the case set-up forms it.
-void Reshape(tide::Program& program, tide::fuzz::InputCutter& input) {
+void Reshape(tide::testing::CaseRecord& program, tide::fuzz::InputCutter& input) {
   double sum = 0;
   for (int k = 1; k <= tide::ConstituentCount; ++k) {
     tide::ConstituentRow& row = program.table.rows[k];
@@ -55,19 +55,19 @@ void Reshape(tide::Program& program, tide::fuzz::InputCutter& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tide::fuzz::InputCutter input(data, size);
   const std::uint8_t choice = input.Byte();
-  tide::Program program = tide::fuzz::FuzzCase(choice);
+  tide::testing::CaseRecord program = tide::fuzz::FuzzCase(choice);
   const Product& product = Products[(choice >> 3) % 3];
   // From two days back to three days on.
-  program.settings.hourCount = static_cast<int>(input.Byte() % 121) - 48;
+  program.span.hourCount = static_cast<int>(input.Byte() % 121) - 48;
   const double z0 = input.Double();
-  if (std::isfinite(z0)) program.station.z0 = z0;
+  if (std::isfinite(z0)) program.station.z0 = program.table.z0 = z0;
   Reshape(program, input);
 
   tide::testing::TestConsole test((choice & 4 ? "Y\r" : "N\r") + std::string(product.answers));
   test.keyboard.QuitAtPoll(QuitPoll);
-  product.run(program, test.console);
+  const tide::ProductEnd end = product.run(program, test.console);
   Check(test.keyboard.Polls() <= QuitPoll, "the product went on after Q");
-  Check(program.settings.quitRequested || test.keyboard.AllTyped(),
+  Check(end == tide::ProductEnd::Quit || test.keyboard.AllTyped(),
         "a product that ran to its end waits for its key");
   tide::fuzz::CheckScreen(test.screen);
   tide::fuzz::CheckPrintedLines(test.Printed());

@@ -2,11 +2,8 @@
 
 #include <string_view>
 
-#include "astro/astro_elements.hpp"
-#include "astro/constituent_arguments.hpp"
-#include "astro/factor_displays.hpp"
-#include "astro/node_factors.hpp"
-#include "astro/orbit_terms.hpp"
+#include "engine/case_table.hpp"
+#include "products/factor_displays.hpp"
 
 namespace tide {
 
@@ -22,17 +19,20 @@ void ShowStatus(Console& console, std::string_view status) {
 }  // namespace
 
 void RunCaseSetup(Program& program, Console& console) {
-  const CaseSettings& settings = program.settings;
+  CaseSettings& settings = program.settings;
+  const CaseSpan& span = settings.span;
 
   ShowStatus(console, "COMPUTING ASTRONOMICAL FACTORS");
-  program.elements = ComputeAstroElements(settings.startDay, settings.middleDay);
-  program.orbit = ComputeOrbitTerms(program.elements, settings.startDay, settings.middleDay);
-  if (settings.showFactors) ShowElements(program, console);
+  program.astronomy = ComputeCaseAstronomy(span.startDay, span.middleDay);
+  if (settings.showFactors) ShowElements(program.astronomy, span, console);
 
   ShowStatus(console, "COMPUTING CONSTITUENT FACTORS");
-  ComputeConstituentArguments(program.elements, program.orbit, program.station, program.table);
-  ComputeNodeFactors(program.elements, program.orbit, program.station, program.table);
-  if (settings.showFactors) ShowConstituentFactors(program, console);
+  program.table = BuildCaseTable(program.station, program.astronomy);
+  settings.printFactors = false;
+  if (settings.showFactors) {
+    const FactorTitle title{program.station.name, settings.startDateText, settings.endDateText};
+    settings.printFactors = ShowConstituentFactors(title, program.table, console);
+  }
 }
 
 }  // namespace tide

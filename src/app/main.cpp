@@ -1,15 +1,17 @@
-// Program entry: reads the command line, chooses the front end and runs the
-// dialog.
+// Program entry: with arguments, the command line; without, the dialog in the
+// front end that suits standard input.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "app/program.hpp"
 #include "app/run_program.hpp"
+#include "cli/run_command_line.hpp"
 #include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/front_end.hpp"
@@ -26,35 +28,7 @@ namespace {
 
 constexpr int kExitNormal = 0;
 constexpr int kExitFatal = 1;
-constexpr int kExitUsage = 2;
 constexpr int kExitInputEnded = 3;
-
-constexpr std::string_view kUsage =
-    "Usage: tidepred [--help | --version]\n"
-    "\n"
-    "Predicts tide heights and tidal currents by the harmonic method for the\n"
-    "stations listed in STALIST.T&C. The program asks its questions on an\n"
-    "80 x 25 screen; with standard input not a terminal, every input byte is a\n"
-    "key and each screen is written to standard output before the program waits.\n"
-    "\n"
-    "Files (in the current directory):\n"
-    "  STALIST.T&C      the list of stations shown on the station screen\n"
-    "  <data file>      a station's constants, named at \"DATA FILE NAME = \"\n"
-    "\n"
-    "Settings (environment, all optional):\n"
-    "  TIDE_PRINTER     where printed output goes: a file (default PRINTER.PRN),\n"
-    "                   or |command to pipe it to a command, e.g. \"|lp -o raw\"\n"
-    "  TIDE_DATE        YYYY-MM-DD: the date the screen heading shows\n"
-    "  NO_COLOR         not empty: no colours\n"
-    "\n"
-    "Keys:\n"
-    "  Enter            ends an answer\n"
-    "  Backspace        takes back the last typed character\n"
-    "  Q                stops a listing\n"
-    "  any key          at \"HIT ANY KEY TO CONTINUE.\"\n"
-    "\n"
-    "Exit status: 0 at the normal end, 1 after a fatal failure, 2 for a wrong\n"
-    "argument, 3 when script input ends while the program waits for an answer.\n";
 
 int RunDialog() {
   tide::Screen screen;
@@ -85,18 +59,10 @@ int RunDialog() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Any argument leads to the command line: --help, --version or a command.
   if (argc > 1) {
-    const std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--help") {
-      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-      return kExitNormal;
-    }
-    if (argc == 2 && argument == "--version") {
-      std::printf("tidepred %s\n", TIDE_VERSION);
-      return kExitNormal;
-    }
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
-    return kExitUsage;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return tide::RunCommandLine(args, TIDE_VERSION);
   }
   try {
     return RunDialog();

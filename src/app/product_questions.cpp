@@ -3,10 +3,10 @@
 #include <array>
 
 #include "console/dialog.hpp"
-#include "predict/given_times.hpp"
-#include "predict/highs_and_lows.hpp"
-#include "predict/hourly_table.hpp"
-#include "predict/plot.hpp"
+#include "products/given_times.hpp"
+#include "products/highs_and_lows.hpp"
+#include "products/hourly_table.hpp"
+#include "products/plot.hpp"
 
 namespace tide {
 
@@ -23,14 +23,15 @@ constexpr std::array<ProductQuestion, 4> Questions{{
 
 }  // namespace
 
-void AskProductQuestions(Program& program, Console& console) {
+void AskProductQuestions(const ProductCase& productCase, Console& console) {
   for (const ProductQuestion& question : Questions) {
     DrawScreenHeading(console);
     console.out.LineEnd();
     console.out.LineEnd();
-    const bool current = IsCurrentStation(program.station);
+    // A product stopped by Q ends only itself: the next question comes all the same.
+    const bool current = IsCurrentStation(productCase.station);
     if (AskYesNo(console, current ? question.currentText : question.heightText)) {
-      question.run(program, console);
+      question.run(productCase, console);
     }
   }
 }

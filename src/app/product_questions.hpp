@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/program.hpp"
 #include "console/console.hpp"
+#include "products/product_case.hpp"
 
 namespace tide {
 
@@ -11,11 +11,11 @@ namespace tide {
 struct ProductQuestion {
   std::string_view heightText;
   std::string_view currentText;
-  void (*run)(Program&, Console&);
+  ProductEnd (*run)(const ProductCase&, Console&);
 };
 
 // Each product on a screen of its own: the heading, two blank lines, the
 // question on row 4; the product runs on a yes answer.
-void AskProductQuestions(Program& program, Console& console);
+void AskProductQuestions(const ProductCase& productCase, Console& console);
 
 }  // namespace tide

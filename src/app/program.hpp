@@ -1,21 +1,25 @@
 #pragma once
 
 #include "app/case_settings.hpp"
-#include "astro/astro_elements.hpp"
-#include "astro/constituent_table.hpp"
-#include "astro/orbit_terms.hpp"
+#include "engine/case_table.hpp"
+#include "engine/constituent_table.hpp"
+#include "products/product_case.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
 
 // The program-wide records of a case, owned by the entry point and passed by
-// reference to the case flow and the products.
+// reference to the case flow.
 struct Program {
   CaseSettings settings;
   StationData station;
-  AstroElements elements;
-  OrbitTerms orbit;
+  CaseAstronomy astronomy;
   ConstituentTable table;
 };
+
+// What the products read of the case.
+inline ProductCase CaseForProducts(const Program& program) {
+  return ProductCase{program.station, program.table, program.settings.start, program.settings.span};
+}
 
 }  // namespace tide

@@ -1,14 +1,13 @@
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include "app/run_case.hpp"
+
 #include <string>
 
 #include "app/case_setup.hpp"
 #include "app/product_questions.hpp"
 #include "app/report_failure.hpp"
-#include "app/run_program.hpp"
 #include "calendar/parse_date.hpp"
 #include "console/dialog.hpp"
+#include "engine/case_span.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
 
@@ -44,7 +43,6 @@ bool AskDataFile(Program& program, Console& console) {
     program.settings.dataFileName = ReadLine(console, "DATA FILE NAME = ");
     try {
       const LoadOutcome outcome = LoadStationData(program.settings.dataFileName, program.station);
-      program.settings.loadRefused = outcome.refused;
       if (!outcome.refused) return true;
       console.out.Text(outcome.message);
       console.out.LineEnd();
@@ -56,32 +54,17 @@ bool AskDataFile(Program& program, Console& console) {
   }
 }
 
-std::int32_t HourCount(DayNumber startDay, DayNumber stopDay) {
-  const double hours = std::round((stopDay - startDay) * 24.0);
-  constexpr double low = std::numeric_limits<std::int32_t>::min();
-  constexpr double high = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(hours < low ? low : (hours > high ? high : hours));
-}
-
 void AskDates(CaseSettings& settings, Console& console) {
   OutputChannel& out = console.out;
   out.Blanks(70);  // erases a "FILE NOT FOUND - RETYPE" left on this row
   out.LineEnd();
 
   settings.startDateText = ReadLine(console, "STARTING DATE (YYYY/MM/DD) = ");
-  const ParsedDate start = ParseDate(settings.startDateText);
-  settings.startDay = start.dayNumber;
-  settings.startYear = start.year;
-  settings.startMonth = start.month;
-  settings.startDayOfMonth = start.day;
-  settings.startLeapYear = start.leapFlag;
+  settings.start = ParseDate(settings.startDateText);
 
   out.LineEnd();
   settings.endDateText = ReadLine(console, "ENDING   DATE (YYYY/MM/DD) = ");
-  settings.stopDay = ParseDate(settings.endDateText).dayNumber + 1;
-
-  settings.hourCount = HourCount(settings.startDay, settings.stopDay);
-  settings.middleDay = (settings.startDay + settings.stopDay) * 0.5;
+  settings.span = MakeCaseSpan(settings.start.dayNumber, ParseDate(settings.endDateText).dayNumber);
 }
 
 }  // namespace
@@ -103,7 +86,7 @@ bool RunCase(Program& program, Console& console) {
   // Ends the page of the printed factor table.
   if (settings.showFactors && settings.printFactors) console.printer.FormFeed();
 
-  AskProductQuestions(program, console);
+  AskProductQuestions(CaseForProducts(program), console);
 
   console.screen.MoveCursor(25, 25);
   return AskYesNo(console, "DO ANOTHER CASE (Y/N) ? ");

@@ -1,14 +1,13 @@
 #include "app/run_program.hpp"
 
 #include "app/report_failure.hpp"
+#include "app/run_case.hpp"
 #include "app/title_screens.hpp"
-#include "astro/constituent_arguments.hpp"
 #include "console/failure.hpp"
 
 namespace tide {
 
 int RunProgram(Program& program, Console& console) {
-  LoadConstituentNames(program.table);
   try {
     ShowTitleScreens(console);
     while (RunCase(program, console)) {

@@ -10,7 +10,4 @@ namespace tide {
 // failure (its "ERROR #" line is on the screen). InputEnded passes through.
 int RunProgram(Program& program, Console& console);
 
-// One case, from the station screen to "DO ANOTHER CASE (Y/N) ? ".
-bool RunCase(Program& program, Console& console);
-
 }  // namespace tide

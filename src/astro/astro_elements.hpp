@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calendar/day_number.hpp"
+#include "core/one_based_array.hpp"
+
 namespace tide {
 
 // The case's astronomical elements, in radians (rates in radians per hour).
@@ -8,13 +11,6 @@ struct AstroElements {
   double s = 0, h = 0, p = 0, p1 = 0, N = 0, w = 0, i = 0;
   double sRate = 0, hRate = 0, pRate = 0, p1Rate = 0;
 };
-
-}  // namespace tide
-
-#include "astro/constituent_count.hpp"
-#include "calendar/day_number.hpp"
-
-namespace tide {
 
 inline constexpr double MoonEccentricity = 0.054900489;
 inline constexpr double SunEccentricity = 0.01675104;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 

@@ -25,27 +25,24 @@ const PerConstituent<std::string_view>& ConstituentNames() {
   return NameTable;
 }
 
-void LoadConstituentNames(ConstituentTable& table) {
-  for (int k = 1; k <= ConstituentCount; ++k) table.rows[k].name = std::string(NameTable[k]);
-}
-
-void ComputeConstituentArguments(const AstroElements& elements, const OrbitTerms& orbit,
-                                 const StationData& station, ConstituentTable& table) {
+PerConstituent<ConstituentAngles> ComputeConstituentArguments(const AstroElements& elements,
+                                                              const OrbitTerms& orbit) {
   const double rateT = 15.0 * DegreesToRadians;
   // The hour angle of the mean sun at 00:00: always pi.
   const double T = ReduceRadians(12.0 * rateT);
 
+  PerConstituent<ConstituentAngles> angles;
   for (int k = 1; k <= ConstituentCount; ++k) {
     const ConstituentArgument& a = ConstituentArguments[k];
-    ConstituentRow& row = table.rows[k];
+    ConstituentAngles& row = angles[k];
     const double u = NodalCorrection(a, orbit);
     const double v0u = a.cT * T + a.cs * elements.s + a.ch * elements.h + a.cp * elements.p +
                        a.cp1 * elements.p1 + a.constantInPi * Pi + u;
     row.speed = a.cT * rateT + a.cs * elements.sRate + a.ch * elements.hRate +
                 a.cp * elements.pRate + a.cp1 * elements.p1Rate;
     row.v0u = ReduceRadians(v0u);
-    row.phase = row.v0u - station.epoch[k] * DegreesToRadians;
   }
+  return angles;
 }
 
 }  // namespace tide

@@ -3,20 +3,22 @@
 #include <string_view>
 
 #include "astro/astro_elements.hpp"
-#include "astro/constituent_table.hpp"
 #include "astro/orbit_terms.hpp"
-#include "station/station_data.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 
 // The 37 constituent names in table order.
 const PerConstituent<std::string_view>& ConstituentNames();
 
-// Fills the name table of the constituent table.
-void LoadConstituentNames(ConstituentTable& table);
+// A constituent's speed (radians per hour) and V0+u (radians, reduced to
+// [0, 2 pi)) for the case's astronomy.
+struct ConstituentAngles {
+  double speed = 0;
+  double v0u = 0;
+};
 
-// Speed, V0+u (reduced) and phase (not reduced) of every row.
-void ComputeConstituentArguments(const AstroElements& elements, const OrbitTerms& orbit,
-                                 const StationData& station, ConstituentTable& table);
+PerConstituent<ConstituentAngles> ComputeConstituentArguments(const AstroElements& elements,
+                                                              const OrbitTerms& orbit);
 
 }  // namespace tide

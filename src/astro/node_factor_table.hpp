@@ -1,6 +1,6 @@
 #pragma once
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 

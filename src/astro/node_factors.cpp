@@ -65,13 +65,13 @@ double SourceValue(NodeFactorSource source, const BaseFactors& b) {
 }
 
 double ApplyRule(const NodeFactorRule& rule, const BaseFactors& b, const OrbitTerms& o,
-                 const ConstituentTable& table) {
+                 const PerConstituent<double>& factors) {
   double f = SourceValue(rule.source, b);
   if (rule.source == NodeFactorSource::Row) {
-    const double earlier = table.rows[rule.row].f;
+    const double earlier = factors[rule.row];
     f = rule.power == 1.0 ? earlier : std::pow(earlier, rule.power);
   }
-  if (rule.timesRow != 0) f = f * table.rows[rule.timesRow].f;
+  if (rule.timesRow != 0) f = f * factors[rule.timesRow];
   if (rule.scale == NodeFactorScale::InvQa) f = f * o.invQa;
   if (rule.scale == NodeFactorScale::InvRa) f = f * o.invRa;
   return f;
@@ -79,22 +79,12 @@ double ApplyRule(const NodeFactorRule& rule, const BaseFactors& b, const OrbitTe
 
 }  // namespace
 
-void ComputeNodeFactors(const AstroElements& elements, const OrbitTerms& orbit,
-                        const StationData& station, ConstituentTable& table) {
+PerConstituent<double> ComputeNodeFactors(const AstroElements& elements, const OrbitTerms& orbit) {
   const BaseFactors base = ComputeBaseFactors(elements, orbit);
+  PerConstituent<double> factors;
   for (int k = 1; k <= ConstituentCount; ++k)
-    table.rows[k].f = ApplyRule(NodeFactorRules[k], base, orbit, table);
-
-  double sum = 0;
-  for (int k = 1; k <= ConstituentCount; ++k) {
-    ConstituentRow& row = table.rows[k];
-    row.fH = station.amplitude[k] * row.f;
-    sum = row.fH + sum;
-  }
-  // Square-root currents: the kernel's signed square root keeps predictions within
-  // z0 +- this bound. Only negative amplitudes can make the sum negative.
-  if (station.kind == 2) sum = sum > 0 ? std::sqrt(sum) : 0.0;
-  table.amplitudeSum = sum;
+    factors[k] = ApplyRule(NodeFactorRules[k], base, orbit, factors);
+  return factors;
 }
 
 }  // namespace tide

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "astro/astro_elements.hpp"
+#include "calendar/day_number.hpp"
+
 namespace tide {
 
 // Lunar-orbit terms of a case, angles in radians, with the ranges that
@@ -21,13 +24,6 @@ struct OrbitTerms {
   double invQa = 0;
   double perigeeArgument = 0;  // P, kept for the tests and the displays
 };
-
-}  // namespace tide
-
-#include "astro/astro_elements.hpp"
-#include "calendar/day_number.hpp"
-
-namespace tide {
 
 OrbitTerms ComputeOrbitTerms(const AstroElements& elements, DayNumber startDay,
                              DayNumber middleDay);

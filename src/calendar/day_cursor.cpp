@@ -18,6 +18,10 @@ DayCursor ResetDayCursor(std::int16_t startYear, std::int16_t startMonth,
   return cursor;
 }
 
+DayCursor ResetDayCursor(const ParsedDate& start) {
+  return ResetDayCursor(start.year, start.month, start.day, start.leapFlag);
+}
+
 void AdvanceDay(DayCursor& cursor) {
   cursor.hourOffset += 24;
   cursor.dayOfYear = static_cast<std::int16_t>(cursor.dayOfYear + 1);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/parse_date.hpp"
+
 namespace tide {
 
 // The running calendar position of a product.
@@ -17,6 +19,8 @@ struct DayCursor {
 
 DayCursor ResetDayCursor(std::int16_t startYear, std::int16_t startMonth,
                          std::int16_t startDayOfMonth, std::int16_t startLeapYear);
+// At a case's starting date as the date answer was read.
+DayCursor ResetDayCursor(const ParsedDate& start);
 void AdvanceDay(DayCursor& cursor);
 
 // The two-character form of a month, day, hour or minute: 6 gives "06", 12 "12".

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "astro/constituent_count.hpp"
 #include "calendar/day_number.hpp"
+#include "core/one_based_array.hpp"
 
 namespace tide {
 

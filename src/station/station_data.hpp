@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 
@@ -21,7 +21,11 @@ struct StationData {
   PerConstituent<double> epoch;      // degrees, held as the negative of the file's value
 };
 
-inline bool IsCurrentStation(const StationData& station) { return station.kind > 0; }
-inline bool IsHeightStation(const StationData& station) { return station.kind == 0; }
+inline bool IsCurrentStation(const StationData& station) {
+  return station.kind > 0;
+}
+inline bool IsHeightStation(const StationData& station) {
+  return station.kind == 0;
+}
 
 }  // namespace tide

@@ -15,22 +15,12 @@ double Degrees(double radians) {
   return radians / DegreesToRadians;
 }
 
-struct CaseTable {
-  AstroElements elements;
-  OrbitTerms orbit;
-  ConstituentTable table;
-};
-
-CaseTable ArgumentsFor(std::string_view start, std::string_view end,
-                       const StationData& station = {}) {
+PerConstituent<ConstituentAngles> ArgumentsFor(std::string_view start, std::string_view end) {
   const DayNumber startDay = ParseDate(start).dayNumber;
   const DayNumber stopDay = ParseDate(end).dayNumber + 1;
   const DayNumber middleDay = (startDay + stopDay) / 2;
-  CaseTable c;
-  c.elements = ComputeAstroElements(startDay, middleDay);
-  c.orbit = ComputeOrbitTerms(c.elements, startDay, middleDay);
-  ComputeConstituentArguments(c.elements, c.orbit, station, c.table);
-  return c;
+  const AstroElements elements = ComputeAstroElements(startDay, middleDay);
+  return ComputeConstituentArguments(elements, ComputeOrbitTerms(elements, startDay, middleDay));
 }
 
 TEST(ConstituentNames, ListTheThirtySevenInTableOrder) {
@@ -39,12 +29,9 @@ TEST(ConstituentNames, ListTheThirtySevenInTableOrder) {
                             "S1",   "M1",     "J1",  "Mm", "Ssa",   "Sa",    "MSf",    "Mf",
                             "Rho1", "Q1",     "T2",  "R2", "(2Q)1", "P1",    "(2SM)2", "M3",
                             "L2",   "(2MK)3", "K2",  "M8", "(MS)4"};
-  ConstituentTable table;
-  LoadConstituentNames(table);
   for (int k = 1; k <= ConstituentCount; ++k) {
     EXPECT_EQ(ConstituentNames()[k], expected[k - 1]) << k;
-    EXPECT_EQ(table.rows[k].name, expected[k - 1]) << k;
-    EXPECT_LE(table.rows[k].name.size(), 6u) << k;
+    EXPECT_LE(ConstituentNames()[k].size(), 6u) << k;
   }
 }
 
@@ -60,9 +47,9 @@ TEST(ComputeConstituentArguments, GivesTheTabulatedSpeedsFrom1900To2036) {
   for (int year = 1900; year <= 2036; ++year) {
     for (const char* monthDay : {"/01/01", "/07/15"}) {
       const std::string date = std::to_string(year) + monthDay;
-      const CaseTable c = ArgumentsFor(date, date);
+      const PerConstituent<ConstituentAngles> c = ArgumentsFor(date, date);
       for (int k = 1; k <= ConstituentCount; ++k)
-        ASSERT_NEAR(Degrees(c.table.rows[k].speed), speeds[k - 1], 5e-7) << date << " row " << k;
+        ASSERT_NEAR(Degrees(c[k].speed), speeds[k - 1], 5e-7) << date << " row " << k;
     }
   }
 }
@@ -71,11 +58,11 @@ TEST(ComputeConstituentArguments, GivesTheTabulatedSpeedsFrom1900To2036) {
 // fixed arguments.
 TEST(ComputeConstituentArguments, FixesTheSolarDayConstituents) {
   for (const char* date : {"1900/01/01", "1950/06/15", "2000/02/29", "2024/06/01", "2100/12/31"}) {
-    const CaseTable c = ArgumentsFor(date, date);
-    EXPECT_EQ(c.table.rows[17].v0u, Pi) << date;   // S1: 180 degrees
-    EXPECT_EQ(c.table.rows[2].v0u, 0.0) << date;   // S2
-    EXPECT_EQ(c.table.rows[9].v0u, 0.0) << date;   // S4
-    EXPECT_EQ(c.table.rows[12].v0u, 0.0) << date;  // S6
+    const PerConstituent<ConstituentAngles> c = ArgumentsFor(date, date);
+    EXPECT_EQ(c[17].v0u, Pi) << date;   // S1: 180 degrees
+    EXPECT_EQ(c[2].v0u, 0.0) << date;   // S2
+    EXPECT_EQ(c[9].v0u, 0.0) << date;   // S4
+    EXPECT_EQ(c[12].v0u, 0.0) << date;  // S6
   }
 }
 
@@ -94,8 +81,7 @@ TEST(ComputeConstituentArguments, CombinesTheArgumentColumns) {
   o.nuDoublePrime = 0.029;
   o.qu = -0.047;
   o.R = -0.11;
-  ConstituentTable table;
-  ComputeConstituentArguments(e, o, StationData{}, table);
+  const PerConstituent<ConstituentAngles> table = ComputeConstituentArguments(e, o);
 
   const double T = Pi;
   const struct {
@@ -123,43 +109,20 @@ TEST(ComputeConstituentArguments, CombinesTheArgumentColumns) {
       {37, 4 * T - 2 * e.s + 2 * e.h + 2 * o.xi - 2 * o.nu},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(table.rows[c.row].v0u, ReduceRadians(c.v0u), 1e-12)
-        << table.rows[c.row].v0u << " row " << c.row;
-    EXPECT_GE(table.rows[c.row].v0u, 0.0);
-    EXPECT_LT(table.rows[c.row].v0u, TwoPi);
+    EXPECT_NEAR(table[c.row].v0u, ReduceRadians(c.v0u), 1e-12)
+        << table[c.row].v0u << " row " << c.row;
+    EXPECT_GE(table[c.row].v0u, 0.0);
+    EXPECT_LT(table[c.row].v0u, TwoPi);
   }
-}
-
-// V0+u of 350 degrees (Sa takes h alone) and a file epoch of 300 degrees, stored as
-// -300: the phase is 650 degrees, left unreduced.
-TEST(ComputeConstituentArguments, LeavesThePhaseUnreduced) {
-  AstroElements e;
-  e.h = 350 * DegreesToRadians;
-  StationData station;
-  station.epoch[22] = -300;
-  ConstituentTable table;
-  ComputeConstituentArguments(e, OrbitTerms{}, station, table);
-  EXPECT_NEAR(Degrees(table.rows[22].v0u), 350, 1e-9);
-  EXPECT_NEAR(Degrees(table.rows[22].phase), 650, 1e-9);
-}
-
-// Rows of zero amplitude still get their speed, argument and phase.
-TEST(ComputeConstituentArguments, FillsRowsWhateverTheAmplitude) {
-  StationData station;
-  station.epoch[5] = -12.5;  // M4 with amplitude 0
-  const CaseTable c = ArgumentsFor("2024/06/01", "2024/06/03", station);
-  EXPECT_GT(c.table.rows[5].speed, 0.0);
-  EXPECT_NEAR(c.table.rows[5].phase, c.table.rows[5].v0u + 12.5 * DegreesToRadians, 1e-15);
 }
 
 // The speeds belong to the starting date alone; the u terms follow the middle date.
 TEST(ComputeConstituentArguments, KeepsSpeedsApartFromTheNodalTerms) {
-  const CaseTable shortCase = ArgumentsFor("2024/06/01", "2024/06/03");
-  const CaseTable longCase = ArgumentsFor("2024/06/01", "2025/06/03");
-  for (int k = 1; k <= ConstituentCount; ++k)
-    EXPECT_EQ(shortCase.table.rows[k].speed, longCase.table.rows[k].speed) << k;
-  EXPECT_NE(shortCase.table.rows[1].v0u, longCase.table.rows[1].v0u);    // M2 carries 2XI - 2NU
-  EXPECT_EQ(shortCase.table.rows[22].v0u, longCase.table.rows[22].v0u);  // Sa has no u term
+  const PerConstituent<ConstituentAngles> shortCase = ArgumentsFor("2024/06/01", "2024/06/03");
+  const PerConstituent<ConstituentAngles> longCase = ArgumentsFor("2024/06/01", "2025/06/03");
+  for (int k = 1; k <= ConstituentCount; ++k) EXPECT_EQ(shortCase[k].speed, longCase[k].speed) << k;
+  EXPECT_NE(shortCase[1].v0u, longCase[1].v0u);    // M2 carries 2XI - 2NU
+  EXPECT_EQ(shortCase[22].v0u, longCase[22].v0u);  // Sa has no u term
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "astro/angles.hpp"
 #include "astro/constituent_arguments.hpp"
 #include "constituent_spellings.hpp"
-#include "engine_case.hpp"
 #include "station_file_values.hpp"
+#include "support/case_fixture.hpp"
 #include "tool_error.hpp"
 
 namespace tide {
@@ -61,7 +61,7 @@ TEST(FindConstituent, FindsEachOfTheProgramsOwnNamesAtItsRow) {
 
 // The speeds that convert Greenwich phases are the ones the engine computes.
 TEST(ConstituentSpellings, SpeedsAgreeWithTheEngine) {
-  const ConstituentTable table = testing::EngineTable(StationData{}, "2024/06/01", "2024/06/03");
+  const ConstituentTable table = testing::TableForDates(StationData{}, "2024/06/01", "2024/06/03");
   for (int k = 1; k <= ConstituentCount; ++k) {
     EXPECT_NEAR(table.rows[k].speed / DegreesToRadians, ConstituentSpellings[k].speedDegreesPerHour,
                 5e-7)

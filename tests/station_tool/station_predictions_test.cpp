@@ -7,16 +7,17 @@
 #include "astro/angles.hpp"
 #include "atomic_write.hpp"
 #include "constants_table.hpp"
-#include "engine_case.hpp"
+#include "engine/kernel.hpp"
 #include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
 #include "station_file_values.hpp"
 #include "station_import.hpp"
+#include "support/case_fixture.hpp"
 
 namespace tide {
 namespace {
 
-using testing::EngineTable;
+using testing::TableForDates;
 using testing::TempFolder;
 
 // Imports a table and loads the written file with the program's loader.
@@ -54,12 +55,12 @@ TEST(ImportedStation, BothPhaseReferencesGiveTheSamePredictions) {
   const StationData fromGreenwich =
       ImportAndLoad(folder, greenwich, Options(PhaseReference::Greenwich, -5));
   const StationData fromLocal = ImportAndLoad(folder, local, Options(PhaseReference::Local, 0));
-  const ConstituentTable a = EngineTable(fromGreenwich, "2024/06/01", "2024/06/03");
-  const ConstituentTable b = EngineTable(fromLocal, "2024/06/01", "2024/06/03");
+  const ConstituentTable a = TableForDates(fromGreenwich, "2024/06/01", "2024/06/03");
+  const ConstituentTable b = TableForDates(fromLocal, "2024/06/01", "2024/06/03");
   double lowest = 1e9, highest = -1e9;
   for (double t = 0; t <= 72; t += 0.5) {
-    const Prediction pa = EvaluatePrediction(a, fromGreenwich, t);
-    const Prediction pb = EvaluatePrediction(b, fromLocal, t);
+    const Prediction pa = EvaluatePrediction(a, t);
+    const Prediction pb = EvaluatePrediction(b, t);
     // Both files round the epochs to 0.01 degree, so they agree to the last digit.
     EXPECT_DOUBLE_EQ(pa.height, pb.height) << t;
     EXPECT_DOUBLE_EQ(pa.rate, pb.rate) << t;
@@ -77,12 +78,12 @@ TEST(ImportedStation, APhaseLagOf90PutsHighWaterAQuarterPeriodLate) {
   const StationData station =
       ImportAndLoad(folder, "Name,Amplitude,Phase\nM2,2.0,90\n", Options(PhaseReference::Local, 0));
   EXPECT_DOUBLE_EQ(station.epoch[1], -270);  // the file holds -90 reduced: 270
-  const ConstituentTable table = EngineTable(station, "2024/06/01", "2024/06/03");
+  const ConstituentTable table = TableForDates(station, "2024/06/01", "2024/06/03");
   const ConstituentRow& m2 = table.rows[1];
   const double argumentZero = (TwoPi - m2.v0u) / m2.speed;  // hours
   const double quarterPeriod = (Pi / 2) / m2.speed;
-  const Prediction atZero = EvaluatePrediction(table, station, argumentZero);
-  const Prediction high = EvaluatePrediction(table, station, argumentZero + quarterPeriod);
+  const Prediction atZero = EvaluatePrediction(table, argumentZero);
+  const Prediction high = EvaluatePrediction(table, argumentZero + quarterPeriod);
   EXPECT_NEAR(atZero.height, 3.25, 1e-9);  // the mean level, rising
   EXPECT_GT(atZero.rate, 0);
   EXPECT_NEAR(high.height, 3.25 + m2.fH, 1e-9);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 

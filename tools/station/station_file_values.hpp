@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "astro/constituent_count.hpp"
+#include "core/constituent_count.hpp"
 
 namespace tide {
 

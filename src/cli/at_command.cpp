@@ -1,0 +1,110 @@
+// tidepred at STATION DATETIME...: value, rate and acceleration at each time,
+// as the given-times product computes them for a case from the first date to
+// the last.
+#include <algorithm>
+#include <array>
+
+#include "cli/command_arguments.hpp"
+#include "cli/command_errors.hpp"
+#include "cli/command_station.hpp"
+#include "cli/command_table.hpp"
+#include "cli/date_argument.hpp"
+#include "cli/format_option.hpp"
+#include "cli/prediction_case.hpp"
+#include "engine/given_time_entry.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: tidepred at STATION DATETIME... [options]\n"
+    "\n"
+    "The height (or current), its rate per hour and its acceleration per hour\n"
+    "squared at each DATETIME, in the order given.\n"
+    "\n"
+    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
+    "                       or words that match one catalogue station\n"
+    "  DATETIME             YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (a blank may\n"
+    "                       stand for the T); all within 100 years\n"
+    "  --format FORMAT      text (default), csv (time,value,rate,acceleration) or json\n"
+    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --utc                times in UTC\n"
+    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
+    "                       auto: the catalogue station's own zone\n"
+    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
+    "                       --zone with a station file\n"
+    "\n"
+    "Times are the station's local standard time unless --utc or --zone is given.\n";
+
+std::vector<CivilTime> ReadTimes(std::span<const std::string> operands) {
+  std::vector<CivilTime> times;
+  for (const std::string& operand : operands) {
+    times.push_back(ReadDateTimeArgument(operand, "DATETIME"));
+  }
+  return times;
+}
+
+// Station-time seconds of each reading.
+std::vector<EpochSeconds> ToStationTime(const std::vector<CivilTime>& readings,
+                                        std::span<const std::string> operands,
+                                        const DisplayZone& zone) {
+  std::vector<EpochSeconds> seconds;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    seconds.push_back(zone.Read(readings[i], "DATETIME '" + operands[i] + "'"));
+  }
+  return seconds;
+}
+
+// Hours since the case's start, as the given-times product reads an entry.
+HoursSinceStart CaseHours(EpochSeconds seconds, const PredictionCase& prediction) {
+  const CivilTime reading = CivilFromSeconds(seconds);
+  GivenTimeEntry entry;
+  entry.day = DayNumberOf(reading.date);
+  entry.hour = reading.hour;
+  entry.minutes = reading.minute + reading.second / 60.0;
+  return GivenTimeSinceStart(entry, prediction.Span().startDay);
+}
+
+int RunAt(std::span<const std::string> args, OutputStream& out) {
+  const std::vector<OptionSpec> specs = PredictionOptionSpecs();
+  const ReadArguments read = ReadCommandArguments(args, specs);
+  if (read.help) {
+    out.Write(Usage);
+    return ExitSuccess;
+  }
+  constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
+  CheckOperandCount(read, 2, read.operands.size(), names);
+  const CaseOptions options = ReadCaseOptions(read);
+  const OutputFormat format = ReadFormatOption(read);
+  const std::span<const std::string> operands = std::span(read.operands).subspan(1);
+  const std::vector<CivilTime> readings = ReadTimes(operands);
+
+  const CommandStation station = PrepareStation(read.operands[0], options);
+  const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
+  const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());
+  CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
+                "the first DATETIME", "the last");
+  const PredictionCase prediction(station.station.data, DayOfSeconds(*first), DayOfSeconds(*last));
+  const CaseTimes times(prediction.Start(), station.zone);
+  const std::unique_ptr<ResultWriter> writer =
+      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Derivatives), times);
+  const double factor = station.units.factor;
+  for (const EpochSeconds s : seconds) {
+    const HoursSinceStart t = CaseHours(s, prediction);
+    const Prediction p = prediction.At(t);
+    writer->Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
+  }
+  writer->End();
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const CommandEntry& AtCommand() {
+  static const CommandEntry entry{"at", "STATION DATETIME...",
+                                  "value, rate and acceleration at each time", Usage, RunAt};
+  return entry;
+}
+
+}  // namespace tide

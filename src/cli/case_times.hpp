@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calendar/day_number.hpp"
+#include "cli/civil_date.hpp"
+#include "cli/display_zone.hpp"
+
+namespace tide {
+
+// Turns the engine's hours since the case's start into readings of the
+// display clock: to the second for files, to the minute for people.
+class CaseTimes {
+ public:
+  CaseTimes(EpochSeconds caseStart, const DisplayZone& zone) : caseStart_(caseStart), zone_(zone) {}
+
+  // The nearest second.
+  ZonedTime ToSecond(HoursSinceStart t) const;
+  // To the minute as the dialog prints a turning point: 0.00833 hours added,
+  // then cut to the minute.
+  ZonedTime ToMinute(HoursSinceStart t) const;
+
+  EpochSeconds CaseStart() const { return caseStart_; }
+  const DisplayZone& Zone() const { return zone_; }
+
+ private:
+  EpochSeconds caseStart_;  // station-time seconds of hour 0
+  const DisplayZone& zone_;
+};
+
+}  // namespace tide

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/day_number.hpp"
+
+namespace tide {
+
+// A date of the proleptic Gregorian calendar.
+struct CivilDate {
+  int year = 1970;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..DaysInMonth
+
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Seconds since 1970-01-01 00:00 of some clock (UTC, or a local time scale).
+using EpochSeconds = std::int64_t;
+
+inline constexpr EpochSeconds SecondsPerDay = 86400;
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
+// Days from 1970-01-01 to the date (negative before it); any month and day
+// count on from the year's start, so 2026-13-01 is 2027-01-01.
+std::int64_t DaysFromCivil(const CivilDate& date);
+CivilDate CivilFromDays(std::int64_t days);
+
+// The day number (Julian Date of 00:00) that the dialog's date reading gives.
+DayNumber DayNumberOf(const CivilDate& date);
+
+// The date plus a number of whole years, as a day count (02-29 to a common
+// year is 03-01).
+std::int64_t DaysAfterYears(const CivilDate& date, int years);
+
+// A clock's reading split into date and time of day.
+struct CivilTime {
+  CivilDate date;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+CivilTime CivilFromSeconds(EpochSeconds seconds);
+// The day (counted from 1970-01-01) that holds the second.
+std::int64_t DayOfSeconds(EpochSeconds seconds);
+EpochSeconds SecondsFromCivil(const CivilTime& time);
+
+}  // namespace tide

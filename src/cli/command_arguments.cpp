@@ -1,0 +1,26 @@
+#include "cli/command_arguments.hpp"
+
+#include "cli/command_errors.hpp"
+#include "cli/format_option.hpp"
+
+namespace tide {
+
+std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own) {
+  std::vector<OptionSpec> specs(CaseOptionSpecs.begin(), CaseOptionSpecs.end());
+  specs.push_back(FormatOptionSpec);
+  specs.insert(specs.end(), own.begin(), own.end());
+  return specs;
+}
+
+void CheckOperandCount(const ReadArguments& args, std::size_t least, std::size_t most,
+                       std::span<const std::string_view> names) {
+  const std::size_t count = args.operands.size();
+  if (count < least) {
+    throw UsageError("missing " + std::string(names[count]) + " (see --help)");
+  }
+  if (count > most) {
+    throw UsageError("unexpected argument '" + args.operands[most] + "' (see --help)");
+  }
+}
+
+}  // namespace tide

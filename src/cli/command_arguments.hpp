@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/argument_reader.hpp"
+#include "cli/case_options.hpp"
+
+namespace tide {
+
+// The options of a prediction command: the shared case options, --format,
+// and any of its own.
+std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own = {});
+
+// Throws UsageError unless there are from `least` to `most` operands; the
+// message names the first missing one from `names` (e.g. "STATION", "FROM").
+void CheckOperandCount(const ReadArguments& args, std::size_t least, std::size_t most,
+                       std::span<const std::string_view> names);
+
+}  // namespace tide

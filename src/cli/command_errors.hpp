@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tide {
+
+// Exit statuses of the commands.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitWorkFailure = 1;
+inline constexpr int ExitUsageError = 2;
+
+// A wrong command line: a one-line message naming the argument; exit status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The work failed (a refused station file, a failed write): exit status 1.
+struct WorkFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace tide

@@ -1,0 +1,17 @@
+#include "cli/command_table.hpp"
+
+#include <array>
+
+namespace tide {
+
+std::span<const CommandEntry> Commands() {
+  // A new command adds its entry here (and a function in command_table.hpp).
+  static const std::array<CommandEntry, 3> commands{
+      EventsCommand(),
+      HourlyCommand(),
+      AtCommand(),
+  };
+  return commands;
+}
+
+}  // namespace tide

@@ -1,0 +1,96 @@
+// tidepred events STATION FROM [TO]: the turning points that the
+// highs-and-lows product prints for the same case, with their kind, and for
+// currents the slack water between them.
+#include <array>
+
+#include "cli/command_arguments.hpp"
+#include "cli/command_errors.hpp"
+#include "cli/command_table.hpp"
+#include "cli/date_range.hpp"
+#include "cli/event_kind.hpp"
+#include "cli/format_option.hpp"
+#include "cli/slack_water.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: tidepred events STATION FROM [TO] [options]\n"
+    "\n"
+    "High and low waters; for a current station maximum floods and ebbs and\n"
+    "slack water, from FROM 00:00 to the end of TO (default: FROM).\n"
+    "\n"
+    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
+    "                       or words that match one catalogue station\n"
+    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 100 years apart\n"
+    "  --format FORMAT      text (default), csv (time,value,event) or json\n"
+    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --utc                times in UTC\n"
+    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
+    "                       auto: the catalogue station's own zone\n"
+    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
+    "                       --zone with a station file\n"
+    "\n"
+    "Times are the station's local standard time unless --utc or --zone is given.\n"
+    "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
+    "slack (flood to ebb), slack (ebb to flood).\n";
+
+// Writes the turning points in [begin, end) and, for a current, the slack
+// water between consecutive points (and between hour 0 and the first).
+void WriteEvents(const DateRangeCase& range, bool current, double factor, ResultWriter& writer) {
+  const Curve curve = range.prediction.AsCurve();
+  const auto write = [&](const CurvePoint& point, std::string_view word) {
+    if (point.time < range.begin || point.time >= range.end) return;
+    writer.Row(ResultRow{point.time, point.prediction.height * factor, 0, 0, word});
+  };
+  TurningPointSearch points = range.prediction.TurningPoints(range.end);
+  CurvePoint previous{0, curve(0)};
+  bool wasMaximum = previous.prediction.rate < 0;
+  while (const std::optional<CurvePoint> point = points.Next()) {
+    if (current) {
+      if (const std::optional<CurvePoint> slack = FindSlackWater(curve, previous, *point)) {
+        write(*slack, SlackWord(previous.prediction.height));
+      }
+    }
+    const TurningPointKind kind = ClassifyTurningPoint(*point, current, wasMaximum);
+    write(*point, kind.word);
+    wasMaximum = kind.maximum;
+    previous = *point;
+  }
+}
+
+int RunEvents(std::span<const std::string> args, OutputStream& out) {
+  const std::vector<OptionSpec> specs = PredictionOptionSpecs();
+  const ReadArguments read = ReadCommandArguments(args, specs);
+  if (read.help) {
+    out.Write(Usage);
+    return ExitSuccess;
+  }
+  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
+  CheckOperandCount(read, 2, 3, names);
+  const CaseOptions options = ReadCaseOptions(read);
+  const OutputFormat format = ReadFormatOption(read);
+  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+
+  const CommandStation station = PrepareStation(read.operands[0], options);
+  const DateRangeCase range = SetUpDateRange(station, dates);
+  const CaseTimes times(range.prediction.Start(), station.zone);
+  const std::unique_ptr<ResultWriter> writer =
+      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Events), times);
+  WriteEvents(range, IsCurrentStation(station.station.data), station.units.factor, *writer);
+  writer->End();
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const CommandEntry& EventsCommand() {
+  static const CommandEntry entry{
+      "events", "STATION FROM [TO]",
+      "high and low waters; for currents maximum flood, maximum ebb and slack water", Usage,
+      RunEvents};
+  return entry;
+}
+
+}  // namespace tide

@@ -1,0 +1,17 @@
+#include "cli/format_option.hpp"
+
+#include <string>
+
+#include "cli/command_errors.hpp"
+
+namespace tide {
+
+OutputFormat ReadFormatOption(const ReadArguments& args) {
+  const std::optional<std::string> format = args.Value("format");
+  if (!format || *format == "text") return OutputFormat::Text;
+  if (*format == "csv") return OutputFormat::Csv;
+  if (*format == "json") return OutputFormat::Json;
+  throw UsageError("--format '" + *format + "' is not text, csv or json");
+}
+
+}  // namespace tide

@@ -1,0 +1,95 @@
+// tidepred hourly STATION FROM [TO] [--step HOURS]: the values of the hourly
+// table for the same case, or at another step.
+#include <array>
+#include <cmath>
+
+#include "cli/command_arguments.hpp"
+#include "cli/command_errors.hpp"
+#include "cli/command_table.hpp"
+#include "cli/date_range.hpp"
+#include "cli/format_option.hpp"
+#include "cli/number_argument.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: tidepred hourly STATION FROM [TO] [--step HOURS] [options]\n"
+    "\n"
+    "Heights (or currents) every hour, or every --step hours, from FROM 00:00\n"
+    "to the end of TO (default: FROM).\n"
+    "\n"
+    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
+    "                       or words that match one catalogue station\n"
+    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 100 years apart\n"
+    "  --step HOURS         the interval, from one minute (0.0167) to 24 hours;\n"
+    "                       default 1\n"
+    "  --format FORMAT      text (default), csv (time,value) or json\n"
+    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --utc                times in UTC\n"
+    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
+    "                       auto: the catalogue station's own zone\n"
+    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
+    "                       --zone with a station file\n"
+    "\n"
+    "Times are the station's local standard time unless --utc or --zone is given.\n";
+
+constexpr double MinimumStep = 1.0 / 60;
+constexpr double MaximumStep = 24;
+
+double ReadStep(const ReadArguments& read) {
+  const std::optional<std::string> text = read.Value("step");
+  if (!text) return 1;
+  const double step = ReadNumberArgument(*text, "--step");
+  // A hair of rounding in a typed 1/60 must not refuse it.
+  if (!(step >= MinimumStep * (1 - 1e-3)) || step > MaximumStep) {
+    throw UsageError("--step '" + *text + "' is not from one minute (0.0167) to 24 hours");
+  }
+  return step;
+}
+
+void WriteValues(const DateRangeCase& range, double step, double factor, ResultWriter& writer) {
+  for (std::int64_t k = 0;; ++k) {
+    // Counted from the start, not added up, so that no rounding accumulates.
+    const HoursSinceStart t = range.begin + static_cast<double>(k) * step;
+    if (t >= range.end) break;
+    writer.Row(ResultRow{t, range.prediction.At(t).height * factor, 0, 0, {}});
+  }
+}
+
+int RunHourly(std::span<const std::string> args, OutputStream& out) {
+  constexpr std::array<OptionSpec, 1> own{{{"step", true}}};
+  const std::vector<OptionSpec> specs = PredictionOptionSpecs(own);
+  const ReadArguments read = ReadCommandArguments(args, specs);
+  if (read.help) {
+    out.Write(Usage);
+    return ExitSuccess;
+  }
+  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
+  CheckOperandCount(read, 2, 3, names);
+  const CaseOptions options = ReadCaseOptions(read);
+  const OutputFormat format = ReadFormatOption(read);
+  const double step = ReadStep(read);
+  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+
+  const CommandStation station = PrepareStation(read.operands[0], options);
+  const DateRangeCase range = SetUpDateRange(station, dates);
+  const CaseTimes times(range.prediction.Start(), station.zone);
+  const std::unique_ptr<ResultWriter> writer =
+      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Values), times);
+  WriteValues(range, step, station.units.factor, *writer);
+  writer->End();
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const CommandEntry& HourlyCommand() {
+  static const CommandEntry entry{"hourly", "STATION FROM [TO]",
+                                  "heights or currents every hour (or --step HOURS)", Usage,
+                                  RunHourly};
+  return entry;
+}
+
+}  // namespace tide

@@ -1,0 +1,72 @@
+// One JSON object: the station's name, kind, units and time zone, then the
+// rows as an array ("events" or "values") of objects whose fields are named as
+// the CSV columns.
+#include <memory>
+
+#include "cli/json_text.hpp"
+#include "cli/result_writer.hpp"
+#include "cli/time_text.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr int Decimals = 3;
+
+class JsonWriter : public ResultWriter {
+ public:
+  JsonWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+      : out_(out), kind_(heading.kind), times_(times) {
+    std::string& text = out_.Buffer();
+    text += "{\"station\":";
+    AppendJsonString(text, heading.station);
+    text += ",\"kind\":";
+    text += heading.current ? "\"current\"" : "\"tide\"";
+    text += ",\"units\":";
+    AppendJsonString(text, heading.units);
+    text += ",\"timeZone\":";
+    AppendJsonString(text, times.Zone().Description());
+    text += kind_ == ResultKind::Events ? ",\"events\":[" : ",\"values\":[";
+    out_.Commit();
+  }
+
+  void Row(const ResultRow& row) override {
+    std::string& text = out_.Buffer();
+    text += first_ ? "\n{\"time\":\"" : ",\n{\"time\":\"";
+    first_ = false;
+    AppendIsoTime(text, times_.ToSecond(row.time));
+    text += "\",\"value\":";
+    AppendJsonNumber(text, row.value, Decimals);
+    if (kind_ == ResultKind::Events) {
+      text += ",\"event\":";
+      AppendJsonString(text, row.event);
+    } else if (kind_ == ResultKind::Derivatives) {
+      text += ",\"rate\":";
+      AppendJsonNumber(text, row.rate, Decimals);
+      text += ",\"acceleration\":";
+      AppendJsonNumber(text, row.acceleration, Decimals);
+    }
+    text += '}';
+    out_.Commit();
+  }
+
+  void End() override {
+    out_.Write(first_ ? "]}\n" : "\n]}\n");
+    out_.Flush();
+  }
+
+ private:
+  OutputStream& out_;
+  ResultKind kind_;
+  const CaseTimes& times_;
+  bool first_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
+                                             const CaseTimes& times) {
+  return std::make_unique<JsonWriter>(out, heading, times);
+}
+
+}  // namespace tide

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace tide {
+
+// A decimal number as a whole argument ("0.5", "-5", "+5.75", "1e-2"); an empty
+// text, trailing characters, infinity and NaN are a UsageError naming `what`.
+double ReadNumberArgument(std::string_view text, std::string_view what);
+
+// A whole number from 1 up to `largest` ("20"); else a UsageError naming `what`.
+int ReadCountArgument(std::string_view text, std::string_view what, int largest);
+
+}  // namespace tide

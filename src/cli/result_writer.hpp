@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calendar/day_number.hpp"
+#include "cli/case_times.hpp"
+#include "cli/output_stream.hpp"
+
+namespace tide {
+
+enum class OutputFormat { Text, Csv, Json };
+
+// What a command lists: turning points and slack water, values at a step, or
+// value, rate and acceleration at given times.
+enum class ResultKind { Events, Values, Derivatives };
+
+struct ResultHeading {
+  std::string station;   // the name, UTF-8
+  bool current = false;  // knots, flood positive
+  std::string units;     // "feet", "metres", "knots"
+  ResultKind kind = ResultKind::Values;
+};
+
+// One row; values in the heading's units, rate per hour, acceleration per
+// hour squared. `event` is used by Events only.
+struct ResultRow {
+  HoursSinceStart time = 0;
+  double value = 0;
+  double rate = 0;
+  double acceleration = 0;
+  std::string_view event;
+};
+
+// Writes rows as they come, in one of the formats; End() closes the document.
+class ResultWriter {
+ public:
+  virtual ~ResultWriter() = default;
+  virtual void Row(const ResultRow& row) = 0;
+  virtual void End() = 0;
+};
+
+// Writes the heading at once. `times` outlives the writer.
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, OutputStream& out,
+                                               const ResultHeading& heading,
+                                               const CaseTimes& times);
+
+std::unique_ptr<ResultWriter> MakeTextWriter(OutputStream& out, const ResultHeading& heading,
+                                             const CaseTimes& times);
+std::unique_ptr<ResultWriter> MakeCsvWriter(OutputStream& out, const ResultHeading& heading,
+                                            const CaseTimes& times);
+std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
+                                             const CaseTimes& times);
+
+}  // namespace tide

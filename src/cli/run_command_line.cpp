@@ -1,0 +1,89 @@
+#include "cli/run_command_line.hpp"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "cli/command_errors.hpp"
+#include "cli/command_table.hpp"
+#include "cli/output_stream.hpp"
+#include "cli/program_usage.hpp"
+
+namespace tide {
+
+namespace {
+
+void PrintError(std::string_view prefix, std::string_view message) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(prefix.size()), prefix.data(),
+               static_cast<int>(message.size()), message.data());
+}
+
+const CommandEntry* FindCommand(std::string_view name) {
+  for (const CommandEntry& command : Commands()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+int WriteOut(std::string_view text) {
+  OutputStream out(STDOUT_FILENO);
+  out.Write(text);
+  out.Flush();
+  return ExitSuccess;
+}
+
+// Errors are caught here, so that each is one line under the command's name.
+int RunCommand(const CommandEntry& command, std::span<const std::string> args) {
+  const std::string prefix = "tidepred " + std::string(command.name);
+  OutputStream out(STDOUT_FILENO);
+  try {
+    const int status = command.run(args, out);
+    out.Flush();
+    return status;
+  } catch (const UsageError& error) {
+    PrintError(prefix, error.what());
+    return ExitUsageError;
+  } catch (const WorkFailure& error) {
+    PrintError(prefix, error.what());
+    return ExitWorkFailure;
+  }
+}
+
+int Dispatch(std::span<const std::string> args, std::string_view version) {
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h") {
+    if (args.size() > 1) {
+      PrintError("tidepred", "--help takes no arguments; see 'tidepred --help'");
+      return ExitUsageError;
+    }
+    return WriteOut(ProgramUsage());
+  }
+  if (first == "--version") return WriteOut("tidepred " + std::string(version) + "\n");
+  if (const CommandEntry* command = FindCommand(first))
+    return RunCommand(*command, args.subspan(1));
+  if (!first.empty() && first[0] == '-') {
+    PrintError("tidepred", "unknown option '" + first + "'; see 'tidepred --help'");
+  } else {
+    PrintError("tidepred", "unknown command '" + first + "'; see 'tidepred --help'");
+  }
+  return ExitUsageError;
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string> args, std::string_view version) {
+  if (args.empty()) return ExitUsageError;
+  // A reader that goes away makes a write fail with EPIPE, which ends quietly.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    return Dispatch(args, version);
+  } catch (const OutputClosed&) {
+    return ExitSuccess;
+  } catch (const WorkFailure& error) {
+    PrintError("tidepred", error.what());
+    return ExitWorkFailure;
+  }
+}
+
+}  // namespace tide

@@ -1,0 +1,92 @@
+// An aligned table for people: the station, a line saying what is listed in
+// which units and clock, then one row per event or value, times to the minute
+// and values to two decimals (rate and acceleration to three, as the
+// given-times product shows them).
+#include <memory>
+
+#include "cli/result_writer.hpp"
+#include "cli/time_text.hpp"
+#include "cli/value_text.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr std::size_t NumberWidth = 10;
+
+std::string WhatIsListed(const ResultHeading& heading) {
+  const bool current = heading.current;
+  switch (heading.kind) {
+    case ResultKind::Events:
+      return current ? "Maximum floods and ebbs and slack water" : "High and low waters";
+    case ResultKind::Derivatives:
+      return current ? "Currents with rate and acceleration" : "Heights with rate and acceleration";
+    case ResultKind::Values:
+      break;
+  }
+  return current ? "Currents" : "Heights";
+}
+
+void AppendRight(std::string& out, std::string_view text, std::size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out += text;
+}
+
+void AppendNumber(std::string& out, double value, int decimals) {
+  std::string number;
+  AppendFixed(number, value, decimals);
+  AppendRight(out, number, NumberWidth);
+}
+
+class TextWriter : public ResultWriter {
+ public:
+  TextWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+      : out_(out), kind_(heading.kind), times_(times) {
+    std::string& text = out_.Buffer();
+    text += heading.station + "\n";
+    text += WhatIsListed(heading) + " in " + heading.units + ", times in " +
+            times.Zone().Description() + "\n\n";
+    const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0));
+    text += "time";
+    text.append(timeWidth - 4, ' ');
+    AppendRight(text, heading.current ? "current" : "height", NumberWidth);
+    if (kind_ == ResultKind::Events) text += "  event";
+    if (kind_ == ResultKind::Derivatives) {
+      AppendRight(text, "rate", NumberWidth);
+      AppendRight(text, "accel.", NumberWidth);
+    }
+    text += '\n';
+    out_.Commit();
+  }
+
+  void Row(const ResultRow& row) override {
+    std::string& text = out_.Buffer();
+    AppendReadableTime(text, times_.ToMinute(row.time));
+    AppendNumber(text, row.value, 2);
+    if (kind_ == ResultKind::Events) {
+      text += "  ";
+      text += row.event;
+    } else if (kind_ == ResultKind::Derivatives) {
+      AppendNumber(text, row.rate, 3);
+      AppendNumber(text, row.acceleration, 3);
+    }
+    text += '\n';
+    out_.Commit();
+  }
+
+  void End() override { out_.Flush(); }
+
+ private:
+  OutputStream& out_;
+  ResultKind kind_;
+  const CaseTimes& times_;
+};
+
+}  // namespace
+
+std::unique_ptr<ResultWriter> MakeTextWriter(OutputStream& out, const ResultHeading& heading,
+                                             const CaseTimes& times) {
+  return std::make_unique<TextWriter>(out, heading, times);
+}
+
+}  // namespace tide

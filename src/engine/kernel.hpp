@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calendar/day_number.hpp"
+#include "engine/constituent_table.hpp"
+#include "engine/prediction.hpp"
+
+namespace tide {
+
+// The harmonic sum at one instant with its exact first and second derivatives,
+// plus the table's z0; rows whose fH is exactly 0 are skipped; a table of kind
+// 2 takes the signed square root of the sum (its rate and acceleration stay
+// those of the sum).
+Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t);
+
+}  // namespace tide

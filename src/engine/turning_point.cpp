@@ -1,0 +1,109 @@
+#include "engine/turning_point.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace tide {
+
+int Sign(double value) {
+  if (value > 0) return 1;
+  if (value < 0) return -1;
+  return 0;
+}
+
+std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
+                                           double referenceRate, HoursSinceStart walkLimit) {
+  double reference = referenceRate;
+  HoursSinceStart lo = from;
+  HoursSinceStart t = from + InitialSearchStep;
+  Prediction p = curve(t);
+  while (Sign(p.rate) == Sign(reference)) {
+    if (t > walkLimit) return std::nullopt;
+    reference = p.rate;
+    lo = t;
+    t = t + InitialSearchStep;
+    p = curve(t);
+  }
+  return SignChange{lo, CurvePoint{t, p}, Sign(reference)};
+}
+
+Refinement RefineByNewton(const Curve& curve, const CurvePoint& start) {
+  HoursSinceStart t = start.time;
+  Prediction p = start.prediction;
+  double step = InitialSearchStep;
+  if (p.rate == 0) step = 0;
+  bool fullStep = false;
+  while (std::fabs(step) > RefinementTolerance) {
+    const double previous = step;
+    if (p.acceleration == 0) {
+      step = 0;
+      fullStep = false;
+    } else {
+      step = -p.rate / p.acceleration;
+      fullStep = true;
+    }
+    const double cap = DampingFactor * std::fabs(previous);
+    if (std::fabs(step) > cap) {
+      step = Sign(step) * cap;
+      fullStep = false;
+    }
+    t = t + step;
+    p = curve(t);
+  }
+  return Refinement{CurvePoint{t, p}, p.rate == 0 || fullStep};
+}
+
+CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
+  HoursSinceStart lo = change.lo;
+  HoursSinceStart hi = change.hi.time;
+  while (hi - lo > RefinementTolerance) {
+    const HoursSinceStart mid = (lo + hi) / 2;
+    const Prediction p = curve(mid);
+    if (p.rate == 0) return CurvePoint{mid, p};
+    if (Sign(p.rate) == change.oldSign) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const HoursSinceStart t = (lo + hi) / 2;
+  return CurvePoint{t, curve(t)};
+}
+
+std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
+                                           double referenceRate, HoursSinceStart walkLimit) {
+  const std::optional<SignChange> change = WalkToSignChange(curve, from, referenceRate, walkLimit);
+  if (!change) return std::nullopt;
+  const Refinement newton = RefineByNewton(curve, change->hi);
+  const HoursSinceStart t = newton.point.time;
+  if (newton.converged && change->lo + RefinementTolerance < t && t <= change->hi.time) {
+    return newton.point;
+  }
+  return BisectSignChange(curve, *change);
+}
+
+TurningPointSearch::TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
+                                       HoursSinceStart walkLimit)
+    : curve_(std::move(curve)),
+      time_(from),
+      stopAt_(stopAt),
+      walkLimit_(walkLimit),
+      referenceRate_(curve_(from).rate) {}
+
+std::optional<CurvePoint> TurningPointSearch::Next() {
+  if (ended_ || !(time_ < stopAt_)) {
+    ended_ = true;
+    return std::nullopt;
+  }
+  const std::optional<CurvePoint> point =
+      FindTurningPoint(curve_, time_, referenceRate_, walkLimit_);
+  if (!point) {
+    ended_ = true;
+    return std::nullopt;
+  }
+  time_ = point->time;
+  referenceRate_ = point->prediction.acceleration * ReferenceInterval;
+  return point;
+}
+
+}  // namespace tide

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "calendar/day_number.hpp"
+#include "engine/prediction.hpp"
+
+namespace tide {
+
+// The curve whose turning points are searched: value, rate and acceleration at
+// any time. The search only reads it; callers pass the prediction kernel.
+using Curve = std::function<Prediction(HoursSinceStart)>;
+
+inline constexpr double InitialSearchStep = 1.5;      // hours
+inline constexpr double RefinementTolerance = 0.005;  // hours
+inline constexpr double DampingFactor = 0.6;
+inline constexpr double ReferenceInterval = 0.005;  // hours after a turning point
+// How far past the end of a case the walk goes looking for one more turning
+// point before it gives up (a curve whose rate no longer changes sign).
+inline constexpr double WalkOverrun = 24;  // hours
+
+struct CurvePoint {
+  HoursSinceStart time = 0;
+  Prediction prediction;
+};
+
+// Where the walk found the rate's sign change: lo is the last walk point whose
+// rate still had the old sign (the start itself when the first step changed
+// it), hi the first one with the new sign.
+struct SignChange {
+  HoursSinceStart lo = 0;
+  CurvePoint hi;
+  int oldSign = 0;
+};
+
+// -1, 0 or +1.
+int Sign(double value);
+
+// Walks from `from` in steps of 1.5 hours while the rate keeps the sign of the
+// reference rate (updated to each walk point's rate). Gives nothing when a walk
+// point beyond `walkLimit` still has the old sign: the curve has no further
+// turning point worth waiting for (a constant curve never turns).
+std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
+                                           double referenceRate, HoursSinceStart walkLimit);
+
+struct Refinement {
+  CurvePoint point;
+  // The rate is exactly 0 at the point, or the last step was a full Newton step
+  // (neither damped nor zeroed): the point is a root of the rate, not merely
+  // where the damping ran out.
+  bool converged = false;
+};
+
+// Damped Newton steps on the rate from the walk's end point: each step at most
+// 0.6 times the one before (the first at most 0.6 x 1.5 hours), until a step no
+// larger than 0.005 hours has been taken. A zero acceleration gives a zero step.
+Refinement RefineByNewton(const Curve& curve, const CurvePoint& start);
+
+// Halves the bracket of the sign change down to 0.005 hours and takes its
+// middle (or a midpoint whose rate is exactly 0).
+CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
+
+// The next turning point after `from`, given the reference rate whose sign the
+// rate starts with: the Newton result when it converged strictly inside the
+// bracket (more than 0.005 hours after its start), else the bisection's.
+// Nothing when the walk passes `walkLimit` without a sign change.
+std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
+                                           double referenceRate, HoursSinceStart walkLimit);
+
+// The turning points of a curve one after another, as the highs and lows list
+// them. The first search starts at `from` with the curve's rate there as its
+// reference; each later one starts at the turning point before it, with that
+// point's acceleration times ReferenceInterval as the reference rate (the rate
+// just after it, to first order).
+//
+// Stop rule: Next() searches only while the last point found (or `from`, before
+// the first) lies before `stopAt`, so the last point given may lie beyond
+// stopAt, as far as walkLimit plus a walk step and its refinement; it gives
+// nothing once a search started at or after stopAt would be needed, or once a
+// walk has passed walkLimit without a sign change, and nothing ever after.
+// For a case: from 0, stopAt the hour count, walkLimit the hour count plus
+// WalkOverrun.
+class TurningPointSearch {
+ public:
+  TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
+                     HoursSinceStart walkLimit);
+
+  std::optional<CurvePoint> Next();
+
+ private:
+  Curve curve_;
+  HoursSinceStart time_;
+  HoursSinceStart stopAt_;
+  HoursSinceStart walkLimit_;
+  double referenceRate_;
+  bool ended_ = false;
+};
+
+}  // namespace tide

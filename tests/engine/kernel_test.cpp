@@ -1,0 +1,152 @@
+#include "engine/kernel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.hpp"
+
+namespace tide {
+namespace {
+
+ConstituentTable SingleConstituent(int row, double fH, double speed, double phase) {
+  ConstituentTable table;
+  table.rows[row].fH = fH;
+  table.rows[row].speed = speed;
+  table.rows[row].phase = phase;
+  return table;
+}
+
+// The table as a station of the kind and mean level leaves it.
+ConstituentTable OfKind(ConstituentTable table, double kind, double z0) {
+  table.kind = kind;
+  table.z0 = z0;
+  return table;
+}
+
+// fH = 2, speed 0.5 rad/h, phase 0: the worked values at T = 0 and T = pi hours.
+TEST(EvaluatePrediction, GivesValueRateAndAccelerationOfOneConstituent) {
+  const ConstituentTable table = SingleConstituent(1, 2.0, 0.5, 0.0);
+  for (double kind : {0.0, 1.0}) {
+    const ConstituentTable asKind = OfKind(table, kind, 0.25);
+    const Prediction atStart = EvaluatePrediction(asKind, 0.0);
+    EXPECT_DOUBLE_EQ(atStart.height, 2.25) << kind;
+    EXPECT_DOUBLE_EQ(atStart.rate, 0.0) << kind;
+    EXPECT_DOUBLE_EQ(atStart.acceleration, -0.5) << kind;
+    const Prediction later = EvaluatePrediction(asKind, Pi);
+    EXPECT_NEAR(later.height, 0.25, 1e-15) << kind;
+    EXPECT_DOUBLE_EQ(later.rate, -1.0) << kind;
+    EXPECT_NEAR(later.acceleration, 0.0, 1e-15) << kind;
+  }
+}
+
+// Square-root currents: S = -4 (one constituent at its trough) and z0 = 0.5 give
+// -2 + 0.5 = -1.5; rate and acceleration stay those of S.
+TEST(EvaluatePrediction, TakesTheSignedRootForSquareRootCurrents) {
+  const ConstituentTable table = SingleConstituent(3, 4.0, 0.5, Pi);
+  const Prediction root = EvaluatePrediction(OfKind(table, 2, 0.5), 0.0);
+  const Prediction plain = EvaluatePrediction(OfKind(table, 1, 0.5), 0.0);
+  EXPECT_DOUBLE_EQ(root.height, -1.5);
+  EXPECT_DOUBLE_EQ(plain.height, -3.5);
+  EXPECT_EQ(root.rate, plain.rate);
+  EXPECT_EQ(root.acceleration, plain.acceleration);
+  EXPECT_DOUBLE_EQ(root.acceleration, 0.5 * 0.5 * 4.0);
+
+  const ConstituentTable positive = SingleConstituent(3, 9.0, 0.5, 0.0);
+  EXPECT_DOUBLE_EQ(EvaluatePrediction(OfKind(positive, 2, 0.5), 0.0).height, 3.5);
+}
+
+TEST(EvaluatePrediction, GivesTheMeanLevelWithoutConstituents) {
+  const ConstituentTable empty;
+  for (double kind : {0.0, 1.0, 2.0}) {
+    for (double t : {0.0, 13.5, 8000.0}) {
+      const Prediction p = EvaluatePrediction(OfKind(empty, kind, 1.75), t);
+      EXPECT_EQ(p.height, 1.75) << kind << " at " << t;
+      EXPECT_EQ(p.rate, 0.0) << kind << " at " << t;
+      EXPECT_EQ(p.acceleration, 0.0) << kind << " at " << t;
+    }
+  }
+}
+
+// Rows with fH exactly 0 are skipped even when their other columns are not finite.
+TEST(EvaluatePrediction, SkipsRowsWithoutAmplitude) {
+  ConstituentTable table = SingleConstituent(1, 1.0, 0.5, 0.0);
+  table.rows[2].speed = std::nan("");
+  table.rows[2].phase = std::nan("");
+  const Prediction p = EvaluatePrediction(OfKind(table, 0, 0.0), 2.0);
+  EXPECT_DOUBLE_EQ(p.height, std::cos(1.0));
+}
+
+// At T = 0 the arguments are the phases, reduced into one turn: a phase of 650
+// degrees acts as 290 degrees. Two rows add up in table order.
+TEST(EvaluatePrediction, SumsTheRowsFromTheirPhases) {
+  ConstituentTable table = SingleConstituent(1, 1.5, 0.5, 650 * DegreesToRadians);
+  table.rows[7].fH = 0.5;
+  table.rows[7].speed = 1.2;
+  table.rows[7].phase = -0.4;
+  const Prediction p = EvaluatePrediction(OfKind(table, 0, 0.0), 0.0);
+  const double a1 = 290 * DegreesToRadians;
+  EXPECT_NEAR(p.height, 1.5 * std::cos(a1) + 0.5 * std::cos(-0.4), 1e-14);
+  EXPECT_NEAR(p.rate, -1.5 * 0.5 * std::sin(a1) - 0.5 * 1.2 * std::sin(-0.4), 1e-14);
+  EXPECT_NEAR(p.acceleration, -0.25 * 1.5 * std::cos(a1) - 1.44 * 0.5 * std::cos(-0.4), 1e-14);
+}
+
+// The rate and the acceleration are the derivatives of the value: central differences
+// over a few minutes agree (heights of a plain station, not a timing test).
+TEST(EvaluatePrediction, GivesTheDerivativesOfTheSum) {
+  ConstituentTable table = SingleConstituent(1, 3.1, 0.5059, 1.0);
+  table.rows[4].fH = 1.2;
+  table.rows[4].speed = 0.2625;
+  table.rows[4].phase = 4.0;
+  table = OfKind(table, 0, 5.0);
+  const double h = 1e-3;
+  for (double t : {0.0, 17.25, 4000.5}) {
+    const Prediction before = EvaluatePrediction(table, t - h);
+    const Prediction at = EvaluatePrediction(table, t);
+    const Prediction after = EvaluatePrediction(table, t + h);
+    EXPECT_NEAR(at.rate, (after.height - before.height) / (2 * h), 1e-6) << t;
+    EXPECT_NEAR(at.acceleration, (after.rate - before.rate) / (2 * h), 1e-6) << t;
+  }
+}
+
+// The sum, step by step in table order, as a reference for the kernel's grouping of
+// its sines and cosines: the results must agree in every bit.
+Prediction SinglePassInTableOrder(const ConstituentTable& table, double t) {
+  double S = 0, rate = 0, acceleration = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const ConstituentRow& row = table.rows[k];
+    if (row.fH == 0) continue;
+    const double a = ReduceRadians(row.speed * t + row.phase);
+    const double c = row.fH * std::cos(a);
+    S = S + c;
+    rate = rate - row.fH * row.speed * std::sin(a);
+    acceleration = acceleration - row.speed * row.speed * c;
+  }
+  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  return {S + table.z0, rate, acceleration};
+}
+
+TEST(EvaluatePrediction, AgreesInEveryBitWithASinglePassInTableOrder) {
+  ConstituentTable table;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    table.rows[k].fH = k % 5 == 0 ? 0.0 : 0.05 * k - 0.4;  // some rows empty, some negative
+    table.rows[k].speed = 0.0007 + 0.0517 * k;
+    table.rows[k].phase = 0.83 * k - 9.0;
+  }
+  table.rows[1].phase = -1e-20;  // at T = 0 this reduces to 2 pi itself, the edge of a turn
+  for (double kind : {0.0, 2.0}) {
+    const ConstituentTable asKind = OfKind(table, kind, 3.5);
+    const Prediction atStart = EvaluatePrediction(asKind, 0.0);
+    EXPECT_EQ(atStart.height, SinglePassInTableOrder(asKind, 0.0).height) << kind;
+    for (double t = -30.0; t < 9000.0; t += 7.77) {
+      const Prediction expected = SinglePassInTableOrder(asKind, t);
+      const Prediction p = EvaluatePrediction(asKind, t);
+      ASSERT_EQ(p.height, expected.height) << kind << " at " << t;
+      ASSERT_EQ(p.rate, expected.rate) << kind << " at " << t;
+      ASSERT_EQ(p.acceleration, expected.acceleration) << kind << " at " << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,136 @@
+#include "engine/turning_point.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace tide {
+namespace {
+
+// A semidiurnal wave with a strong quarter-diurnal overtide (speeds 1 and 2
+// rad/h, amplitudes 1 and 0.4, phase 330 degrees): its curve has a shoulder
+// where the rate comes close to 0 without changing sign.
+Prediction ShoulderedWave(HoursSinceStart t) {
+  const double a = 0.4;
+  const double phase = 330 * M_PI / 180;
+  const double w = 2 * t + phase;
+  return Prediction{std::cos(t) + a * std::cos(w), -std::sin(t) - a * 2 * std::sin(w),
+                    -std::cos(t) - a * 4 * std::cos(w)};
+}
+
+// The roots of ShoulderedWave's rate up to 32 hours, from a 0.0001-hour scan.
+const std::vector<double> ShoulderedWaveRoots = {
+    0.1609, 2.3657, 6.4441, 8.6489, 12.7273, 14.9321, 19.0105, 21.2152, 25.2936, 27.4984, 31.5768};
+
+// The search as the refinement alone gives it, without the bracket check.
+CurvePoint UncheckedTurningPoint(const Curve& curve, HoursSinceStart from, double reference) {
+  const std::optional<SignChange> change = WalkToSignChange(curve, from, reference, 1e9);
+  return RefineByNewton(curve, change->hi).point;
+}
+
+TEST(TurningPoint, DampedRefinementAloneStallsOnAShoulderAndRepeatsItself) {
+  // Hand-run of the plain walk and refinement from the turning point at 6.4441:
+  // it stops at 10.2518 where the rate is still 0.0122, then comes back to
+  // the same minute from there on every pass.
+  const Curve curve = ShoulderedWave;
+  const CurvePoint first = UncheckedTurningPoint(
+      curve, 6.444139717386654, ShoulderedWave(6.444139717386654).acceleration * ReferenceInterval);
+  EXPECT_NEAR(first.time, 10.2518, 0.0005);
+  EXPECT_GT(std::fabs(first.prediction.rate), 0.01);
+  const CurvePoint again =
+      UncheckedTurningPoint(curve, first.time, first.prediction.acceleration * ReferenceInterval);
+  EXPECT_LT(std::fabs(again.time - first.time), 1.0 / 60);
+}
+
+TEST(TurningPoint, FindsEveryRootOfAShoulderedCurveOnce) {
+  const Curve curve = ShoulderedWave;
+  std::vector<double> found;
+  HoursSinceStart t = 0;
+  double reference = curve(0).rate;
+  while (t < 30) {
+    const std::optional<CurvePoint> point = FindTurningPoint(curve, t, reference, 100);
+    ASSERT_TRUE(point.has_value());
+    ASSERT_GT(point->time, t);
+    t = point->time;
+    reference = point->prediction.acceleration * ReferenceInterval;
+    found.push_back(t);
+  }
+  ASSERT_EQ(found.size(), ShoulderedWaveRoots.size());
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    // Bisection leaves the root within half its 0.005-hour bracket (plus the scan's step).
+    EXPECT_NEAR(found[k], ShoulderedWaveRoots[k], 0.0027) << "turning point " << k;
+  }
+}
+
+TEST(TurningPoint, KeepsAConvergedNewtonResultUnchanged) {
+  // cos(t/2): rate -sin(t/2)/2 turns at 2 pi; Newton converges there, inside
+  // the walk's bracket [6.0, 7.5], so the refinement's point is the result.
+  const Curve curve = [](HoursSinceStart t) {
+    return Prediction{std::cos(t / 2), -std::sin(t / 2) / 2, -std::cos(t / 2) / 4};
+  };
+  const std::optional<SignChange> change = WalkToSignChange(curve, 0, -1e-3, 100);
+  ASSERT_TRUE(change.has_value());
+  EXPECT_DOUBLE_EQ(change->lo, 6.0);
+  EXPECT_DOUBLE_EQ(change->hi.time, 6.0 + 1.5);
+  EXPECT_EQ(change->oldSign, -1);
+  const Refinement newton = RefineByNewton(curve, change->hi);
+  EXPECT_TRUE(newton.converged);
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, -1e-3, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_EQ(point->time, newton.point.time);
+  EXPECT_NEAR(point->time, 2 * M_PI, 1e-6);
+}
+
+TEST(TurningPoint, WalkPointWithARateOfExactlyZeroIsTheTurningPoint) {
+  // Rate t - 3: the second walk point, 3.0, has rate 0 exactly.
+  int evaluations = 0;
+  const Curve curve = [&evaluations](HoursSinceStart t) {
+    ++evaluations;
+    return Prediction{(t - 3) * (t - 3) / 2, t - 3, 1};
+  };
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, -3, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_EQ(point->time, 3.0);
+  EXPECT_EQ(evaluations, 2);  // no refinement step is taken
+}
+
+TEST(TurningPoint, ZeroAccelerationEndsTheRefinementAndTheBracketIsHalved) {
+  // A rate that steps from -1 to +1 at 2.2 with no acceleration anywhere:
+  // Newton cannot move, so the bisection finds the step.
+  const Curve curve = [](HoursSinceStart t) { return Prediction{0, t < 2.2 ? -1.0 : 1.0, 0}; };
+  const Refinement newton = RefineByNewton(curve, CurvePoint{3.0, curve(3.0)});
+  EXPECT_FALSE(newton.converged);
+  EXPECT_EQ(newton.point.time, 3.0);
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, -1, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_NEAR(point->time, 2.2, 0.0025);
+}
+
+TEST(TurningPoint, NewtonResultOutsideTheBracketIsReplacedByBisection) {
+  // Rate (t - 1)(t - 2)(t - 8)/10 from 1.5 (old sign +): the walk sees the sign
+  // change between 1.5 and 3.0, where Newton heads for the root at 1 behind
+  // the bracket; the answer is the root at 2 inside it.
+  const Curve curve = [](HoursSinceStart t) {
+    const double rate = (t - 1) * (t - 2) * (t - 8) / 10;
+    const double acceleration = ((t - 2) * (t - 8) + (t - 1) * (t - 8) + (t - 1) * (t - 2)) / 10;
+    return Prediction{0, rate, acceleration};
+  };
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, 1, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_NEAR(point->time, 2.0, 0.0025);
+}
+
+TEST(TurningPoint, ConstantCurveEndsTheWalkPastItsLimit) {
+  int evaluations = 0;
+  const Curve curve = [&evaluations](HoursSinceStart) {
+    ++evaluations;
+    return Prediction{1.5, 0, 0};
+  };
+  EXPECT_FALSE(FindTurningPoint(curve, 0, 0, 48).has_value());
+  // Walk points 1.5, 3.0, ... 48.0 are within the limit; 49.5 is the first beyond it.
+  EXPECT_EQ(evaluations, 33);
+}
+
+}  // namespace
+}  // namespace tide
