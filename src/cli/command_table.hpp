@@ -27,5 +27,6 @@ std::span<const CommandEntry> Commands();
 const CommandEntry& EventsCommand();
 const CommandEntry& HourlyCommand();
 const CommandEntry& AtCommand();
+const CommandEntry& GraphCommand();
 
 }  // namespace tide

@@ -70,16 +70,6 @@ void DrawDates(GraphText& text, const GraphPicture& picture, const GraphLayout& 
   }
 }
 
-void DrawDirections(GraphText& text, const GraphPicture& picture, const GraphLayout& layout,
-                    const ThemeColours& colours) {
-  if (!picture.current) return;
-  const double zero = layout.Y(0);
-  const double x = layout.plot.left + 6;
-  text.Draw({x, zero - 6, picture.floodText, Styles.axis, colours.high, TextAlign::Left});
-  text.Draw({x, zero + 6 + text.Ascent(Styles.axis), picture.ebbText, Styles.axis, colours.low,
-             TextAlign::Left});
-}
-
 }  // namespace
 
 void DrawCaption(GraphText& text, const GraphPicture& picture) {
@@ -99,7 +89,27 @@ void DrawAxes(cairo_t* cairo, GraphText& text, const GraphPicture& picture,
   DrawValueTicks(cairo, text, picture, layout, colours);
   DrawHours(cairo, text, picture, layout, colours);
   DrawDates(text, picture, layout, colours);
-  DrawDirections(text, picture, layout, colours);
+}
+
+std::vector<PlacedText> DirectionTexts(const GraphText& text, const GraphPicture& picture,
+                                       const GraphLayout& layout) {
+  if (!picture.current) return {};
+  const ThemeColours& colours = ColoursOf(picture.theme);
+  const double x = layout.plot.left + 6;
+  const double top = layout.plot.top + 5 + text.Ascent(Styles.axis);
+  const double bottom =
+      layout.plot.Bottom() - 5 - (text.LineHeight(Styles.axis) - text.Ascent(Styles.axis));
+  return {{x, top, "\u25b2 " + picture.floodText, Styles.axis, colours.high, TextAlign::Left},
+          {x, bottom, "\u25bc " + picture.ebbText, Styles.axis, colours.low, TextAlign::Left}};
+}
+
+Box BoxOf(const GraphText& text, const PlacedText& placed) {
+  const double width = text.Width(placed.text, placed.style);
+  double left = placed.x;
+  if (placed.align == TextAlign::Centre) left -= width / 2;
+  if (placed.align == TextAlign::Right) left -= width;
+  const double ascent = text.Ascent(placed.style);
+  return {left - 2, placed.baseline - ascent - 2, width + 4, text.LineHeight(placed.style) + 4};
 }
 
 }  // namespace tide

@@ -68,17 +68,17 @@ void DrawLabelText(GraphText& text, const GraphEvent& event, const Box& box,
 }  // namespace
 
 void DrawEvents(cairo_t* cairo, GraphText& text, const GraphPicture& picture,
-                const GraphLayout& layout) {
+                const GraphLayout& layout, const std::vector<Box>& taken) {
   const ThemeColours& colours = ColoursOf(picture.theme);
   std::vector<LabelRequest> requests;
-  std::vector<Box> marks;
+  std::vector<Box> obstacles = taken;  // and every mark
   for (const GraphEvent& event : picture.events) {
     requests.push_back(RequestFor(event, layout, text));
-    marks.push_back(MarkBox(requests.back()));
+    obstacles.push_back(MarkBox(requests.back()));
   }
   const Box& plot = layout.plot;
   const Box area{plot.left + 2, plot.top + 2, plot.width - 4, plot.height - 4};
-  const auto placed = PlaceLabels(requests, area, marks, MarkRadius + 3);
+  const auto placed = PlaceLabels(requests, area, obstacles, MarkRadius + 3);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     if (!placed[i]) continue;
     FillBox(cairo, *placed[i], colours.plot, 0.85);

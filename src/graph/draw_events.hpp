@@ -10,8 +10,8 @@ namespace tide {
 
 // A ring on the curve at each event, and its label where one fits: highs and
 // floods above, lows and ebbs below, slack above; a thin line leads to a
-// label that had to move away from its mark.
+// label that had to move away from its mark. Labels keep clear of `taken`.
 void DrawEvents(cairo_t* cairo, GraphText& text, const GraphPicture& picture,
-                const GraphLayout& layout);
+                const GraphLayout& layout, const std::vector<Box>& taken);
 
 }  // namespace tide

@@ -72,7 +72,11 @@ void Draw(cairo_t* cairo, GraphText& text, const GraphPicture& picture) {
   DrawPlotGround(cairo, picture, layout);
   DrawCurve(cairo, picture, layout);
   DrawAxes(cairo, text, picture, layout);
-  DrawEvents(cairo, text, picture, layout);
+  const std::vector<PlacedText> directions = DirectionTexts(text, picture, layout);
+  std::vector<Box> taken;
+  for (const PlacedText& direction : directions) taken.push_back(BoxOf(text, direction));
+  DrawEvents(cairo, text, picture, layout, taken);
+  for (const PlacedText& direction : directions) text.Draw(direction);
   DrawCaption(text, picture);
 }
 
