@@ -3,6 +3,10 @@ if(NOT GTest_FOUND)
   message(FATAL_ERROR "GoogleTest was not found: install the Debian package libgtest-dev")
 endif()
 include(GoogleTest)
+# The command line's time zone tests read the C library's zone files.
+if(NOT EXISTS /usr/share/zoneinfo/America/New_York)
+  message(FATAL_ERROR "The time zone files were not found: install the Debian package tzdata")
+endif()
 
 # Shared test doubles (a scripted keyboard, a memory printer): console level only.
 file(GLOB tide_test_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)

@@ -7,6 +7,7 @@
 
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
+#include "cli/error_line.hpp"
 #include "cli/output_stream.hpp"
 #include "cli/program_usage.hpp"
 
@@ -15,8 +16,8 @@ namespace tide {
 namespace {
 
 void PrintError(std::string_view prefix, std::string_view message) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(prefix.size()), prefix.data(),
-               static_cast<int>(message.size()), message.data());
+  const std::string line = std::string(prefix) + ": " + OneLine(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 const CommandEntry* FindCommand(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "cli/error_line.hpp"
 #include "cli/json_text.hpp"
 #include "cli/time_text.hpp"
 #include "cli/value_text.hpp"
@@ -69,6 +70,11 @@ TEST(TimeText, WritesIsoAndReadableFormsWithTheOffset) {
     EXPECT_EQ(iso, c.iso);
     EXPECT_EQ(readable, c.readable);
   }
+}
+
+TEST(OneLine, EscapesWhatWouldBreakAnErrorLine) {
+  EXPECT_EQ(OneLine("FROM 'a\nb' is\tnot\r\x1b\x7f"), "FROM 'a\\nb' is\\tnot\\r\\x1b\\x7f");
+  EXPECT_EQ(OneLine("S\xc3\xa9 ok"), "S\xc3\xa9 ok");
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+"""The command line as a shell user meets it: --help lists the dialog and the
+commands, every wrong argument is one line on standard error with status 2, a
+station file the dialog refuses is status 1 with its message in plain words, a
+closed pipe ends quietly, a failed write is status 1."""
+
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+import tidescript as ts
+
+PROGRAM = None
+
+
+def run(args, cwd, stdout=subprocess.PIPE):
+    done = subprocess.run([PROGRAM] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE,
+                          stdin=subprocess.DEVNULL, timeout=120)
+    out = done.stdout.decode("utf-8") if done.stdout is not None else ""
+    return done.returncode, out, done.stderr.decode("utf-8")
+
+
+class Help(unittest.TestCase):
+    def test_help_lists_the_dialog_and_the_commands(self):
+        status, out, err = run(["--help"], ts.STATIONS_DIR)
+        self.assertEqual((status, err), (0, ""))
+        for text in ("the question-and-answer dialog", "TIDE_PRINTER", "  events STATION FROM [TO]",
+                     "  hourly STATION FROM [TO]", "  at STATION DATETIME..."):
+            self.assertIn(text, out)
+
+    def test_each_command_has_its_help(self):
+        for command, text in (("events", "--utc-offset HOURS"), ("hourly", "--step HOURS"),
+                              ("at", "DATETIME")):
+            status, out, err = run([command, "--help"], ts.STATIONS_DIR)
+            self.assertEqual((status, err), (0, ""))
+            self.assertTrue(out.startswith(f"Usage: tidepred {command} "), out)
+            self.assertIn(text, out)
+
+    def test_the_manual_page_knows_every_command_and_option(self):
+        with open(os.path.join(ts.SOURCE_DIR, "man", "tidepred.1"), encoding="utf-8") as f:
+            manual = f.read().replace("\\-", "-")
+        _, usage, _ = run(["--help"], ts.STATIONS_DIR)
+        block = usage.split("Commands")[1].split("\n\n")[0]
+        commands = re.findall(r"^  (\w+) ", block, re.M)
+        self.assertGreaterEqual(len(commands), 3)
+        for command in commands:
+            self.assertIn(f"\n.B tidepred {command}\n", manual, command)
+            self.assertIn(f'\n.BI "{command} "', manual)
+            _, help_text, _ = run([command, "--help"], ts.STATIONS_DIR)
+            for option in set(re.findall(r"--[a-z][a-z-]*", help_text)):
+                self.assertRegex(manual, rf"\n\.B[IR]? {option}\b", (command, option))
+
+    def test_version(self):
+        status, out, _ = run(["--version"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        self.assertRegex(out, r"^tidepred \d+\.\d+\n$")
+
+
+class UsageErrors(unittest.TestCase):
+    CASES = [
+        (["--bogus"], "tidepred: unknown option '--bogus'; see 'tidepred --help'"),
+        (["-x"], "tidepred: unknown option '-x'; see 'tidepred --help'"),
+        (["forecast"], "tidepred: unknown command 'forecast'; see 'tidepred --help'"),
+        (["events"], "tidepred events: missing STATION (see --help)"),
+        (["events", "BOSTON.TXT"], "tidepred events: missing FROM (see --help)"),
+        (["events", "BOSTON.TXT", "2026-07-01", "2026-07-02", "x"],
+         "tidepred events: unexpected argument 'x' (see --help)"),
+        (["events", "BOSTON.TXT", "2026-02-29"],
+         "tidepred events: FROM '2026-02-29' is not a day of its month"),
+        (["events", "BOSTON.TXT", "2026-07-02", "2026-07-01"], "tidepred events: TO is before FROM"),
+        (["hourly", "BOSTON.TXT", "2000-01-01", "2100-01-01"],
+         "tidepred hourly: FROM to TO spans more than 100 years"),
+        (["events", "BOSTON.TXT", "26-07-01"],
+         "tidepred events: FROM '26-07-01' is not a date: expected YYYY-MM-DD"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--format", "xml"],
+         "tidepred events: --format 'xml' is not text, csv or json"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--units", "fathoms"],
+         "tidepred events: --units 'fathoms' is not feet or metres"),
+        (["events", "CHASHARB.TXT", "2026-07-01", "--units", "metres"],
+         "tidepred events: --units is for heights: the station gives currents in knots"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--utc"],
+         "tidepred events: --utc needs the station's standard-time offset from UTC: add "
+         "--utc-offset HOURS (e.g. -5 for US Eastern)"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--utc", "--zone", "UTC"],
+         "tidepred events: --utc and --zone exclude each other"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--zone", "Mars/Olympus", "--utc-offset", "-5"],
+         "tidepred events: --zone 'Mars/Olympus' is not a time zone of /usr/share/zoneinfo"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--zone", "../../etc/passwd", "--utc-offset", "-5"],
+         "tidepred events: --zone '../../etc/passwd' is not a time zone name: give one such as "
+         "America/New_York"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--zone", "auto"],
+         "tidepred events: --zone auto needs a catalogue station, which knows its zone; give "
+         "--zone NAME"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--utc-offset", "-5h"],
+         "tidepred events: --utc-offset '-5h' is not a number"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--utc-offset", "-5.01"],
+         "tidepred events: --utc-offset '-5.01' is not an offset of standard time: hours from -12 "
+         "to +14 in whole minutes"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0"],
+         "tidepred hourly: --step '0' is not from one minute (0.0167) to 24 hours"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "nan"],
+         "tidepred hourly: --step 'nan' is not a number"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--step", "2"],
+         "tidepred events: unknown option '--step'"),
+        (["at", "BOSTON.TXT", "2026-07-01T25:00"],
+         "tidepred at: DATETIME '2026-07-01T25:00' is not a time of day"),
+        (["at", "BOSTON.TXT", "2026-03-08T02:30", "--zone", "America/New_York", "--utc-offset", "-5"],
+         "tidepred at: DATETIME '2026-03-08T02:30' does not exist in America/New_York: the clocks "
+         "skip it"),
+        (["at", "BOSTON.TXT", "1950-01-01T00:00", "2050-01-01T00:00"],
+         "tidepred at: the first DATETIME to the last spans more than 100 years"),
+        (["events", "NOWHERE.TXT", "2026-07-01"],
+         "tidepred events: STATION 'NOWHERE.TXT' is not a station data file"),
+    ]
+
+    def test_every_wrong_argument_is_one_line_and_status_2(self):
+        for args, message in self.CASES:
+            with self.subTest(args=args):
+                status, out, err = run(args, ts.STATIONS_DIR)
+                self.assertEqual(status, 2, err)
+                self.assertEqual(out, "")
+                self.assertEqual(err, message + "\n")
+
+
+class WorkFailures(unittest.TestCase):
+    def test_a_refused_station_file_is_status_1_with_the_dialogs_message(self):
+        work = ts.make_workdir(stations=False)
+        with open(os.path.join(work, "SHORT.TXT"), "wb") as f:
+            f.write(b"0,0\r\n1,0\r\n")
+        with open(os.path.join(ts.STATIONS_DIR, "BOSTON.TXT"), "rb") as f:
+            good = f.read()
+        with open(os.path.join(work, "BAD.TXT"), "wb") as f:
+            f.write(good.replace(b"\r\n", b"\r\nX", 6).replace(b"X", b"", 5))
+        for name, message in (("SHORT.TXT", "SHORT.TXT: not enough data in the file"),
+                              ("BAD.TXT", "BAD.TXT: bad number in line 7 of the file")):
+            status, out, err = run(["events", name, "2026-07-01"], work)
+            self.assertEqual((status, out), (1, ""), err)
+            self.assertEqual(err, f"tidepred events: {message}\n")
+
+    def test_a_failed_write_is_status_1(self):
+        with open("/dev/full", "wb") as full:
+            status, _, err = run(["hourly", "BOSTON.TXT", "2026-07-01"], ts.STATIONS_DIR,
+                                 stdout=full)
+        self.assertEqual(status, 1)
+        self.assertEqual(err, "tidepred hourly: cannot write the output: No space left on device\n")
+
+    def test_a_closed_pipe_ends_quietly(self):
+        proc = subprocess.Popen([PROGRAM, "hourly", "BOSTON.TXT", "2026-01-01", "2026-12-31",
+                                 "--format", "csv"], cwd=ts.STATIONS_DIR,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        first = proc.stdout.readline()
+        proc.stdout.close()
+        err = proc.stderr.read()
+        proc.stderr.close()
+        status = proc.wait(timeout=120)
+        self.assertEqual(first, b"time,value\r\n")
+        self.assertEqual((status, err), (0, b""))
+
+
+class Outputs(unittest.TestCase):
+    def test_text_is_a_table_with_the_kind_of_each_event(self):
+        status, out, _ = run(["events", "CHASHARB.TXT", "2026-07-01"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        lines = out.split("\n")
+        self.assertEqual(lines[0], "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)")
+        self.assertEqual(lines[1], "Maximum floods and ebbs and slack water in knots, times in "
+                                   "local standard time")
+        self.assertEqual(lines[3].split(), ["time", "current", "event"])
+        words = {" ".join(l.split()[3:]) for l in lines[4:] if l}
+        self.assertEqual(words, {"max flood", "max ebb", "slack (flood to ebb)",
+                                 "slack (ebb to flood)"})
+
+    def test_json_holds_the_station_and_the_rows(self):
+        import json
+        status, out, _ = run(["hourly", "BOSTON.TXT", "2026-07-01", "--format", "json",
+                              "--units", "metres", "--step", "0.5"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        doc = json.loads(out)
+        self.assertEqual(doc["station"], "BOSTON MA (8443970)")
+        self.assertEqual((doc["kind"], doc["units"], doc["timeZone"]),
+                         ("tide", "metres", "local standard time"))
+        self.assertEqual(len(doc["values"]), 48)
+        self.assertEqual(doc["values"][1]["time"], "2026-07-01T00:30:00")
+        _, feet, _ = run(["hourly", "BOSTON.TXT", "2026-07-01", "--format", "json"],
+                         ts.STATIONS_DIR)
+        first = json.loads(feet)["values"][0]["value"]
+        self.assertAlmostEqual(doc["values"][0]["value"], first * 0.3048, delta=0.0006)
+
+    def test_a_blank_may_stand_for_the_t(self):
+        _, a, _ = run(["at", "BOSTON.TXT", "2026-07-01 06:30", "--format", "csv"], ts.STATIONS_DIR)
+        _, b, _ = run(["at", "BOSTON.TXT", "2026/07/01T06:30:00", "--format", "csv"],
+                      ts.STATIONS_DIR)
+        self.assertEqual(a, b)
+        self.assertIn("2026-07-01T06:30:00,", a)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
