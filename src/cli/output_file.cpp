@@ -36,9 +36,19 @@ void UsualPermissions(int fd) {
   ::fchmod(fd, 0666 & ~mask);
 }
 
+// Renaming over a device, a pipe or a folder would put a file in its place:
+// only a regular file (or a link, which is replaced itself) is overwritten.
+void CheckReplaceable(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return;
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+    throw WorkFailure(path + ": cannot write: not a regular file");
+}
+
 }  // namespace
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  CheckReplaceable(path);
   std::string name = path + ".XXXXXX";
   std::vector<char> pattern(name.begin(), name.end());
   pattern.push_back('\0');
