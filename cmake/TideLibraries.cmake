@@ -15,6 +15,7 @@ endfunction()
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
+target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}")
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})
@@ -22,10 +23,10 @@ target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
 tide_layer(tide_station  station  tide_console tide_core)
 tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
-tide_layer(tide_app      app      tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
 # graph command of cli fills them from the engine.
 include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
 tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo)
-# The command line: beside products and app, on the same engine; no console.
+# The command line: beside the products, on the same engine; none of the dialog's console.
 tide_layer(tide_cli      cli      tide_graph tide_engine tide_station tide_calendar tide_core)
+tide_layer(tide_app      app      tide_cli tide_products tide_engine tide_station tide_console tide_calendar tide_core)

@@ -38,9 +38,13 @@ foreach(layer_dir ${tide_test_layers})
   endforeach()
 endforeach()
 
+# The folders of src/ include only the layers that theirs links.
+find_program(PYTHON3 python3)
+add_test(NAME layers_one_way
+         COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tests/support/check_layers.py ${CMAKE_SOURCE_DIR})
+
 # End-to-end tests: tests/e2e/*_test.py (or .sh), each run with the path of the
 # built program. They start the real executable in script mode or in tmux.
-find_program(PYTHON3 python3)
 file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.py ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(e2e ${e2e_tests})
   get_filename_component(name ${e2e} NAME_WE)

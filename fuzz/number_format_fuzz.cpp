@@ -1,8 +1,8 @@
 // The free-format and picture forms of any double (every bit pattern: NaN,
 // infinities, subnormals, huge and tiny values) and any picture. Free format
 // keeps its sign position and trailing blank and reads back as the value
-// rounded to 16 (single: 7) significant digits; a picture that fits keeps its
-// width and shows the value rounded to its decimals.
+// rounded to 16 significant digits; a picture that fits keeps its width and
+// shows the value rounded to its decimals, for single-precision values too.
 
 #include <cmath>
 #include <cstddef>
@@ -152,7 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // " -1.234567890123456D-308 " is the longest: sign, 16 digits, point, D-ddd.
   CheckFree(tide::FormatFree(value), value, 16, 25);
   Check(tide::NumberText(value) + " " == tide::FormatFree(value), "number text");
-  CheckFree(tide::FormatFreeSingle(single), static_cast<double>(single), 7, 15);
   CheckPicture(picture, value);
   CheckPicture(picture, static_cast<double>(single));
   CheckPictureText(picture, text);

@@ -20,10 +20,6 @@
 #include "console/printer.hpp"
 #include "console/screen.hpp"
 
-#ifndef TIDE_VERSION
-#define TIDE_VERSION "1.5"
-#endif
-
 namespace {
 
 constexpr int kExitNormal = 0;
@@ -62,7 +58,7 @@ int main(int argc, char** argv) {
   // Any argument leads to the command line: --help, --version or a command.
   if (argc > 1) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tide::RunCommandLine(args, TIDE_VERSION);
+    return tide::RunCommandLine(args);
   }
   try {
     return RunDialog();

@@ -17,12 +17,12 @@ bool DialogContinuesAfter(const Failure& failure) {
                                     failure.location == failure_location::OpenStationData);
 }
 
-FailureOutcome ReportFailure(Console& console, const Failure& failure) {
+void ReportFailure(Console& console, const Failure& failure) {
   OutputChannel& out = console.out;
   if (IsFileMissing(failure) && failure.location == failure_location::OpenStationList) {
     out.Text("STALIST.T&C FILE MISSING");
     out.LineEnd();
-    return FailureOutcome::ContinueAtDataFileName;
+    return;
   }
   if (IsFileMissing(failure) && failure.location == failure_location::OpenStationData) {
     out.Text("FILE NOT FOUND - RETYPE");
@@ -32,7 +32,7 @@ FailureOutcome ReportFailure(Console& console, const Failure& failure) {
     const int nameRow = std::max(1, console.screen.CursorRow() - 1);
     console.screen.ClearRow(nameRow);
     console.screen.MoveCursor(nameRow, 1);
-    return FailureOutcome::RetypeDataFileName;
+    return;
   }
   // On the fixed row 25 the items would wrap into the scrolling rows and split
   // the message; there it starts on a line of its own.
@@ -45,7 +45,6 @@ FailureOutcome ReportFailure(Console& console, const Failure& failure) {
   out.NextZone();
   out.Number(failure.location);
   out.LineEnd();
-  return FailureOutcome::EndProgram;
 }
 
 }  // namespace tide

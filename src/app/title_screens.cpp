@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/dialog.hpp"
+#include "core/program_version.hpp"
 
 namespace tide {
 
@@ -125,7 +126,7 @@ void ShowTitleScreen(Console& console) {
   }
   console.screen.MoveCursor(10, 1);
   out.Blanks(28);
-  out.Text("    Version 1.5");
+  out.Text("    Version " + std::string(ProgramVersion));
   out.LineEnd();
   for (const std::string_view line : TermsOfUse) {
     out.Text(line);

@@ -1,61 +1,15 @@
 #include "calendar/parse_date.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
+
+#include "core/characters.hpp"
+#include "core/leap_year.hpp"
+#include "core/number_scan.hpp"
 
 namespace tide {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Appends the digits starting at `pos` to `out`; returns how many were taken.
-std::size_t TakeDigits(std::string_view text, std::size_t& pos, std::string& out) {
-  std::size_t taken = 0;
-  while (pos < text.size() && IsDigit(text[pos])) {
-    out += text[pos];
-    ++pos;
-    ++taken;
-  }
-  return taken;
-}
-
-// The longest prefix of `text` that forms a number, rewritten for strtod
-// (D exponent as E); empty when there is no digit in the mantissa.
-std::string NumberPrefix(std::string_view text) {
-  std::string number;
-  std::size_t pos = 0;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    number += text[pos];
-    ++pos;
-  }
-  std::size_t digits = TakeDigits(text, pos, number);
-  if (pos < text.size() && text[pos] == '.') {
-    number += '.';
-    ++pos;
-    digits += TakeDigits(text, pos, number);
-  }
-  if (digits == 0) return {};
-
-  // An exponent counts only with at least one digit; "1E" and "1E+" read as 1.
-  if (pos < text.size()) {
-    const char marker = text[pos];
-    if (marker == 'E' || marker == 'e' || marker == 'D' || marker == 'd') {
-      std::size_t probe = pos + 1;
-      std::string exponent = "E";
-      if (probe < text.size() && (text[probe] == '+' || text[probe] == '-')) {
-        exponent += text[probe];
-        ++probe;
-      }
-      if (TakeDigits(text, probe, exponent) > 0) number += exponent;
-    }
-  }
-  return number;
-}
 
 std::int16_t RoundToInt16(double value) {
   constexpr double low = std::numeric_limits<std::int16_t>::min();
@@ -68,8 +22,7 @@ std::int16_t RoundToInt16(double value) {
 
 // Characters first..last (1-based) of the text, cut short at its end.
 std::string_view Field(std::string_view text, std::size_t first, std::size_t last) {
-  if (text.size() < first) return {};
-  return text.substr(first - 1, last - first + 1);
+  return Characters(text, first, last - first + 1);
 }
 
 std::int16_t ClampToInt16(int value) {
@@ -85,10 +38,10 @@ std::int16_t ClampToInt16(int value) {
 std::int16_t ReadDateField(std::string_view field) {
   std::size_t start = 0;
   while (start < field.size() && field[start] == ' ') ++start;
-  const std::string number = NumberPrefix(field.substr(start));
-  if (number.empty()) return 0;
+  const ScannedNumber number = ScanNumber(field.substr(start));
+  if (!number.Found()) return 0;
   // An overflowing exponent gives HUGE_VAL, which the clamp then handles.
-  return RoundToInt16(std::strtod(number.c_str(), nullptr));
+  return RoundToInt16(NearestDouble(number));
 }
 
 YearCycleParts YearCycles(int year) {
@@ -113,7 +66,7 @@ YearCycleParts YearCycles(int year) {
   parts.r100 = static_cast<std::int16_t>(r100);
   parts.q4 = static_cast<std::int16_t>(q4);
   parts.r4 = static_cast<std::int16_t>(r4);
-  parts.leapFlag = ((r100 != 99 && r4 == 3) || r400 == 399) ? 1 : 0;
+  parts.leapFlag = IsLeapYear(year) ? 1 : 0;
   return parts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tide {
 
@@ -11,8 +12,12 @@ inline constexpr int ExitWorkFailure = 1;
 inline constexpr int ExitUsageError = 2;
 
 // A wrong command line: a one-line message naming the argument; exit status 2.
+// `details`, when there are any, follow the line as they stand (the stations
+// that an ambiguous STATION matches).
 struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit UsageError(const std::string& message, std::string detailLines = {})
+      : std::runtime_error(message), details(std::move(detailLines)) {}
+  std::string details;
 };
 
 // The work failed (a refused station file, a failed write): exit status 1.

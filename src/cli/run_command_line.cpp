@@ -10,6 +10,7 @@
 #include "cli/error_line.hpp"
 #include "cli/output_stream.hpp"
 #include "cli/program_usage.hpp"
+#include "core/program_version.hpp"
 
 namespace tide {
 
@@ -44,6 +45,7 @@ int RunCommand(const CommandEntry& command, std::span<const std::string> args) {
     return status;
   } catch (const UsageError& error) {
     PrintError(prefix, error.what());
+    std::fwrite(error.details.data(), 1, error.details.size(), stderr);
     return ExitUsageError;
   } catch (const WorkFailure& error) {
     PrintError(prefix, error.what());
@@ -51,7 +53,7 @@ int RunCommand(const CommandEntry& command, std::span<const std::string> args) {
   }
 }
 
-int Dispatch(std::span<const std::string> args, std::string_view version) {
+int Dispatch(std::span<const std::string> args) {
   const std::string& first = args[0];
   if (first == "--help" || first == "-h") {
     if (args.size() > 1) {
@@ -60,7 +62,7 @@ int Dispatch(std::span<const std::string> args, std::string_view version) {
     }
     return WriteOut(ProgramUsage());
   }
-  if (first == "--version") return WriteOut("tidepred " + std::string(version) + "\n");
+  if (first == "--version") return WriteOut("tidepred " + std::string(ProgramVersion) + "\n");
   if (const CommandEntry* command = FindCommand(first))
     return RunCommand(*command, args.subspan(1));
   if (!first.empty() && first[0] == '-') {
@@ -73,12 +75,12 @@ int Dispatch(std::span<const std::string> args, std::string_view version) {
 
 }  // namespace
 
-int RunCommandLine(std::span<const std::string> args, std::string_view version) {
+int RunCommandLine(std::span<const std::string> args) {
   if (args.empty()) return ExitUsageError;
   // A reader that goes away makes a write fail with EPIPE, which ends quietly.
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    return Dispatch(args, version);
+    return Dispatch(args);
   } catch (const OutputClosed&) {
     return ExitSuccess;
   } catch (const WorkFailure& error) {

@@ -4,12 +4,15 @@
 #include <ctime>
 #include <string_view>
 
+#include "core/characters.hpp"
+#include "core/leap_year.hpp"
+
 namespace tide {
 namespace {
 
 bool AllDigits(std::string_view text) {
   for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+    if (!IsDigit(c)) return false;
   }
   return true;
 }
@@ -22,8 +25,7 @@ int ToInt(std::string_view digits) {
 
 int DaysInMonth(int year, int month) {
   constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
 // A real calendar date written YYYY-MM-DD; anything else is not used.

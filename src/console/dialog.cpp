@@ -1,8 +1,9 @@
 #include "console/dialog.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
+
+#include "core/number_scan.hpp"
 
 namespace tide {
 namespace {
@@ -63,34 +64,13 @@ std::string_view TrimBlanksAndTabs(std::string_view text) {
   return text;
 }
 
-bool SkipDigits(std::string_view text, std::size_t& i) {
-  const std::size_t start = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  return i > start;
-}
-
-// Optional sign, digits with at most one point, an optional E or D exponent.
+// The whole answer is one number, or it is refused.
 std::optional<double> ParseDecimal(std::string_view typed) {
   const std::string_view text = TrimBlanksAndTabs(typed);
   if (text.empty()) return 0.0;
-  std::size_t i = 0;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  bool digits = SkipDigits(text, i);
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    digits = SkipDigits(text, i) || digits;
-  }
-  if (!digits) return std::nullopt;
-  std::string number(text.substr(0, i));
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (!SkipDigits(text, j)) return std::nullopt;
-    number += "e" + std::string(text.substr(i + 1, j - i - 1));
-    i = j;
-  }
-  if (i != text.size()) return std::nullopt;
-  const double value = std::strtod(number.c_str(), nullptr);
+  const ScannedNumber number = ScanNumber(text);
+  if (!number.Found() || number.length != text.size()) return std::nullopt;
+  const double value = NearestDouble(number);
   // Too large to hold: refused like any other answer that is not a number.
   if (!std::isfinite(value)) return std::nullopt;
   return value;

@@ -22,7 +22,6 @@ class EchoOutput {
   void Blanks(int count);
   void LineEnd();
   bool Echo() const { return echo_; }
-  Console& Devices() { return console_; }
 
  private:
   Console& console_;

@@ -2,19 +2,22 @@
 
 namespace tide {
 
-// Numeric failure codes, as the failure handler reports them.
+// Numeric failure codes, as the failure handler reports them. The whole table
+// of the handler is
+//   24 device timeout      25 device fault          27 printer out of paper
+//   52 bad file number     53 file not found        57 device input/output error
+//   62 input past end      64 bad file name         68 device unavailable
+//   71 disk not ready      72 disk media error
+// of which the program raises 24, 25, 27, 53 and 62; the others have no
+// operation here that could fail that way. 52 stays named because the
+// handler's rule for a file that does not open covers it with 53.
 namespace failure_code {
 inline constexpr int DeviceTimeout = 24;  // the printer does not answer
 inline constexpr int DeviceFault = 25;
 inline constexpr int OutOfPaper = 27;
 inline constexpr int BadFileNumber = 52;
 inline constexpr int FileNotFound = 53;
-inline constexpr int DeviceIoError = 57;
 inline constexpr int InputPastEnd = 62;  // a file ended before all its items were read
-inline constexpr int BadFileName = 64;
-inline constexpr int DeviceUnavailable = 68;
-inline constexpr int DiskNotReady = 71;
-inline constexpr int DiskMediaError = 72;
 }  // namespace failure_code
 
 // Location numbers: one per operation that can fail, shown after " AT LINE ".

@@ -13,7 +13,6 @@ namespace tide {
 namespace {
 
 constexpr int DoubleDigits = 16;
-constexpr int SingleDigits = 7;
 // Over-wide values up to this many positions beyond the picture are shown
 // whole after the "%"; wider ones get an exponent.
 constexpr int WholeOverflowLimit = 4;
@@ -93,15 +92,15 @@ std::string SpecialName(double value) {
 }
 
 // The free-format text without its trailing blank.
-std::string FreeText(double value, int maxDigits, char letter) {
+std::string FreeText(double value) {
   if (!std::isfinite(value)) {
     const std::string name = SpecialName(value);
     return name[0] == '-' ? name : " " + name;
   }
   const std::string sign = value < 0 ? "-" : " ";
   if (value == 0) return " 0";
-  const SignificantDigits d = RoundToSignificant(std::fabs(value), maxDigits);
-  if (FixedPositions(d) > maxDigits) return sign + ExponentForm(d, letter);
+  const SignificantDigits d = RoundToSignificant(std::fabs(value), DoubleDigits);
+  if (FixedPositions(d) > DoubleDigits) return sign + ExponentForm(d, 'D');
   return sign + FixedForm(d);
 }
 
@@ -225,15 +224,11 @@ std::string FieldText(const NumericField& field, double value) {
 }  // namespace
 
 std::string NumberText(double value) {
-  return FreeText(value, DoubleDigits, 'D');
+  return FreeText(value);
 }
 
 std::string FormatFree(double value) {
   return NumberText(value) + " ";
-}
-
-std::string FormatFreeSingle(float value) {
-  return FreeText(static_cast<double>(value), SingleDigits, 'E') + " ";
 }
 
 std::string FormatPicture(std::string_view picture, double value) {

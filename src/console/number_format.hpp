@@ -6,14 +6,12 @@
 namespace tide {
 
 // Free-format number: a sign position (blank or "-"), the digits, one trailing
-// blank. The value is rounded to 16 significant digits (7 for singles); when
-// the fixed form would need more than 16 digit positions (7), zeros between the
-// point and the first digit included, it is written d.ddd with an exponent
-// "D+dd" ("E+dd" for singles), trailing zeros and a bare point dropped: 1E20
-// gives " 1D+20 ". -0 is written as 0. Values without digits are named:
-// " NAN ", " INF ", "-INF ".
+// blank. The value is rounded to 16 significant digits; when the fixed form
+// would need more than 16 digit positions, zeros between the point and the
+// first digit included, it is written d.ddd with an exponent "D+dd", trailing
+// zeros and a bare point dropped: 1E20 gives " 1D+20 ". -0 is written as 0.
+// Values without digits are named: " NAN ", " INF ", "-INF ".
 std::string FormatFree(double value);
-std::string FormatFreeSingle(float value);
 
 // The free-format text without its trailing blank (" 2024", "-2.5", " .5").
 std::string NumberText(double value);

@@ -23,7 +23,6 @@ class OutputChannel {
   void Blanks(int count);
   void LineEnd();
   int Column() const { return device_.Column(); }
-  OutputDevice& Device() { return device_; }
 
  private:
   OutputDevice& device_;

@@ -16,6 +16,7 @@
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
 #include "console/screen_painter.hpp"
+#include "console/screen_text.hpp"
 #include "console/terminal_signals.hpp"
 
 namespace tide {
@@ -264,24 +265,12 @@ class TerminalFrontEnd : public FrontEnd {
     std::vector<std::string> rows;
     for (int row = 1; row <= screen_.CursorRow(); ++row) {
       const int cellCount = row == screen_.CursorRow() ? screen_.CursorColumn() - 1 : ScreenColumns;
-      rows.push_back(RowText(row, cellCount));
+      rows.push_back(ScreenRowText(screen_, row, cellCount,
+                                   unicode_ ? RowEncoding::Utf8 : RowEncoding::Ascii));
     }
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     for (const std::string& text : rows) std::printf("%s\n", text.c_str());
     std::fflush(stdout);
-  }
-
-  // The first columns of a row, trailing blanks removed.
-  std::string RowText(int row, int cellCount) const {
-    std::string text;
-    int kept = 0;
-    for (int column = 1; column <= cellCount; ++column) {
-      const std::uint8_t code = screen_.CharAt(row, column);
-      text += unicode_ ? Cp437ToUtf8(code) : std::string(1, GlyphOf(code).ascii);
-      if (code != ' ' && code != 0) kept = static_cast<int>(text.size());
-    }
-    text.resize(static_cast<std::size_t>(kept));
-    return text;
   }
 
   const Screen& screen_;

@@ -2,7 +2,7 @@
 
 namespace tide {
 
-// ln 10 as the single-precision constant the scale has always used: slightly
+// ln 10 rounded to single precision, the constant of the scale: slightly
 // larger than ln 10, so a value already on a half step of its decade (2.5, 3,
 // 20, 100) is kept as it is, while 1 itself goes up to 1.5.
 inline constexpr double L10 = 2.3025851249694824;

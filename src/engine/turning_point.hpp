@@ -74,13 +74,14 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // point's acceleration times ReferenceInterval as the reference rate (the rate
 // just after it, to first order).
 //
-// Stop rule: Next() searches only while the last point found (or `from`, before
-// the first) lies before `stopAt`, so the last point given may lie beyond
-// stopAt, as far as walkLimit plus a walk step and its refinement; it gives
-// nothing once a search started at or after stopAt would be needed, or once a
-// walk has passed walkLimit without a sign change, and nothing ever after.
-// For a case: from 0, stopAt the hour count, walkLimit the hour count plus
-// WalkOverrun.
+// Stop rule: Next() searches only while the point before (or `from`, for the
+// first) lies before `stopAt`. So the last point given may lie beyond stopAt:
+// it is the first one found at or after it, and (stopAt being no later than
+// walkLimit) lies at most one walk step, 1.5 hours, beyond walkLimit. After
+// that, or once a walk has passed walkLimit without a sign change, Next()
+// gives nothing, now and ever after. For a case: from 0, stopAt the hour
+// count, walkLimit the hour count plus WalkOverrun; the highs and lows print
+// every point given.
 class TurningPointSearch {
  public:
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,

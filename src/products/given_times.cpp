@@ -13,7 +13,6 @@ namespace tide {
 
 namespace {
 
-constexpr int HeaderRow = 5;
 constexpr int EntryColumn = 13;
 constexpr int HeightColumn = 36;
 constexpr int RateColumn = 44;
@@ -24,11 +23,7 @@ constexpr int AccelerationHeadingColumn = AccelerationColumn + 2;
 constexpr std::string_view Prompt = "DATE/TIME = ";
 
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
-  const bool current = IsCurrentStation(station);
-  WriteStationTitle(out, console, station);
-  ShowQuitHint(console);
-  console.screen.MoveCursor(HeaderRow, 1);
-  WriteCaption(out, station, current ? "CURRENTS IN KNOTS." : "HEIGHTS IN FEET.");
+  WriteValuesPageTop(out, console, station);
   out.LineEnd();
   out.Tab(EntryColumn);
   out.Text("YYYY/MM/DD/HH:MM.MM");

@@ -13,17 +13,11 @@ namespace tide {
 
 namespace {
 
-constexpr int HeaderRow = 5;
-
 // The lines above the label row; on paper the title line replaces the screen
 // heading and there is no quit hint.
 void WriteHeadings(EchoOutput& out, Console& console, const StationData& station) {
-  const bool current = IsCurrentStation(station);
-  WriteStationTitle(out, console, station);
-  ShowQuitHint(console);
-  console.screen.MoveCursor(HeaderRow, 1);
-  WriteCaption(out, station, current ? "CURRENTS IN KNOTS." : "HEIGHTS IN FEET.");
-  if (current) out.LineEnd();
+  WriteValuesPageTop(out, console, station);
+  if (IsCurrentStation(station)) out.LineEnd();
 }
 
 // The rows write no line end: an 80-character row ends its own line, and a row

@@ -45,4 +45,12 @@ void WriteCaption(EchoOutput& out, const StationData& station, std::string_view 
   }
 }
 
+void WriteValuesPageTop(EchoOutput& out, Console& console, const StationData& station) {
+  constexpr int CaptionRow = 5;
+  WriteStationTitle(out, console, station);
+  ShowQuitHint(console);
+  console.screen.MoveCursor(CaptionRow, 1);
+  WriteCaption(out, station, IsCurrentStation(station) ? "CURRENTS IN KNOTS." : "HEIGHTS IN FEET.");
+}
+
 }  // namespace tide

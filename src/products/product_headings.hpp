@@ -29,4 +29,8 @@ void WriteAzimuthLine(EchoOutput& out, const StationData& station, std::string_v
 // the azimuths at flood (+) and ebb (-).
 void WriteCaption(EchoOutput& out, const StationData& station, std::string_view unitsLine);
 
+// The top of the plot and of the given times: the station title, the quit hint,
+// and from row 5 the caption with "CURRENTS IN KNOTS." or "HEIGHTS IN FEET.".
+void WriteValuesPageTop(EchoOutput& out, Console& console, const StationData& station);
+
 }  // namespace tide

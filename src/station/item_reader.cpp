@@ -1,11 +1,12 @@
 #include "station/item_reader.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 #include <utility>
+
+#include "core/number_scan.hpp"
 
 namespace tide {
 
@@ -17,60 +18,14 @@ constexpr char LineFeed = '\n';
 constexpr char Comma = ',';
 constexpr char Quote = '"';
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 std::string UpToEndOfFileByte(std::string bytes) {
   bytes.erase(std::min(bytes.find(EndOfFileByte), bytes.size()));
   return bytes;
 }
 
-// The pieces of a number as written, already checked against the grammar.
-struct NumberParts {
-  bool negative = false;
-  std::string_view integerDigits;
-  std::string_view fractionDigits;
-  bool exponentNegative = false;
-  std::string_view exponentDigits;
-};
-
-std::optional<NumberParts> SplitNumber(std::string_view text) {
-  NumberParts parts;
-  std::size_t at = 0;
-  auto takeDigits = [&]() {
-    const std::size_t start = at;
-    while (at < text.size() && IsDigit(text[at])) ++at;
-    return text.substr(start, at - start);
-  };
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    parts.negative = text[at] == '-';
-    ++at;
-  }
-  parts.integerDigits = takeDigits();
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    parts.fractionDigits = takeDigits();
-  }
-  if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return std::nullopt;
-  if (at < text.size()) {
-    const char marker = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
-    if (marker != 'E' && marker != 'D') return std::nullopt;
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-      parts.exponentNegative = text[at] == '-';
-      ++at;
-    }
-    parts.exponentDigits = takeDigits();
-    if (parts.exponentDigits.empty()) return std::nullopt;
-  }
-  if (at != text.size()) return std::nullopt;
-  return parts;
-}
-
 // Out of range either way: too large is no number, too small is 0. The
 // decimal order of the first significant digit tells which.
-bool Overflows(const NumberParts& parts) {
+bool Overflows(const ScannedNumber& parts) {
   const std::string digits = std::string(parts.integerDigits) + std::string(parts.fractionDigits);
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) return false;
@@ -88,29 +43,21 @@ bool Overflows(const NumberParts& parts) {
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
-  const std::optional<NumberParts> parts = SplitNumber(text);
-  if (!parts) return std::nullopt;
+  // The whole item is the number, or it is none.
+  const ScannedNumber parts = ScanNumber(text);
+  if (!parts.Found() || parts.length != text.size()) return std::nullopt;
   // from_chars knows no leading "+" and no D exponent, and ignores the locale.
-  std::string plain;
-  plain += parts->integerDigits.empty() ? "0" : std::string(parts->integerDigits);
-  if (!parts->fractionDigits.empty()) {
-    plain += '.';
-    plain += parts->fractionDigits;
-  }
-  if (!parts->exponentDigits.empty()) {
-    plain += parts->exponentNegative ? "e-" : "e";
-    plain += parts->exponentDigits;
-  }
+  const std::string plain = MagnitudeText(parts);
   double magnitude = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
   if (error == std::errc::result_out_of_range) {
-    if (Overflows(*parts)) return std::nullopt;
+    if (Overflows(parts)) return std::nullopt;
     magnitude = 0;
   } else if (error != std::errc{} || end != plain.data() + plain.size()) {
     return std::nullopt;
   }
   if (!std::isfinite(magnitude)) return std::nullopt;
-  return parts->negative ? -magnitude : magnitude;
+  return parts.negative ? -magnitude : magnitude;
 }
 
 ItemReader::ItemReader(std::string bytes) : bytes_(UpToEndOfFileByte(std::move(bytes))) {}

@@ -24,8 +24,5 @@ struct StationData {
 inline bool IsCurrentStation(const StationData& station) {
   return station.kind > 0;
 }
-inline bool IsHeightStation(const StationData& station) {
-  return station.kind == 0;
-}
 
 }  // namespace tide

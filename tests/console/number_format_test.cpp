@@ -76,26 +76,6 @@ TEST(NumberText, IsTheFreeFormWithoutItsBlank) {
   EXPECT_EQ(NumberText(0.5), " .5");
 }
 
-struct SingleCase {
-  float value;
-  const char* text;
-};
-
-TEST(FormatFreeSingle, KeepsSevenDigitsAndUsesE) {
-  const SingleCase cases[] = {
-      {0.5f, " .5 "},
-      {0.1f, " .1 "},  // 0.100000001490116 rounds to 7 digits
-      {1.0f / 3.0f, " .3333333 "},
-      {1234567.0f, " 1234567 "},
-      {-2.5f, "-2.5 "},
-      {1e7f, " 1E+07 "},
-      {0.0001234f, " .0001234 "},
-      {0.00001234f, " 1.234E-05 "},
-      {12345678.0f, " 1.234568E+07 "},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FormatFreeSingle(c.value), c.text) << c.value;
-}
-
 struct PictureCase {
   const char* picture;
   double value;

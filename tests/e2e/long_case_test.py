@@ -2,7 +2,7 @@
 at a coarse interval and the given-times product work over 2000/01/01 to
 2099/12/31 (876,600 hours); the same interval backwards gives products with no
 rows. (Q cannot be typed in script mode, so Q on such cases is tested with the
-products themselves: tests/predict/long_case_robustness_test.cpp.)"""
+products themselves: tests/products/long_case_robustness_test.cpp.)"""
 
 import os
 import shutil

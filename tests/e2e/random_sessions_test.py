@@ -8,8 +8,8 @@ The session answers each screen as it comes: the program writes a snapshot
 before every line input and key wait, and the answer is chosen from the
 prompt at the cursor. Products run only for dates whose length the session
 knows, so that every table and plot is short; a plot is never given an
-interval of 0 or below, which (as in the original program) only Q could stop,
-and Q cannot be typed in script mode.
+interval of 0 or below, which only Q can stop (see the README), and Q cannot
+be typed in script mode.
 
 TIDE_RANDOM_SESSIONS sets the count (default 400), TIDE_RANDOM_SEED the seed.
 """

@@ -7,16 +7,13 @@
 #include "astro/constituent_arguments.hpp"
 #include "atomic_write.hpp"
 #include "constants_table.hpp"
+#include "core/program_version.hpp"
 #include "station/item_reader.hpp"
 #include "station/station_list.hpp"
 #include "station_check.hpp"
 #include "station_import.hpp"
 #include "station_listing.hpp"
 #include "tool_error.hpp"
-
-#ifndef TIDE_VERSION
-#define TIDE_VERSION "1.5"
-#endif
 
 namespace tide {
 
@@ -275,7 +272,7 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
       return ToolSucceeded;
     }
     if (command == "--version") {
-      out << "tidepred-station " << TIDE_VERSION << "\n";
+      out << "tidepred-station " << ProgramVersion << "\n";
       return ToolSucceeded;
     }
     if (command == "import") return Import(rest, out);
