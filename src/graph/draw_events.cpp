@@ -9,8 +9,6 @@
 namespace tide {
 namespace {
 
-constexpr double LabelPadding = 3;
-
 TextStyle LineStyle(std::size_t line) {
   return line == 0 ? Styles.labelTime : Styles.label;
 }
@@ -77,8 +75,9 @@ void DrawEvents(cairo_t* cairo, GraphText& text, const GraphPicture& picture,
     obstacles.push_back(MarkBox(requests.back()));
   }
   const Box& plot = layout.plot;
-  const Box area{plot.left + 2, plot.top + 2, plot.width - 4, plot.height - 4};
-  const auto placed = PlaceLabels(requests, area, obstacles, MarkRadius + 3);
+  const Box area{plot.left + LabelAreaInset, plot.top + LabelAreaInset,
+                 plot.width - 2 * LabelAreaInset, plot.height - 2 * LabelAreaInset};
+  const auto placed = PlaceLabels(requests, area, obstacles, LabelGap);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     if (!placed[i]) continue;
     FillBox(cairo, *placed[i], colours.plot, 0.85);

@@ -31,9 +31,11 @@ double CaptionHeight(const GraphPicture& picture, const GraphText& text) {
          static_cast<double>(picture.caption.size() - 1) * text.LineHeight(Styles.caption);
 }
 
-// Room between the value range and the frame for a two-line label beside a mark.
+// Room between the value range and the frame for a two-line label beside a
+// mark at the range's end, with a pixel to spare.
 double LabelRoom(const GraphText& text) {
-  return text.LineHeight(Styles.labelTime) + text.LineHeight(Styles.label) + MarkRadius + 8;
+  return LabelGap + text.LineHeight(Styles.labelTime) + text.LineHeight(Styles.label) +
+         2 * LabelPadding + LabelAreaInset + 1;
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ inline constexpr GraphStyles Styles{};
 
 inline constexpr double MarkRadius = 4.5;
 inline constexpr double Padding = 14;
+inline constexpr double LabelPadding = 3;           // around a label's text
+inline constexpr double LabelGap = MarkRadius + 3;  // from a mark's centre to its label
+inline constexpr double LabelAreaInset = 2;         // labels keep off the frame
 
 // Where the parts of a picture go and how time and value map to pixels.
 struct GraphLayout {

@@ -28,6 +28,7 @@ MAXIMUM_MARK = (0xC2, 0x41, 0x0C)
 MINIMUM_MARK = (0x0F, 0x76, 0x6E)
 SLACK_MARK = (0x7C, 0x3A, 0xED)
 FRAME = (0x3E, 0x4C, 0x59)
+NIGHT = (0xDD, 0xE4, 0xEE)
 CURVE = (0x1D, 0x5F, 0xA8)
 DARK_PAGE = (0x0F, 0x17, 0x20)
 
@@ -77,10 +78,12 @@ class Svg:
     def __init__(self, data):
         root = ElementTree.fromstring(data)
         svg = "{http://www.w3.org/2000/svg}"
-        self.marks, frames = [], []
+        self.marks, frames, self.nights = [], [], []
         for path in root.iter(svg + "path"):
             stroke = colour_of(path.get("style"), "stroke")
             box = path_box(path.get("d", "0 0"))
+            if colour_of(path.get("style"), "fill") == NIGHT:
+                self.nights.append((box[0], box[2]))
             if stroke in (MAXIMUM_MARK, MINIMUM_MARK, SLACK_MARK) and "fill:none" in path.get("style"):
                 self.marks.append(((box[0] + box[2]) / 2, (box[1] + box[3]) / 2, stroke))
             if stroke == FRAME:
@@ -140,6 +143,10 @@ class GraphMarksAgreeWithEvents(unittest.TestCase):
         self.assertEqual(svg.title, "BOSTON MA (8443970)")
         self.assertIn("1 December 2026, times in local standard time", svg.texts)
 
+    def test_a_week_keeps_every_label_even_at_the_lowest_low(self):
+        start = datetime.datetime(2026, 12, 1)
+        self.check(BOSTON, "2026-12-01", "2026-12-07", start, start + datetime.timedelta(days=7))
+
     def test_current_with_slack_water_over_two_days(self):
         start = datetime.datetime(2026, 12, 1)
         self.check(CURRENT, "2026-12-01", "2026-12-02", start, start + datetime.timedelta(days=2))
@@ -158,6 +165,38 @@ class GraphMarksAgreeWithEvents(unittest.TestCase):
         svg = self.check(BOSTON, "2026-03-08", "2026-03-08", start, end,
                          "--zone", "America/New_York", "--utc-offset", "-5")
         self.assertNotIn("02", svg.texts)  # 02:00 never came that night
+
+
+class CatalogueStationNights(unittest.TestCase):
+    def test_nights_run_from_sunset_to_sunrise(self):
+        work = tempfile.mkdtemp(prefix="tide-graph-")
+        try:
+            path = os.path.join(work, "tide.svg")
+            result = run("graph", "noaa/8443970", "2026-12-01", "-o", path)
+            if result.returncode == 2 and b"not a station data file" in result.stderr:
+                self.skipTest("catalogue ids are not resolved by this build")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(path, "rb") as f:
+                svg = Svg(f.read())
+            # Boston on 1 December 2026: sunrise 06:54, sunset 16:12 EST (almanac
+            # times to the minute); two pixels are about 2.5 minutes.
+            self.assertEqual(len(svg.nights), 2, svg.nights)
+            (_, morning), (evening, _) = sorted(svg.nights)
+            self.assertLessEqual(abs(morning - svg.x_at((6 + 54 / 60) / 24)), 2)
+            self.assertLessEqual(abs(evening - svg.x_at((16 + 12 / 60) / 24)), 2)
+            self.assertIn("Heights in feet above chart datum (MLLW)", svg.texts)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+
+    def test_a_bare_station_file_has_no_nights(self):
+        work = tempfile.mkdtemp(prefix="tide-graph-")
+        try:
+            path = os.path.join(work, "tide.svg")
+            self.assertEqual(run("graph", BOSTON, "2026-12-01", "-o", path).returncode, 0)
+            with open(path, "rb") as f:
+                self.assertEqual(Svg(f.read()).nights, [])
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 class PngPicture(unittest.TestCase):
