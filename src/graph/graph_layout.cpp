@@ -64,7 +64,7 @@ GraphLayout LayOutGraph(const GraphPicture& picture, const GraphText& text) {
   layout.valueTop = layout.plot.top + room;
   layout.valueBottom = layout.plot.Bottom() - room;
   const ValueRange range = RangeOf(picture);
-  layout.scale = ChooseValueScale(range.low, range.high, layout.valueBottom - layout.valueTop, 36);
+  layout.scale = ChooseValueScale(range.low, range.high, layout.valueBottom - layout.valueTop, 28);
   double widest = 0;
   for (const double tick : layout.scale.Ticks())
     widest = std::max(widest, text.Width(ValueTickText(layout, tick, picture.units), Styles.axis));

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "graph/graph_format.hpp"
@@ -79,7 +81,14 @@ TEST(RenderGraph, SvgCarriesItsTextsAsTextInPixels) {
   for (int k = 1; k * 6.21 < 48; ++k)
     EXPECT_NE(svg.find(">label" + std::to_string(k) + "</text>"), std::string::npos) << k;
   EXPECT_NE(svg.find(">Tuesday 1 December 2026</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">10 ft</text>"), std::string::npos);  // the top tick carries the unit
+  // The top tick alone carries the unit, and it covers the highest value, 9.
+  const std::regex unitTick(R"(>(\d+) ft</text>)");
+  const auto ticks =
+      std::distance(std::sregex_iterator(svg.begin(), svg.end(), unitTick), std::sregex_iterator());
+  EXPECT_EQ(ticks, 1);
+  std::smatch top;
+  ASSERT_TRUE(std::regex_search(svg, top, unitTick));
+  EXPECT_GE(std::stoi(top[1]), 9);
   EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 7);
 }
 
