@@ -28,9 +28,9 @@ void AskProductQuestions(const ProductCase& productCase, Console& console) {
     DrawScreenHeading(console);
     console.out.LineEnd();
     console.out.LineEnd();
-    // A product stopped by Q ends only itself: the next question comes all the same.
     const bool current = IsCurrentStation(productCase.station);
     if (AskYesNo(console, current ? question.currentText : question.heightText)) {
+      // Q ends only the product it stops: the next question comes all the same.
       question.run(productCase, console);
     }
   }

@@ -47,7 +47,7 @@ ProductEnd RunPlot(const ProductCase& productCase, Console& console) {
   EchoOutput out(console, echo);
   WriteHeadings(out, console, station);
 
-  const PlotScale scale = ComputePlotScale(station.z0, table.amplitudeSum);
+  const PlotScale scale = ComputePlotScale(table.z0, table.amplitudeSum);
   out.Text(LabelRow(scale, start.year));
   // The 80 characters have already ended the printed line, so paper gets an
   // empty line here that the screen does not.
