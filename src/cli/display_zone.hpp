@@ -27,8 +27,8 @@ class DisplayZone {
  public:
   static DisplayZone StationTime(std::optional<int> standardOffsetSeconds);
   static DisplayZone Utc(int standardOffsetSeconds);
-  // Sets the process's TZ to the zone; the name must be a zone file of the
-  // tzdata folder (CheckZoneName).
+  // Sets the process's TZ to the zone, so one named zone serves a process at a
+  // time; the name must be a zone file of the tzdata folder (CheckZoneName).
   static DisplayZone Named(const std::string& name, int standardOffsetSeconds);
 
   ZonedTime Show(EpochSeconds stationSeconds) const;
