@@ -167,6 +167,15 @@ class GraphMarksAgreeWithEvents(unittest.TestCase):
         self.assertNotIn("02", svg.texts)  # 02:00 never came that night
 
 
+    def test_the_day_daylight_saving_ends_has_25_hours(self):
+        zone, utc = ZoneInfo("America/New_York"), datetime.timezone.utc
+        start = datetime.datetime(2026, 11, 1, tzinfo=zone).astimezone(utc)
+        end = datetime.datetime(2026, 11, 2, tzinfo=zone).astimezone(utc)
+        self.assertEqual(end - start, datetime.timedelta(hours=25))
+        self.check(BOSTON, "2026-11-01", "2026-11-01", start, end,
+                   "--zone", "America/New_York", "--utc-offset", "-5")
+
+
 class CatalogueStationNights(unittest.TestCase):
     def test_nights_run_from_sunset_to_sunrise(self):
         work = tempfile.mkdtemp(prefix="tide-graph-")
