@@ -42,7 +42,13 @@ double LabelRoom(const GraphText& text) {
 
 std::string ValueTickText(const GraphLayout& layout, double value, const std::string& units) {
   char number[64];
-  std::snprintf(number, sizeof number, "%.*f", layout.scale.decimals, value == 0 ? 0.0 : value);
+  const double largest = std::max(std::abs(layout.scale.minimum), std::abs(layout.scale.maximum));
+  // Whole digits up to millions; beyond that (a station of absurd amplitudes)
+  // a mantissa and exponent keep the axis narrow.
+  if (largest < 1e7)
+    std::snprintf(number, sizeof number, "%.*f", layout.scale.decimals, value == 0 ? 0.0 : value);
+  else
+    std::snprintf(number, sizeof number, "%.3g", value);
   std::string tick = number;
   if (value == layout.scale.maximum && !units.empty()) tick += " " + units;
   return tick;

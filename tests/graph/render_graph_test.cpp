@@ -112,6 +112,15 @@ TEST(RenderGraph, ThemesAndTinySizesAllDraw) {
   EXPECT_THROW(RenderGraph(picture, GraphFormat::Png), std::runtime_error);
 }
 
+TEST(RenderGraph, HugeValuesKeepTheValueAxisNarrow) {
+  GraphPicture picture = TwoDays();
+  for (GraphSample& s : picture.curve) s.value *= 1e300;
+  for (GraphEvent& e : picture.events) e.value *= 1e300;
+  const std::string svg = RenderGraph(picture, GraphFormat::Svg);
+  EXPECT_TRUE(std::regex_search(svg, std::regex(R"(>\d(\.\d+)?e\+30\d ft</text>)")));
+  EXPECT_EQ(svg.find("0000000000"), std::string::npos);
+}
+
 TEST(WithSvgText, RefusesWhatIsNotAnSvgDocument) {
   EXPECT_THROW(WithSvgText("<html></html>", {}, "x"), std::runtime_error);
   EXPECT_THROW(WithPixelDensity("GIF89a", 96), std::runtime_error);
