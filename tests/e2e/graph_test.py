@@ -310,6 +310,23 @@ class WrongArguments(unittest.TestCase):
         finally:
             shutil.rmtree(work, ignore_errors=True)
 
+    def test_values_too_large_to_draw_are_a_failure_of_the_work(self):
+        work = tempfile.mkdtemp(prefix="tide-graph-")
+        try:
+            with open(BOSTON, "rb") as f:
+                lines = f.read().split(b"\r\n")
+            lines[2:39] = [b"1E308,0"] * 37  # every amplitude the largest a file holds
+            station = os.path.join(work, "HUGE.TXT")
+            with open(station, "wb") as f:
+                f.write(b"\r\n".join(lines))
+            result = run("graph", station, "2026-12-01", "-o", os.path.join(work, "huge.png"))
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr.decode(), "tidepred graph: BOSTON MA (8443970): "
+                             "the predicted values are too large to draw\n")
+            self.assertEqual(os.listdir(work), ["HUGE.TXT"])
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+
     def test_thirty_one_days_are_drawn(self):
         work = tempfile.mkdtemp(prefix="tide-graph-")
         try:
