@@ -2,10 +2,13 @@
 // of a case (elements, orbit terms, arguments, node factors) as BuildCaseTable does it.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "calendar/parse_date.hpp"
 #include "engine/case_span.hpp"
 #include "engine/case_table.hpp"
 #include "engine/kernel.hpp"
+#include "station/station_loader.hpp"
 
 namespace tide {
 namespace {
@@ -46,6 +49,26 @@ void BM_EvaluatePrediction(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EvaluatePrediction);
+
+// A shipped station (Boston, 34 constituents with an amplitude) hour after hour
+// through a year, as the hourly table calls the kernel.
+void BM_EvaluatePredictionBostonHourly(benchmark::State& state) {
+  StationData station;
+  if (LoadStationData(std::string(TIDE_STATIONS_DIR) + "/BOSTON.TXT", station).refused) {
+    state.SkipWithError("BOSTON.TXT refused");
+    return;
+  }
+  const CaseSpan span =
+      MakeCaseSpan(ParseDate("2026/01/01").dayNumber, ParseDate("2026/12/31").dayNumber);
+  const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
+  double t = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EvaluatePrediction(table, t));
+    t += 1;
+    if (t >= span.hourCount) t = 0;
+  }
+}
+BENCHMARK(BM_EvaluatePredictionBostonHourly);
 
 void BM_CaseSetUp(benchmark::State& state) {
   const StationData station = BenchStation();

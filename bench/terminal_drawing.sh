@@ -15,7 +15,7 @@ fi
 
 work=$(mktemp -d)
 trap 'tmux -S "$work/socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-find "$here/../stations" -maxdepth 1 -type f -exec cp {} "$work/" \;
+find "$here/../stations" -maxdepth 1 -type f ! -name catalogue.csv -exec cp {} "$work/" \;
 tm() { tmux -S "$work/socket" "$@"; }
 
 # Polls the pane for a text, at most 30 s.

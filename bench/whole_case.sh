@@ -11,7 +11,7 @@ program=$(realpath "${1:-build/tidepred}")
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-find "$source_dir/stations" -maxdepth 1 -type f -exec cp {} "$work"/ \;
+find "$source_dir/stations" -maxdepth 1 -type f ! -name catalogue.csv -exec cp {} "$work"/ \;
 
 # Every byte is a key; each answer ends with CR. 2024/01/01 to 2027/09/26 is
 # 1365 days, so the case has 32760 hours.

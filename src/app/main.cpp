@@ -11,6 +11,7 @@
 
 #include "app/program.hpp"
 #include "app/run_program.hpp"
+#include "catalogue/installed_stations.hpp"
 #include "cli/run_command_line.hpp"
 #include "console/clock.hpp"
 #include "console/console.hpp"
@@ -39,6 +40,7 @@ int RunDialog() {
   tide::Console console{screen,   out,       printer,
                         printOut, *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE"))};
   tide::Program program;
+  program.folders.installed = tide::InstalledStationsFolder().value_or("").string();
   try {
     const int status = tide::RunProgram(program, console);
     frontEnd->Finish(status == kExitNormal ? tide::EndKind::Normal : tide::EndKind::Fatal);

@@ -5,6 +5,7 @@
 #include "engine/constituent_table.hpp"
 #include "products/product_case.hpp"
 #include "station/station_data.hpp"
+#include "station/station_folders.hpp"
 
 namespace tide {
 
@@ -15,6 +16,7 @@ struct Program {
   StationData station;
   CaseAstronomy astronomy;
   ConstituentTable table;
+  StationFolders folders;  // where station files are looked for
 };
 
 // What the products read of the case.

@@ -15,7 +15,7 @@ namespace tide {
 
 namespace {
 
-void ShowStationScreen(Console& console) {
+void ShowStationScreen(const Program& program, Console& console) {
   OutputChannel& out = console.out;
   DrawScreenHeading(console);
   out.LineEnd();
@@ -28,7 +28,7 @@ void ShowStationScreen(Console& console) {
   out.LineEnd();
   out.LineEnd();
   try {
-    ListStations(out);
+    ListStations(out, program.folders);
     out.LineEnd();
   } catch (const Failure& failure) {
     if (!DialogContinuesAfter(failure)) throw;
@@ -42,7 +42,8 @@ bool AskDataFile(Program& program, Console& console) {
   for (;;) {
     program.settings.dataFileName = ReadLine(console, "DATA FILE NAME = ");
     try {
-      const LoadOutcome outcome = LoadStationData(program.settings.dataFileName, program.station);
+      const LoadOutcome outcome = LoadStationData(
+          LocateStationFile(program.settings.dataFileName, program.folders), program.station);
       if (!outcome.refused) return true;
       console.out.Text(outcome.message);
       console.out.LineEnd();
@@ -71,7 +72,7 @@ void AskDates(CaseSettings& settings, Console& console) {
 
 bool RunCase(Program& program, Console& console) {
   for (;;) {
-    ShowStationScreen(console);
+    ShowStationScreen(program, console);
     if (AskDataFile(program, console)) break;
     WaitKey(console);  // after the refusal message; then the station screen again
   }

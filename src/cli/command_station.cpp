@@ -5,7 +5,7 @@
 namespace tide {
 
 CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
-  ResolvedStation station = ResolveStation(stationArgument);
+  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours);
   DisplayZone zone = ChooseDisplayZone(options, station);
   ValueUnits units = ChooseUnits(options, station.data);
   return CommandStation{std::move(station), std::move(zone), std::move(units)};

@@ -28,5 +28,6 @@ const CommandEntry& EventsCommand();
 const CommandEntry& HourlyCommand();
 const CommandEntry& AtCommand();
 const CommandEntry& GraphCommand();
+const CommandEntry& StationsCommand();
 
 }  // namespace tide

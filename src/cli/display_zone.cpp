@@ -80,15 +80,12 @@ void CheckZoneName(std::string_view name) {
 
 std::string OffsetText(int offsetSeconds) {
   const int magnitude = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
-  char text[16];
-  const int hours = magnitude / 3600;
-  const int minutes = magnitude / 60 % 60;
-  const int seconds = magnitude % 60;
-  if (seconds != 0) {
-    std::snprintf(text, sizeof text, "%c%02d:%02d:%02d", offsetSeconds < 0 ? '-' : '+', hours,
-                  minutes, seconds);
-  } else {
-    std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', hours, minutes);
+  const int parts[3] = {magnitude / 3600, magnitude / 60 % 60, magnitude % 60};
+  std::string text(1, offsetSeconds < 0 ? '-' : '+');
+  for (int i = 0; i < (parts[2] != 0 ? 3 : 2); ++i) {
+    if (i > 0) text += ':';
+    text += static_cast<char>('0' + parts[i] / 10 % 10);
+    text += static_cast<char>('0' + parts[i] % 10);
   }
   return text;
 }

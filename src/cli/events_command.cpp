@@ -22,7 +22,7 @@ constexpr std::string_view Usage =
     "\n"
     "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
     "                       or words that match one catalogue station\n"
-    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 100 years apart\n"
+    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
     "  --format FORMAT      text (default), csv (time,value,event) or json\n"
     "  --units UNITS        feet (default) or metres, for heights\n"
     "  --utc                times in UTC\n"
@@ -61,10 +61,9 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
 }  // namespace
 
 const CommandEntry& EventsCommand() {
-  static const CommandEntry entry{
-      "events", "STATION FROM [TO]",
-      "high and low waters; for currents maximum flood, maximum ebb and slack water", Usage,
-      RunEvents};
+  static const CommandEntry entry{"events", "STATION FROM [TO]",
+                                  "high and low waters, or floods, ebbs and slack", Usage,
+                                  RunEvents};
   return entry;
 }
 

@@ -128,8 +128,7 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
 
 const CommandEntry& GraphCommand() {
   static const CommandEntry entry{"graph", "STATION FROM [TO] -o FILE",
-                                  "a picture of the curve and its events as SVG, PNG or PDF", Usage,
-                                  RunGraph};
+                                  "a picture of the tide (SVG, PNG or PDF)", Usage, RunGraph};
   return entry;
 }
 

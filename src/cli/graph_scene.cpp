@@ -72,10 +72,15 @@ ClockShift ShiftOf(const DateRangeCase& range, const DisplayZone& zone) {
   };
 }
 
-std::vector<TimeInterval> NightsOf(const ResolvedStation& station, const DateRangeCase& range) {
-  if (!station.latitude || !station.longitude || !station.standardOffsetHours) return {};
-  const double startUtc = static_cast<double>(range.prediction.Start()) / SecondsPerDay -
-                          *station.standardOffsetHours / 24;
+// The case's hour 0 is 00:00 of the station's standard time: the catalogue's,
+// or the one --utc-offset gives.
+std::vector<TimeInterval> NightsOf(const ResolvedStation& station, const CaseOptions& options,
+                                   const DateRangeCase& range) {
+  const std::optional<double> offset =
+      options.utcOffsetHours ? options.utcOffsetHours : station.standardOffsetHours;
+  if (!station.latitude || !station.longitude || !offset) return {};
+  const double startUtc =
+      static_cast<double>(range.prediction.Start()) / SecondsPerDay - *offset / 24;
   return NightIntervals({*station.latitude, *station.longitude}, UnixEpochJulianDay + startUtc,
                         range.begin, range.end);
 }
@@ -115,7 +120,7 @@ GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions&
   const ClockShift shift = ShiftOf(range, station.zone);
   picture.days = DisplayedDays(range.begin, range.end, DayNumberOf(dates.from), shift);
   picture.hours = DisplayedHours(range.begin, range.end, shift);
-  picture.nights = NightsOf(station.station, range);
+  picture.nights = NightsOf(station.station, options, range);
   return picture;
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view Usage =
     "\n"
     "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
     "                       or words that match one catalogue station\n"
-    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 100 years apart\n"
+    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
     "  --step HOURS         the interval, from one minute (0.0167) to 24 hours;\n"
     "                       default 1\n"
     "  --format FORMAT      text (default), csv (time,value) or json\n"

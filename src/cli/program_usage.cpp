@@ -26,7 +26,8 @@ constexpr std::string_view Tail =
     "\n"
     "Times are the station's local standard time unless --utc or --zone is given.\n"
     "\n"
-    "Files (in the current directory):\n"
+    "Files (in the current directory; when it has no STALIST.T&C, or no file of\n"
+    "the name typed, those of the installed stations folder):\n"
     "  STALIST.T&C      the list of stations shown on the station screen\n"
     "  <data file>      a station's constants, named at \"DATA FILE NAME = \"\n"
     "\n"
@@ -35,6 +36,8 @@ constexpr std::string_view Tail =
     "                   or |command to pipe it to a command, e.g. \"|lp -o raw\"\n"
     "  TIDE_DATE        YYYY-MM-DD: the date the screen heading shows\n"
     "  NO_COLOR         not empty: no colours\n"
+    "  TIDE_STATIONS    the installed stations folder, with the catalogue\n"
+    "                   (default: share/tidepred/stations under the install prefix)\n"
     "\n"
     "Keys:\n"
     "  Enter            ends an answer\n"
@@ -46,13 +49,16 @@ constexpr std::string_view Tail =
     "file a command refuses or a failed write; 2 for a wrong argument; 3 when\n"
     "script input ends while the dialog waits for an answer.\n";
 
+// Where the commands' summaries start, so that a line keeps within 80 columns.
+constexpr std::size_t SummaryColumn = 27;
+
 }  // namespace
 
 std::string ProgramUsage() {
   std::string usage(Head);
   for (const CommandEntry& command : Commands()) {
     std::string line = "  " + std::string(command.name) + " " + std::string(command.synopsis);
-    if (line.size() < 34) line.append(34 - line.size(), ' ');
+    if (line.size() < SummaryColumn) line.append(SummaryColumn - line.size(), ' ');
     usage += line + "  " + std::string(command.summary) + "\n";
   }
   usage += Tail;

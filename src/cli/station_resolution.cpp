@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogue/installed_stations.hpp"
+#include "cli/catalogue_station.hpp"
 #include "cli/command_errors.hpp"
 #include "console/cp437.hpp"
 #include "console/failure.hpp"
+#include "station/station_folders.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
@@ -18,12 +21,6 @@ namespace {
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string Utf8Name(const std::string& cp437) {
-  std::string name;
-  for (const char c : cp437) name += Cp437ToUtf8(static_cast<std::uint8_t>(c));
-  return name;
 }
 
 // The loader says only that the file did not open; the system says why.
@@ -43,11 +40,17 @@ ResolvedStation LoadStationFile(const std::string& path) {
   } catch (const Failure& failure) {
     throw WorkFailure(path + ": " + FailureReason(failure, path));
   }
-  station.name = Utf8Name(station.data.name);
+  station.name = Cp437TextToUtf8(station.data.name);
   return station;
 }
 
 }  // namespace
+
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string utf8;
+  for (const char c : text) utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+  return utf8;
+}
 
 std::string PlainRefusal(std::string_view message) {
   constexpr std::string_view prompt = " - HIT ANY KEY TO CONTINUE";
@@ -59,10 +62,12 @@ std::string PlainRefusal(std::string_view message) {
   return plain;
 }
 
-ResolvedStation ResolveStation(std::string_view station) {
-  const std::string path(station);
+ResolvedStation ResolveStation(std::string_view station, std::optional<double> utcOffsetHours) {
+  const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
+  const StationFolders folders{installed ? installed->string() : std::string()};
+  const std::string path = LocateStationFile(std::string(station), folders);
   if (IsRegularFile(path)) return LoadStationFile(path);
-  throw UsageError("STATION '" + path + "' is not a station data file");
+  return ResolveCatalogueStation(station, utcOffsetHours);
 }
 
 }  // namespace tide

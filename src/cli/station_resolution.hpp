@@ -19,16 +19,25 @@ struct ResolvedStation {
   std::string datumName;                      // the heights' chart datum, when known
 };
 
-// STATION is, in this order: a station data file path; a catalogue id
-// ("noaa/8443970"); words that match exactly one catalogue station. A file is
-// read without looking at the catalogue. A file the program would refuse is a
-// WorkFailure with the dialog's message in plain words ("BAD.TXT: bad number
-// in line 7 of the file"); a STATION that names nothing, or several stations,
-// is a UsageError.
-ResolvedStation ResolveStation(std::string_view station);
+// STATION is, in this order: a station data file (in the current folder, else
+// in the installed stations folder, as the dialog looks for it); a catalogue
+// id ("noaa/8443970"); words that match exactly one catalogue station. A file
+// is read without looking at the catalogue. A catalogue station becomes the
+// station file `tidepred-station add` writes for it, for the standard time of
+// `utcOffsetHours` when given (as add's --utc-offset).
+//
+// A file the program would refuse is a WorkFailure with the dialog's message
+// in plain words ("BAD.TXT: bad number in line 7 of the file"), and so is a
+// damaged catalogue. A STATION that names nothing is a UsageError; one whose
+// words match several stations is a UsageError listing them.
+ResolvedStation ResolveStation(std::string_view station,
+                               std::optional<double> utcOffsetHours = std::nullopt);
 
 // The dialog's refusal message in plain words: "BAD NUMBER IN LINE 7 OF FILE
 // - HIT ANY KEY TO CONTINUE" becomes "bad number in line 7 of the file".
 std::string PlainRefusal(std::string_view message);
+
+// Code page 437 text (a station name line) in UTF-8.
+std::string Cp437TextToUtf8(std::string_view text);
 
 }  // namespace tide

@@ -4,7 +4,14 @@ namespace tide {
 
 namespace {
 
+// Two digits of a value from 0 to 99, the common case of every field but the year.
+void AppendTwo(std::string& out, int value) {
+  const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  out.append(digits, 2);
+}
+
 void AppendDigits(std::string& out, int value, int width) {
+  if (width == 2 && value >= 0 && value < 100) return AppendTwo(out, value);
   char digits[12];
   int n = 0;
   unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "astro/angles.hpp"
 
@@ -10,20 +11,27 @@ namespace tide {
 
 namespace {
 
-// The sines and cosines are taken group by group, each group one sixteenth of a turn:
-// the math library picks its method by the argument's range, and arguments in table
-// order keep its branches mispredicted, which costs about a third of the time. Every
-// sine and cosine depends on its own argument only, and the sums still run in table
-// order, so the results are bit for bit those of a single pass.
-constexpr std::size_t AngleGroups = 16;
+// One sincos per constituent: the C library computes the sine and the cosine of
+// an argument in one pass, with the same bits as its sin and cos (checked on
+// well over a billion arguments, and by the kernel's tests against separate
+// sin and cos calls).
+//
+// The sincos calls go group by group, each group an eighth of a turn: the library
+// picks its method by the argument's range and octant, and arguments in table
+// order keep its branches mispredicted (the kernel took 1.7 times as long
+// without the groups). Eighths measured about 6% faster than sixteenths, and
+// faster than quarters or groups at the library's own range limits. Every sine
+// and cosine depends on its own argument only, and the sums still run in table
+// order, so the results are bit for bit those of one pass.
+constexpr std::size_t AngleGroups = 8;
+
+struct SineCosine {
+  double sine;
+  double cosine;
+};
 
 // Indexed by constituent number (0 unused); only rows with an amplitude are filled.
-using RowValues = std::array<double, ConstituentCount + 1>;
-
-struct RowAngles {
-  RowValues sine;
-  RowValues cosine;
-};
+using RowSines = std::array<SineCosine, ConstituentCount + 1>;
 
 // The reduction may round to exactly 2 pi (or a hair below 0): clamp to the end groups.
 std::size_t AngleGroup(double a) {
@@ -35,24 +43,25 @@ std::size_t AngleGroup(double a) {
   return static_cast<std::size_t>(sector);
 }
 
-void ComputeAngles(const ConstituentTable& table, HoursSinceStart t, RowAngles& angles) {
-  RowValues a;
-  std::array<std::array<int, ConstituentCount>, AngleGroups> members;
-  std::array<std::size_t, AngleGroups> memberCount{};
+void ComputeSines(const ConstituentTable& table, HoursSinceStart t, RowSines& sines) {
+  std::array<double, ConstituentCount + 1> angle;
+  // Constituent numbers (at most 37) by group, in table order within a group.
+  std::array<std::array<std::uint8_t, ConstituentCount>, AngleGroups> members;
+  std::array<std::uint8_t, AngleGroups> memberCount{};
   for (int k = 1; k <= ConstituentCount; ++k) {
     const ConstituentRow& row = table.rows[k];
     if (row.fH == 0) continue;  // a zero amplitude costs nothing
     const auto n = static_cast<std::size_t>(k);
     // Reduced first: speed times hours reaches thousands of radians in a long case.
-    a[n] = ReduceRadians(row.speed * t + row.phase);
-    const std::size_t group = AngleGroup(a[n]);
-    members[group][memberCount[group]++] = k;
+    angle[n] = ReduceRadians(row.speed * t + row.phase);
+    const std::size_t group = AngleGroup(angle[n]);
+    members[group][memberCount[group]++] = static_cast<std::uint8_t>(k);
   }
   for (std::size_t group = 0; group < AngleGroups; ++group) {
-    for (std::size_t j = 0; j < memberCount[group]; ++j) {
-      const auto n = static_cast<std::size_t>(members[group][j]);
-      angles.sine[n] = std::sin(a[n]);
-      angles.cosine[n] = std::cos(a[n]);
+    const std::size_t count = memberCount[group];
+    for (std::size_t j = 0; j < count; ++j) {
+      const std::size_t n = members[group][j];
+      ::sincos(angle[n], &sines[n].sine, &sines[n].cosine);
     }
   }
 }
@@ -60,8 +69,8 @@ void ComputeAngles(const ConstituentTable& table, HoursSinceStart t, RowAngles& 
 }  // namespace
 
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) {
-  RowAngles angles;
-  ComputeAngles(table, t, angles);
+  RowSines sines;
+  ComputeSines(table, t, sines);
 
   double S = 0;
   double rate = 0;
@@ -70,9 +79,9 @@ Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) 
     const ConstituentRow& row = table.rows[k];
     if (row.fH == 0) continue;
     const auto n = static_cast<std::size_t>(k);
-    const double c = row.fH * angles.cosine[n];
+    const double c = row.fH * sines[n].cosine;
     S = S + c;
-    rate = rate - row.fH * row.speed * angles.sine[n];
+    rate = rate - row.fH * row.speed * sines[n].sine;
     acceleration = acceleration - row.speed * row.speed * c;
   }
   // Square-root currents: only the value passes through the signed root; its rate and

@@ -76,9 +76,13 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
   if (!change) return std::nullopt;
   const Refinement newton = RefineByNewton(curve, change->hi);
   const HoursSinceStart t = newton.point.time;
-  if (newton.converged && change->lo + RefinementTolerance < t && t <= change->hi.time) {
-    return newton.point;
-  }
+  // The bracket holds the root only to the refinement's own precision: a root
+  // a hair before the last walk point with the old sign, or a hair after the
+  // first with the new one, is still this sign change's. What must never come
+  // back is the turning point the search started from.
+  const bool inBracket =
+      change->lo - RefinementTolerance < t && t <= change->hi.time + RefinementTolerance;
+  if (newton.converged && inBracket && t > from + RefinementTolerance) return newton.point;
   return BisectSignChange(curve, *change);
 }
 

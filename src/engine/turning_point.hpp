@@ -62,9 +62,10 @@ Refinement RefineByNewton(const Curve& curve, const CurvePoint& start);
 CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
 
 // The next turning point after `from`, given the reference rate whose sign the
-// rate starts with: the Newton result when it converged strictly inside the
-// bracket (more than 0.005 hours after its start), else the bisection's.
-// Nothing when the walk passes `walkLimit` without a sign change.
+// rate starts with: the Newton result when it converged within the walk's
+// bracket widened by 0.005 hours at both ends (lo - 0.005 < T <= hi + 0.005)
+// and more than 0.005 hours after `from`, else the bisection's. Nothing when
+// the walk passes `walkLimit` without a sign change.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit);
 
@@ -77,11 +78,11 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // Stop rule: Next() searches only while the point before (or `from`, for the
 // first) lies before `stopAt`. So the last point given may lie beyond stopAt:
 // it is the first one found at or after it, and (stopAt being no later than
-// walkLimit) lies at most one walk step, 1.5 hours, beyond walkLimit. After
-// that, or once a walk has passed walkLimit without a sign change, Next()
-// gives nothing, now and ever after. For a case: from 0, stopAt the hour
-// count, walkLimit the hour count plus WalkOverrun; the highs and lows print
-// every point given.
+// walkLimit) lies at most one walk step and the refinement's tolerance, 1.505
+// hours, beyond walkLimit. After that, or once a walk has passed walkLimit
+// without a sign change, Next() gives nothing, now and ever after. For a case:
+// from 0, stopAt the hour count, walkLimit the hour count plus WalkOverrun;
+// the highs and lows print every point given.
 class TurningPointSearch {
  public:
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,

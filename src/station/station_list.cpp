@@ -10,8 +10,8 @@
 
 namespace tide {
 
-void ListStations(OutputChannel& out) {
-  std::optional<std::string> bytes = ReadFileBytes(StationListFileName);
+void ListStations(OutputChannel& out, const StationFolders& folders) {
+  std::optional<std::string> bytes = ReadFileBytes(LocateStationFile(StationListFileName, folders));
   if (!bytes) throw Failure{failure_code::FileNotFound, failure_location::OpenStationList};
   ItemReader reader(std::move(*bytes));
   while (!reader.AtEnd()) {

@@ -63,10 +63,14 @@ void ReadItems(ItemReader& reader, StationData& station) {
 LoadOutcome LoadStationData(const std::string& fileName, StationData& station) {
   std::optional<std::string> bytes = ReadFileBytes(fileName);
   if (!bytes) throw Failure{failure_code::FileNotFound, failure_location::OpenStationData};
-  if (static_cast<long>(bytes->size()) < MinimumStationFileBytes) {
+  return LoadStationBytes(std::move(*bytes), station);
+}
+
+LoadOutcome LoadStationBytes(std::string bytes, StationData& station) {
+  if (static_cast<long>(bytes.size()) < MinimumStationFileBytes) {
     return Refused(NotEnoughDataMessage);
   }
-  ItemReader reader(std::move(*bytes));
+  ItemReader reader(std::move(bytes));
   StationData loaded;
   try {
     ReadItems(reader, loaded);

@@ -24,4 +24,8 @@ inline constexpr const char* NotEnoughDataMessage =
 // its last item raises Failure 62.
 LoadOutcome LoadStationData(const std::string& fileName, StationData& station);
 
+// The same for a file's bytes already in memory (no size check against a
+// file name, the refusals and failures as above).
+LoadOutcome LoadStationBytes(std::string bytes, StationData& station);
+
 }  // namespace tide

@@ -51,6 +51,15 @@ class Help(unittest.TestCase):
             for option in set(re.findall(r"--[a-z][a-z-]*", help_text)):
                 self.assertRegex(manual, rf"\n\.B[IR]? {option}\b", (command, option))
 
+    def test_every_help_line_fits_80_columns(self):
+        _, usage, _ = run(["--help"], ts.STATIONS_DIR)
+        block = usage.split("Commands")[1].split("\n\n")[0]
+        texts = [usage] + [run([c, "--help"], ts.STATIONS_DIR)[1]
+                           for c in re.findall(r"^  (\w+) ", block, re.M)]
+        for text in texts:
+            for line in text.splitlines():
+                self.assertLessEqual(len(line), 80, line)
+
     def test_version(self):
         status, out, _ = run(["--version"], ts.STATIONS_DIR)
         self.assertEqual(status, 0)
@@ -111,7 +120,8 @@ class UsageErrors(unittest.TestCase):
         (["at", "BOSTON.TXT", "1950-01-01T00:00", "2050-01-01T00:00"],
          "tidepred at: the first DATETIME to the last spans more than 100 years"),
         (["events", "NOWHERE.TXT", "2026-07-01"],
-         "tidepred events: STATION 'NOWHERE.TXT' is not a station data file"),
+         "tidepred events: STATION 'NOWHERE.TXT' is no station file, catalogue id or name of a "
+         "catalogue station"),
     ]
 
     def test_every_wrong_argument_is_one_line_and_status_2(self):

@@ -245,6 +245,7 @@ def run_session(program, work, number):
     if printer:
         env["TIDE_PRINTER"] = printer
     env["TIDE_DATE"] = "2026-12-22"
+    env["TIDE_STATIONS"] = ts.NO_INSTALLED_STATIONS
     env["ASAN_OPTIONS"] = f"detect_leaks=1:exitcode={ASAN_EXIT}"
     env["UBSAN_OPTIONS"] = f"print_stacktrace=1:halt_on_error=1:exitcode={UBSAN_EXIT}"
     folder = os.path.join(work, f"s{number}")

@@ -69,13 +69,20 @@ class Run:
         return self.find(lambda s: any(text in r for r in s.rows))
 
 
+# An installed stations folder that does not exist: the dialog then reads only
+# its current folder, as the tests expect unless they name another.
+NO_INSTALLED_STATIONS = "/nonexistent/tidepred/stations"
+
+
 def make_workdir(stations=True):
     """A fresh folder holding copies of the shipped stations (or nothing)."""
     work = tempfile.mkdtemp(prefix="tide-e2e-")
     if stations:
         for name in os.listdir(STATIONS_DIR):
-            if os.path.isfile(os.path.join(STATIONS_DIR, name)):  # not the constants/ folder
-                shutil.copy(os.path.join(STATIONS_DIR, name), work)
+            path = os.path.join(STATIONS_DIR, name)
+            # not the constants/ folder, nor the catalogue, which the dialog never reads
+            if os.path.isfile(path) and name != "catalogue.csv":
+                shutil.copy(path, work)
     return work
 
 
@@ -87,6 +94,7 @@ def run(program, keys, cwd, env=None, timeout=60):
     full_env["TIDE_DATE"] = "2026-12-22"
     full_env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
     full_env.pop("TIDE_PRINTER", None)
+    full_env["TIDE_STATIONS"] = NO_INSTALLED_STATIONS
     if env:
         full_env.update(env)
     proc = subprocess.run([program], input=keys, cwd=cwd, env=full_env,

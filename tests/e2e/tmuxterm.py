@@ -61,7 +61,8 @@ class Terminal:
         self.width = width
         self.height = height
         settings = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "TIDE_DATE": "2026-12-22",
-                    "NO_COLOR": None, "TIDE_PRINTER": None, "ASAN_OPTIONS": "detect_leaks=0"}
+                    "NO_COLOR": None, "TIDE_PRINTER": None, "ASAN_OPTIONS": "detect_leaks=0",
+                    "TIDE_STATIONS": "/nonexistent/tidepred/stations"}
         settings.update(env or {})
         exports = " ".join(f"{k}={quote(v)}" for k, v in settings.items() if v is not None)
         unset = " ".join(f"-u {k}" for k, v in settings.items() if v is None)
@@ -201,6 +202,7 @@ def make_workdir():
     atexit.register(shutil.rmtree, work, True)
     stations = os.path.join(SOURCE_DIR, "stations")
     for name in os.listdir(stations):
-        if os.path.isfile(os.path.join(stations, name)):  # not the constants/ folder
+        # not the constants/ folder, nor the catalogue, which the dialog never reads
+        if os.path.isfile(os.path.join(stations, name)) and name != "catalogue.csv":
             shutil.copy(os.path.join(stations, name), work)
     return work

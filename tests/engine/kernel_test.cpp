@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 
 #include "astro/angles.hpp"
+#include "calendar/parse_date.hpp"
+#include "engine/case_span.hpp"
+#include "engine/case_table.hpp"
+#include "station/station_loader.hpp"
 
 namespace tide {
 namespace {
@@ -146,6 +155,102 @@ TEST(EvaluatePrediction, AgreesInEveryBitWithASinglePassInTableOrder) {
       ASSERT_EQ(p.acceleration, expected.acceleration) << kind << " at " << t;
     }
   }
+}
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The kernel takes each constituent's sine and cosine from one sincos call. The
+// C library's sincos must give the bits of its sin and cos, on this machine's
+// library: arguments in the reduced range, around its edges, beyond it and huge.
+TEST(Sincos, GivesTheBitsOfSinAndCos) {
+  std::mt19937_64 random(20261222);
+  std::uniform_real_distribution<double> turn(0.0, TwoPi);
+  std::uniform_real_distribution<double> exponent(-30.0, 300.0);
+  std::vector<double> arguments = {0.0, -0.0, 1e-300, TwoPi, Pi, Pi / 2, 3 * Pi / 2, -1e-20};
+  for (int k = 0; k < 1000000; ++k) arguments.push_back(turn(random));
+  for (int k = 0; k < 100000; ++k) arguments.push_back(-turn(random));
+  for (int k = 0; k < 100000; ++k) arguments.push_back(std::pow(10.0, exponent(random)));
+  for (const double edge : {0.0, Pi / 4, Pi / 2, Pi, 3 * Pi / 2, TwoPi}) {
+    for (const double direction : {10.0, -10.0}) {
+      double x = edge;
+      for (int k = 0; k < 1000; ++k) {
+        x = std::nextafter(x, direction);
+        arguments.push_back(x);
+      }
+    }
+  }
+  int differing = 0;
+  for (const double x : arguments) {
+    double sine;
+    double cosine;
+    ::sincos(x, &sine, &cosine);
+    if (!SameBits(sine, std::sin(x)) || !SameBits(cosine, std::cos(x))) {
+      if (++differing <= 5) ADD_FAILURE() << "sincos differs from sin and cos at " << x;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << arguments.size() << " arguments";
+}
+
+// The sum written out from its description: every sine in table order, then every
+// cosine (separate loops, so that no compiler joins them into sincos calls), then
+// the sums in table order.
+Prediction SeparateSinesAndCosines(const ConstituentTable& table, double t) {
+  std::array<double, ConstituentCount + 1> a{};
+  std::array<double, ConstituentCount + 1> sine{};
+  std::array<double, ConstituentCount + 1> cosine{};
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const ConstituentRow& row = table.rows[k];
+    if (row.fH != 0) a[static_cast<std::size_t>(k)] = ReduceRadians(row.speed * t + row.phase);
+  }
+  for (std::size_t k = 1; k < a.size(); ++k) sine[k] = std::sin(a[k]);
+  for (std::size_t k = 1; k < a.size(); ++k) cosine[k] = std::cos(a[k]);
+  double S = 0, rate = 0, acceleration = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const ConstituentRow& row = table.rows[k];
+    if (row.fH == 0) continue;
+    const double c = row.fH * cosine[static_cast<std::size_t>(k)];
+    S = S + c;
+    rate = rate - row.fH * row.speed * sine[static_cast<std::size_t>(k)];
+    acceleration = acceleration - row.speed * row.speed * c;
+  }
+  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  return {S + table.z0, rate, acceleration};
+}
+
+// The shipped stations and the square-root current fixture, over cases far apart,
+// at times spread irregularly over a year and beyond either end, and at huge times.
+TEST(EvaluatePrediction, GivesTheBitsOfSeparateSinesAndCosinesOnRealStations) {
+  const std::string shipped = std::string(TIDE_STATIONS_DIR) + "/";
+  const std::string stations[] = {
+      shipped + "BOSTON.TXT", shipped + "CHASHARB.TXT", shipped + "PENSACOL.TXT",
+      shipped + "SEATTLE.TXT",
+      std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/products/SQRTCUR.TXT"};
+  std::mt19937_64 random(37);
+  std::uniform_real_distribution<double> hours(-48.0, 366.0 * 24 + 48.0);
+  int evaluations = 0;
+  for (const std::string& name : stations) {
+    StationData station;
+    ASSERT_FALSE(LoadStationData(name, station).refused) << name;
+    for (const char* start : {"1905/03/01", "2026/01/01", "2098/07/15"}) {
+      const DayNumber startDay = ParseDate(start).dayNumber;
+      const CaseSpan span = MakeCaseSpan(startDay, startDay + 365);
+      const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
+      std::vector<double> times = {0.0, -1e-9, 1e6, 1e12, -3e15, 1.7e308};
+      for (int k = 0; k < 8000; ++k) times.push_back(hours(random));
+      for (const double t : times) {
+        const Prediction p = EvaluatePrediction(table, t);
+        const Prediction expected = SeparateSinesAndCosines(table, t);
+        ASSERT_TRUE(SameBits(p.height, expected.height)) << name << " " << start << " at " << t;
+        ASSERT_TRUE(SameBits(p.rate, expected.rate)) << name << " " << start << " at " << t;
+        ASSERT_TRUE(SameBits(p.acceleration, expected.acceleration))
+            << name << " " << start << " at " << t;
+        ++evaluations;
+      }
+    }
+  }
+  EXPECT_EQ(evaluations, 5 * 3 * 8006);
 }
 
 }  // namespace

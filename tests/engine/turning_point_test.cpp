@@ -121,6 +121,81 @@ TEST(TurningPoint, NewtonResultOutsideTheBracketIsReplacedByBisection) {
   EXPECT_NEAR(point->time, 2.0, 0.0025);
 }
 
+// A rate of t - root with acceleration 1: Newton lands on the root exactly.
+Curve LinearRate(double root) {
+  return [root](HoursSinceStart t) { return Prediction{0, t - root, 1}; };
+}
+
+TEST(TurningPoint, KeepsANewtonRootAHairAfterTheLastWalkPointWithTheOldSign) {
+  // Walk points 1.5, 3.0 (still below the root), 4.5: the root lies 0.0005 h
+  // after the bracket's start, where halving the bracket would move it.
+  const Curve curve = LinearRate(3.0005);
+  const std::optional<SignChange> change = WalkToSignChange(curve, 0, -1, 100);
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(change->lo, 3.0);
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, -1, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_NEAR(point->time, 3.0005, 1e-12);
+  EXPECT_GT(std::fabs(BisectSignChange(curve, *change).time - 3.0005), 1e-4);
+}
+
+TEST(TurningPoint, KeepsANewtonRootAHairBeyondTheFirstWalkPointWithTheNewSign) {
+  // Rate (t - 3.7)(t - 4.503): the walk's sign change is [3.0, 4.5]; Newton
+  // from 4.5 converges on 4.503, within the search's 0.005 hours of the
+  // bracket, and the step-by-step search gives that root too.
+  const Curve curve = [](HoursSinceStart t) {
+    return Prediction{0, (t - 3.7) * (t - 4.503), 2 * t - 3.7 - 4.503};
+  };
+  const std::optional<SignChange> change = WalkToSignChange(curve, 0, 1, 100);
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(change->hi.time, 4.5);
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, 1, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_EQ(point->time, RefineByNewton(curve, change->hi).point.time);
+  EXPECT_GT(point->time, 4.5);
+  EXPECT_NEAR(point->time, 4.503, 1e-4);
+}
+
+// M2 with two fast overtides (found by a random search): from the turning point
+// at t0, the first walk step already changes sign, and Newton from there
+// converges back on t0 itself. The step-by-step search would give t0 again and
+// again; the turning point of the bracket comes from bisection.
+Prediction WaveThatTurnsBack(HoursSinceStart t) {
+  struct Wave {
+    double amplitude, speed, phase;
+  };
+  constexpr Wave waves[] = {{1.0, 0.5059, 3.0816505081178716},
+                            {0.15147905551698623, 3.0351, 2.6091709007492825},
+                            {0.17174748627339598, 2.5293, 5.372576626008867}};
+  Prediction p;
+  for (const Wave& w : waves) {
+    const double a = w.speed * t + w.phase;
+    p.height += w.amplitude * std::cos(a);
+    p.rate -= w.amplitude * w.speed * std::sin(a);
+    p.acceleration -= w.amplitude * w.speed * w.speed * std::cos(a);
+  }
+  return p;
+}
+
+TEST(TurningPoint, NeverGivesBackTheTurningPointItStartedFrom) {
+  const Curve curve = WaveThatTurnsBack;
+  const double t0 = 24.738931466790937;  // a root of the rate, bisected to the last bit
+  ASSERT_NE(Sign(curve(t0 - 1e-9).rate), Sign(curve(t0 + 1e-9).rate));
+  const double reference = curve(t0).acceleration * ReferenceInterval;
+  const std::optional<SignChange> change = WalkToSignChange(curve, t0, reference, 100);
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(change->lo, t0);  // the first step changed the sign
+  const Refinement newton = RefineByNewton(curve, change->hi);
+  ASSERT_TRUE(newton.converged);
+  ASSERT_LT(std::fabs(newton.point.time - t0), 1e-5);
+
+  const std::optional<CurvePoint> point = FindTurningPoint(curve, t0, reference, 100);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_GT(point->time, t0 + RefinementTolerance);
+  EXPECT_LE(point->time, change->hi.time);
+  EXPECT_NE(Sign(curve(point->time - 0.0025).rate), Sign(curve(point->time + 0.0025).rate));
+}
+
 TEST(TurningPoint, ConstantCurveEndsTheWalkPastItsLimit) {
   int evaluations = 0;
   const Curve curve = [&evaluations](HoursSinceStart) {

@@ -246,6 +246,28 @@ TEST(HighsAndLows, TheLastSearchRunsPastTheEndOfTheCase) {
   EXPECT_EQ(points[points.size() - 2].date, "2026/12/01");
 }
 
+TEST(HighsAndLows, OneConstituentS2StationTurnsAtTheSameMinutesEveryDay) {
+  // S2 alone (30 degrees an hour, V0+u 0) with epoch 0.27 degrees turns at 6k -
+  // 0.009 hours; with the 0.00833-hour addend that is minute 59 of the hour
+  // before: 05:59 low, 11:59 high, 17:59 low, 23:59 high on every day (hand
+  // computation), the first after the case on the day after. The walk points
+  // fall on the turning points here, where a bisection would move them to the
+  // next minute.
+  CaseRecord program;
+  SetUpCase(program, std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/products/S2ONLY.TXT",
+            "2026/12/01", "2026/12/03");
+  const std::vector<PrintedTurningPoint> points =
+      ParseTurningPoints(RunProduct(program, true).printed);
+  ASSERT_EQ(points.size(), 13u);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const std::string day = "2026/12/0" + std::to_string(1 + k / 4);
+    EXPECT_EQ(points[k].date, day) << "turning point " << k;
+    EXPECT_EQ(points[k].hours, 5 + 6 * static_cast<int>(k % 4)) << "turning point " << k;
+    EXPECT_EQ(points[k].minutes, 59) << "turning point " << k;
+    EXPECT_EQ(points[k].value, k % 2 == 0 ? -1.0 : 1.0) << "turning point " << k;
+  }
+}
+
 TEST(HighsAndLows, QuitStopsAtOnceWithAFormFeedOnlyWhenPrinting) {
   for (const bool print : {true, false}) {
     for (const int k : {1, 3, 6}) {

@@ -7,8 +7,8 @@
 
 #include "astro/angles.hpp"
 #include "astro/constituent_arguments.hpp"
-#include "constituent_spellings.hpp"
-#include "station_file_values.hpp"
+#include "catalogue/constituent_spellings.hpp"
+#include "catalogue/station_file_values.hpp"
 #include "support/case_fixture.hpp"
 #include "tool_error.hpp"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/station_file_values.hpp"
 #include "station/file_bytes.hpp"
 #include "station/item_reader.hpp"
 #include "station/station_list.hpp"
 #include "station/temp_folder.hpp"
-#include "station_file_values.hpp"
 #include "station_tool.hpp"
 #include "support/test_console.hpp"
 

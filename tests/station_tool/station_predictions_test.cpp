@@ -6,11 +6,11 @@
 
 #include "astro/angles.hpp"
 #include "atomic_write.hpp"
+#include "catalogue/station_file_values.hpp"
 #include "constants_table.hpp"
 #include "engine/kernel.hpp"
 #include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
-#include "station_file_values.hpp"
 #include "station_import.hpp"
 #include "support/case_fixture.hpp"
 

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "astro/angles.hpp"
 #include "astro/constituent_arguments.hpp"
-#include "constituent_spellings.hpp"
+#include "catalogue/constituent_spellings.hpp"
 #include "tool_error.hpp"
 
 namespace tide {
@@ -17,19 +16,6 @@ void Require(bool condition, const std::string& what) {
 
 bool IsHeights(const ImportOptions& options) {
   return options.kind == 0;
-}
-
-double Feet(double amplitude, AmplitudeUnits units) {
-  return units == AmplitudeUnits::Metres ? amplitude / MetresPerFoot : amplitude;
-}
-
-double FileEpoch(double phase, const ImportOptions& options, int k) {
-  double kappaPrime = phase;
-  if (options.phase == PhaseReference::Greenwich) {
-    kappaPrime = phase + ConstituentSpellings[k].speedDegreesPerHour * *options.utcOffset;
-  }
-  // The program adds the file's epoch to V0+u; a phase lag is subtracted.
-  return ReduceDegrees(-kappaPrime) + 0.0;
 }
 
 }  // namespace
@@ -89,8 +75,8 @@ ImportResult ImportConstants(const ConstantsTable& table, const ImportOptions& o
           AtLine(table.fileName, row.line, "the amplitude of " + name + " is negative")};
     }
     givenOnLine[*k] = row.line;
-    values.amplitude[*k] = Feet(row.amplitude, options.units);
-    values.epoch[*k] = FileEpoch(row.phase, options, *k);
+    values.amplitude[*k] = FileAmplitude(row.amplitude, options.units);
+    values.epoch[*k] = FileEpoch(row.phase, options.phase, options.utcOffset.value_or(0), *k);
   }
   for (int k = 1; k <= ConstituentCount; ++k) {
     if (givenOnLine[k] == 0) result.missing.push_back(k);

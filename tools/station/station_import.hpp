@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/published_constants.hpp"
+#include "catalogue/station_file_values.hpp"
 #include "constants_table.hpp"
-#include "station_file_values.hpp"
 
 namespace tide {
-
-enum class AmplitudeUnits { Unset, Feet, Metres, Knots };
-enum class PhaseReference { Unset, Local, Greenwich };
-
-inline constexpr double MetresPerFoot = 0.3048;
 
 struct ImportOptions {
   std::string name;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalogue/station_file_values.hpp"
 #include "console/failure.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
-#include "station_file_values.hpp"
 #include "tool_error.hpp"
 
 namespace tide {

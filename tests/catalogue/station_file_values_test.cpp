@@ -1,10 +1,8 @@
-#include "station_file_values.hpp"
+#include "catalogue/station_file_values.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "tool_error.hpp"
 
 namespace tide {
 namespace {
@@ -63,7 +61,7 @@ TEST(QuoteForItemReader, QuotesOnlyWhatTheReaderWouldCut) {
   }
   StationFileValues values;
   values.name = "A, \"B\"";
-  EXPECT_THROW(FormatStationFile(values), ToolError);
+  EXPECT_THROW(FormatStationFile(values), StationFileError);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "constituent_spellings.hpp"
+#include "catalogue/constituent_spellings.hpp"
 
 #include <cctype>
 

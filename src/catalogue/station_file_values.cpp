@@ -1,10 +1,9 @@
-#include "station_file_values.hpp"
+#include "catalogue/station_file_values.hpp"
 
 #include <cmath>
 #include <cstdio>
 
 #include "station/item_reader.hpp"
-#include "tool_error.hpp"
 
 namespace tide {
 
@@ -48,7 +47,7 @@ NameLine QuoteForItemReader(const std::string& name) {
 
 std::string FormatStationFile(const StationFileValues& values) {
   const NameLine name = QuoteForItemReader(values.name);
-  if (!name.error.empty()) throw ToolError{name.error};
+  if (!name.error.empty()) throw StationFileError(name.error);
   const std::string lineEnd = "\r\n";
   std::string file;
   file += Fixed(values.floodAzimuth, 1) + "," + Fixed(values.ebbAzimuth, 1) + lineEnd;

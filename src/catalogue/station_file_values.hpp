@@ -1,10 +1,16 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "core/constituent_count.hpp"
 
 namespace tide {
+
+// A name the station file cannot hold.
+struct StationFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // A station data file's values as written in it: epochs with the file's sign
 // (the negative of the phase lag kappa'), amplitudes in feet or knots.
@@ -21,8 +27,8 @@ struct StationFileValues {
 // The 40 CR LF lines, with the decimals of the shipped files: azimuths to 0.1
 // degree, Z0 and amplitudes to 0.001, epochs to 0.01 degree in 0 to 360 (a
 // missing constituent, amplitude and epoch both 0, as "0.000,0"). A name with
-// a comma is put in double quotes. Throws ToolError for a name the file cannot
-// hold.
+// a comma is put in double quotes. Throws StationFileError for a name the
+// file cannot hold.
 std::string FormatStationFile(const StationFileValues& values);
 
 // The name as line 40 (or a list line) must hold it for the item reader to

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "catalogue/catalogue.hpp"
+#include "catalogue/station_file_values.hpp"
+#include "station/station_data.hpp"
+
+namespace tide {
+
+// The station file's name line for a catalogue station, in code page 437:
+// the name in upper case without parentheses, the region (its code where it
+// has one of letters), CURRENT for a current station, and the source's
+// station id in parentheses: "BOSTON MA (8443970)".
+std::string StationNameLine(const CatalogueStation& station);
+
+// The station file's values, by the conversion that the import of a
+// published table does: metres to feet, Greenwich phases to epochs on local
+// standard time with the catalogue's standard-time offset (or utcOffsetHours
+// when given), Z0 likewise in feet (knots for a current). A constituent the
+// catalogue leaves empty is written as absent (amplitude and epoch 0).
+StationFileValues ToStationFileValues(const CatalogueStation& station,
+                                      std::optional<double> utcOffsetHours = std::nullopt);
+
+// The bytes of the station file that `tidepred-station add` writes.
+std::string StationFileBytes(const CatalogueStation& station,
+                             std::optional<double> utcOffsetHours = std::nullopt);
+
+// The station as the dialog holds it after loading that file: the file's
+// bytes read back by the program's loader, so every value is the one a load
+// of the written file gives.
+StationData ToStationData(const CatalogueStation& station,
+                          std::optional<double> utcOffsetHours = std::nullopt);
+
+}  // namespace tide

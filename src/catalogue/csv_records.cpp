@@ -1,0 +1,85 @@
+#include "catalogue/csv_records.hpp"
+
+#include <array>
+
+#include "catalogue/catalogue_error.hpp"
+
+namespace tide {
+
+bool CsvRecords::AtRecordEnd() const {
+  if (position_ >= text_.size()) return true;
+  const char c = text_[position_];
+  return c == '\n' || (c == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n');
+}
+
+void CsvRecords::TakeRecordEnd() {
+  if (position_ >= text_.size()) return;
+  position_ += text_[position_] == '\r' ? 2 : 1;
+  ++line_;
+}
+
+std::string_view CsvRecords::ReadQuoted(CsvRecord& record) {
+  const int startLine = line_;
+  std::string& field = record.unquoted.emplace_back();
+  ++position_;  // the opening quote
+  for (;;) {
+    if (position_ >= text_.size()) {
+      throw CatalogueError(fileName_, startLine, "a quoted field is not closed");
+    }
+    const char c = text_[position_++];
+    if (c == '\n') ++line_;
+    if (c != '"') {
+      field += c;
+    } else if (position_ < text_.size() && text_[position_] == '"') {
+      field += '"';
+      ++position_;
+    } else {
+      break;
+    }
+  }
+  if (!AtRecordEnd() && text_[position_] != ',') {
+    throw CatalogueError(fileName_, line_, "text after the closing quote of a field");
+  }
+  return field;
+}
+
+namespace {
+
+// The bytes that may end a plain field, or are wrong in one: one look-up a
+// byte instead of four comparisons, over megabytes.
+constexpr std::array<bool, 256> PlainFieldStops = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {',', '\n', '\r', '"'}) stops[c] = true;
+  return stops;
+}();
+
+}  // namespace
+
+std::string_view CsvRecords::ReadPlain() {
+  const std::size_t start = position_;
+  for (; position_ < text_.size(); ++position_) {
+    const auto c = static_cast<unsigned char>(text_[position_]);
+    if (!PlainFieldStops[c]) continue;
+    if (c == ',' || c == '\n' || (c == '\r' && AtRecordEnd())) break;
+    if (c == '"') throw CatalogueError(fileName_, line_, "a double quote inside an unquoted field");
+  }
+  return text_.substr(start, position_ - start);
+}
+
+bool CsvRecords::Next(CsvRecord& record) {
+  while (position_ < text_.size() && AtRecordEnd()) TakeRecordEnd();  // blank lines
+  record.fields.clear();
+  record.unquoted.clear();
+  if (position_ >= text_.size()) return false;
+  record.line = line_;
+  for (;;) {
+    const bool quoted = position_ < text_.size() && text_[position_] == '"';
+    record.fields.push_back(quoted ? ReadQuoted(record) : ReadPlain());
+    if (AtRecordEnd()) break;
+    ++position_;  // the comma
+  }
+  TakeRecordEnd();
+  return true;
+}
+
+}  // namespace tide

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tide {
+
+// One record of a CSV text (RFC 4180): its fields, unquoted, and the line it
+// starts on. The fields view the text, or the record's own copies of quoted
+// fields; they stay valid until the next record is read into it.
+struct CsvRecord {
+  int line = 0;
+  std::vector<std::string_view> fields;
+  std::deque<std::string> unquoted;  // quoted fields without their quotes
+};
+
+// Reads the records of a CSV text one by one. Fields are separated by commas;
+// a record ends at CR LF or a lone LF; a field in double quotes may hold
+// commas, line ends and doubled quotes. A blank line is skipped.
+class CsvRecords {
+ public:
+  CsvRecords(std::string_view text, std::string fileName)
+      : text_(text), fileName_(std::move(fileName)) {}
+
+  // The next record into `record` (its storage reused); false at the end.
+  // Throws CatalogueError for a quote that is not closed, a quote inside an
+  // unquoted field or stray text after a closing quote.
+  bool Next(CsvRecord& record);
+
+ private:
+  std::string_view ReadQuoted(CsvRecord& record);
+  std::string_view ReadPlain();
+  bool AtRecordEnd() const;
+  void TakeRecordEnd();
+
+  std::string_view text_;
+  std::string fileName_;
+  std::size_t position_ = 0;
+  int line_ = 1;
+};
+
+}  // namespace tide

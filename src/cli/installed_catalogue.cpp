@@ -1,0 +1,32 @@
+#include "cli/installed_catalogue.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "catalogue/catalogue_error.hpp"
+#include "catalogue/installed_stations.hpp"
+#include "cli/command_errors.hpp"
+
+namespace tide {
+
+Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent content) {
+  const std::optional<std::filesystem::path> folder = InstalledStationsFolder();
+  if (!folder) {
+    throw UsageError(what +
+                     ", and no installed stations folder holds a catalogue (set "
+                     "TIDE_STATIONS to the folder of " +
+                     std::string(CatalogueFileName) + ")");
+  }
+  const std::filesystem::path path = InstalledCataloguePath(*folder);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw UsageError(what + ", and there is no catalogue " + path.string());
+  }
+  try {
+    return ReadCatalogue(path.string(), content);
+  } catch (const CatalogueError& failure) {
+    throw WorkFailure(failure.what());
+  }
+}
+
+}  // namespace tide

@@ -1,0 +1,118 @@
+#include "catalogue/catalogue_conversion.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "station/file_bytes.hpp"
+#include "station/item_reader.hpp"
+#include "station/station_loader.hpp"
+
+namespace tide {
+namespace {
+
+const Catalogue& Shipped() {
+  static const Catalogue catalogue =
+      ReadCatalogue(std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName);
+  return catalogue;
+}
+
+const CatalogueStation& Station(const char* id) {
+  const CatalogueStation* station = FindById(Shipped(), id);
+  if (station == nullptr) throw std::runtime_error(std::string("no station ") + id);
+  return *station;
+}
+
+// Line n (1-based) of a CR LF file.
+std::string Line(const std::string& file, int n) {
+  std::size_t start = 0;
+  for (int i = 1; i < n; ++i) start = file.find("\r\n", start) + 2;
+  return file.substr(start, file.find("\r\n", start) - start);
+}
+
+struct Shipped4 {
+  const char* id;
+  const char* file;
+};
+constexpr Shipped4 ShippedFour[] = {{"noaa/8443970", "BOSTON.TXT"},
+                                    {"noaa/9447130", "SEATTLE.TXT"},
+                                    {"noaa/8729840", "PENSACOL.TXT"},
+                                    {"noaa/ACT6651", "CHASHARB.TXT"}};
+
+TEST(StationFileBytes, ReproducesTheShippedStationFiles) {
+  for (const Shipped4& s : ShippedFour) {
+    const std::optional<std::string> shipped =
+        ReadFileBytes(std::string(TIDE_STATIONS_DIR) + "/" + s.file);
+    ASSERT_TRUE(shipped) << s.file;
+    EXPECT_EQ(StationFileBytes(Station(s.id)), *shipped) << s.file;
+  }
+}
+
+TEST(ToStationData, IsWhatLoadingTheWrittenFileGives) {
+  for (const Shipped4& s : ShippedFour) {
+    StationData loaded;
+    ASSERT_FALSE(LoadStationData(std::string(TIDE_STATIONS_DIR) + "/" + s.file, loaded).refused);
+    const StationData converted = ToStationData(Station(s.id));
+    EXPECT_EQ(converted.name, loaded.name);
+    EXPECT_EQ(converted.kind, loaded.kind);
+    EXPECT_EQ(converted.z0, loaded.z0);
+    EXPECT_EQ(converted.floodAzimuth, loaded.floodAzimuth);
+    EXPECT_EQ(converted.ebbAzimuth, loaded.ebbAzimuth);
+    for (int k = 1; k <= ConstituentCount; ++k) {
+      EXPECT_EQ(converted.amplitude[k], loaded.amplitude[k]) << s.file << " " << k;
+      EXPECT_EQ(converted.epoch[k], loaded.epoch[k]) << s.file << " " << k;
+    }
+  }
+}
+
+TEST(StationFileBytes, KeepsACurrentInKnotsWithItsDirectionsAndMeanFlow) {
+  const std::string file = StationFileBytes(Station("noaa/ACT6651"));
+  EXPECT_EQ(Line(file, 1), "313.0,133.0");  // flood, ebb
+  EXPECT_EQ(Line(file, 2), "-0.217,1");     // the mean flow as Z0, kind 1
+  // M2 1.843 kn with G = 297.3 on UTC-5: -(297.3 - 5 x 28.984104) + 360 = 207.62.
+  EXPECT_EQ(Line(file, 3), "1.843,207.62");
+  EXPECT_EQ(Line(file, 40), "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)");
+}
+
+TEST(StationFileBytes, TurnsPhasesEastOfGreenwichWithAFractionalOffset) {
+  // Darwin keeps UTC+9.5. By hand: M2 1.8479187 m, G 249.32234:
+  //   1.8479187 / 0.3048 = 6.0627 ft; kappa' = 249.32234 + 28.984104 x 9.5
+  //   = 524.67133; the file holds -524.67133 + 720 = 195.33.
+  // S2 0.9544791 m, G 298.0201: 3.1315 ft; -(298.0201 + 285) + 720 = 136.98.
+  // Z0 = MSL above LAT, 4.24 m = 13.911 ft.
+  const CatalogueStation& darwin = Station("ticon/darwin-168-aus-uhslc_fd");
+  ASSERT_EQ(darwin.standardOffsetHours, 9.5);
+  const std::string file = StationFileBytes(darwin);
+  EXPECT_EQ(Line(file, 2), "13.911,0");
+  EXPECT_EQ(Line(file, 3), "6.063,195.33");
+  EXPECT_EQ(Line(file, 4), "3.131,136.98");
+  EXPECT_EQ(Line(file, 40), "DARWIN NORTHERN TERRITORY (DARWIN-168-AUS-UHSLC_FD)");
+}
+
+TEST(StationFileBytes, TakesAnotherUtcOffsetWhenGiven) {
+  // Boston's M2 (G 109.2) on UTC itself: -109.2 + 360 = 250.80.
+  EXPECT_EQ(Line(StationFileBytes(Station("noaa/8443970"), 0.0), 3), "4.498,250.80");
+  EXPECT_EQ(Line(StationFileBytes(Station("noaa/8443970")), 3), "4.498,35.72");
+}
+
+TEST(StationNameLine, SaysNameRegionKindAndSourceIdInCodePage437) {
+  CatalogueStation station;
+  station.id = "kartverket/AES";
+  station.name = "Ålesund";
+  station.region = "Møre og Romsdal";
+  EXPECT_EQ(StationNameLine(station), "\x8FLESUND MORE OG ROMSDAL (AES)");
+  station.regionCode = "15";  // a code of digits says less than the region's name
+  EXPECT_EQ(StationNameLine(station), "\x8FLESUND MORE OG ROMSDAL (AES)");
+  station.regionCode = "MR";
+  station.kind = CatalogueKind::Current;
+  station.name = "Sound (North \"End\")";
+  EXPECT_EQ(StationNameLine(station), "SOUND NORTH END MR CURRENT (AES)");
+  station.region = station.regionCode = "";
+  station.name = std::string(300, 'x');
+  const std::string longLine = StationNameLine(station);
+  EXPECT_EQ(longLine.size(), MaximumTextItemLength);
+  EXPECT_TRUE(longLine.ends_with("X (AES)")) << longLine;  // the id is kept
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tool_run.hpp"
+
+namespace tide {
+namespace {
+
+using testing::RunTool;
+using testing::ShippedCatalogue;
+
+testing::ToolRun Find(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "find");
+  arguments.insert(arguments.end(), {"--catalogue", ShippedCatalogue()});
+  return RunTool(arguments);
+}
+
+std::vector<std::string> Rows(const std::string& out) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    rows.push_back(out.substr(start, end - start));
+  }
+  return rows;
+}
+
+std::string FirstWord(const std::string& row) {
+  return row.substr(0, row.find(' '));
+}
+
+TEST(StationFind, ShowsOneRowPerStationBestFirst) {
+  const testing::ToolRun run = Find({"boston", "--kind", "tide", "--limit", "1"});
+  ASSERT_EQ(run.status, ToolSucceeded) << run.err;
+  ASSERT_EQ(Rows(run.out).size(), 1u);
+  EXPECT_EQ(run.out, "noaa/8443970  tide  Boston  Boston, MA  US  42.3539  -71.0503\n");
+  EXPECT_NE(run.err.find("more stations match (--limit N shows N, --limit 0 all)"),
+            std::string::npos);
+}
+
+TEST(StationFind, FindsTheSameInAnyWordOrderAndCase) {
+  const testing::ToolRun a = Find({"charleston", "harbor", "--limit", "0"});
+  const testing::ToolRun b = Find({"HARBOR", "Charleston", "--limit", "0"});
+  ASSERT_EQ(a.status, ToolSucceeded);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(a.err, "");  // --limit 0: all shown, nothing more to say
+  EXPECT_EQ(FirstWord(Find({"noaa/ACT6651"}).out), "noaa/ACT6651");
+}
+
+TEST(StationFind, SortsByDistanceAndShowsItNearAPosition) {
+  const testing::ToolRun run = Find({"--near", "47.6026,-122.3393", "--limit", "3"});
+  ASSERT_EQ(run.status, ToolSucceeded) << run.err;
+  const std::vector<std::string> rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(FirstWord(rows[0]), "noaa/9447130");
+  EXPECT_TRUE(rows[0].ends_with("  0.0 km")) << rows[0];
+  for (const std::string& row : rows) EXPECT_TRUE(row.ends_with(" km")) << row;
+}
+
+TEST(StationFind, SaysSoAndFailsWhenNothingMatches) {
+  const testing::ToolRun run = Find({"atlantis", "--kind", "current"});
+  EXPECT_EQ(run.status, ToolFileBad);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "no station matches \"atlantis (current)\"\n");
+}
+
+TEST(StationFind, RefusesAWrongCommandLine) {
+  for (const std::vector<std::string>& wrong :
+       std::vector<std::vector<std::string>>{{"find"},
+                                             {"find", "--kind", "tides", "x"},
+                                             {"find", "x", "--limit", "-1"},
+                                             {"find", "x", "--limit", "2.5"},
+                                             {"find", "--near", "42.3"},
+                                             {"find", "--near", "91,0"},
+                                             {"find", "--near", "0,181"},
+                                             {"find", "--near", "north,west"},
+                                             {"find", "x", "--sort"}}) {
+    const testing::ToolRun run = RunTool(wrong);
+    EXPECT_EQ(run.status, ToolUsageError) << wrong.back();
+    EXPECT_NE(run.err.find("(see tidepred-station --help)"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace tide

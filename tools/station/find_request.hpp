@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "catalogue/station_search.hpp"
+#include "tool_arguments.hpp"
+
+namespace tide {
+
+inline constexpr std::size_t DefaultFindLimit = 20;
+
+// What a find is asked for, as its words and options give it.
+struct FindRequest {
+  StationQuery query;
+  std::size_t limit = DefaultFindLimit;  // 0: every match
+  std::optional<std::string> catalogue;
+};
+
+// Throws UsageError for an unknown option, a bad value, or neither words nor
+// a position.
+FindRequest ReadFindRequest(Arguments& arguments);
+
+}  // namespace tide
