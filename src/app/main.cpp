@@ -42,8 +42,11 @@ int RunDialog() {
   tide::Program program;
   program.folders.installed = tide::InstalledStationsFolder().value_or("").string();
   try {
-    const int status = tide::RunProgram(program, console);
+    std::vector<std::string> lastWords;
+    const int status = tide::RunProgram(program, console, lastWords);
     frontEnd->Finish(status == kExitNormal ? tide::EndKind::Normal : tide::EndKind::Fatal);
+    // After the terminal is back: the failure in plain words.
+    for (const std::string& line : lastWords) std::fprintf(stderr, "tidepred: %s\n", line.c_str());
     return status;
   } catch (const tide::InputEnded&) {
     frontEnd->Finish(tide::EndKind::InputEnded);

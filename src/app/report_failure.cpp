@@ -1,10 +1,20 @@
 #include "app/report_failure.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace tide {
 
 namespace {
+
+// A device's own words on the screen: printable ASCII, one row at most.
+std::string ScreenText(const std::string& text) {
+  std::string shown;
+  for (const char c : text.substr(0, ScreenColumns - 1)) {
+    shown += static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127 ? c : '?';
+  }
+  return shown;
+}
 
 bool IsFileMissing(const Failure& failure) {
   return failure.code == failure_code::BadFileNumber || failure.code == failure_code::FileNotFound;
@@ -45,6 +55,25 @@ void ReportFailure(Console& console, const Failure& failure) {
   out.NextZone();
   out.Number(failure.location);
   out.LineEnd();
+  // What a printer command said about it, below the message.
+  if (!failure.deviceMessage.empty()) {
+    out.Text(ScreenText(failure.deviceMessage));
+    out.LineEnd();
+  }
+}
+
+std::vector<std::string> FailureInPlainWords(const Failure& failure) {
+  std::vector<std::string> lines;
+  if (!failure.explanation.empty()) {
+    lines.push_back(failure.explanation);
+  } else {
+    lines.push_back("failure " + std::to_string(failure.code) + " at " +
+                    std::to_string(failure.location));
+  }
+  if (!failure.deviceMessage.empty()) {
+    lines.push_back("the printer command said: " + failure.deviceMessage);
+  }
+  return lines;
 }
 
 }  // namespace tide

@@ -7,7 +7,7 @@
 
 namespace tide {
 
-int RunProgram(Program& program, Console& console) {
+int RunProgram(Program& program, Console& console, std::vector<std::string>& lastWords) {
   try {
     ShowTitleScreens(console);
     while (RunCase(program, console)) {
@@ -16,6 +16,7 @@ int RunProgram(Program& program, Console& console) {
   } catch (const Failure& failure) {
     // Fatal: the message stays on the screen; no key is awaited.
     ReportFailure(console, failure);
+    lastWords = FailureInPlainWords(failure);
     return 1;
   }
   console.screen.Clear();

@@ -49,7 +49,7 @@ namespace {
 // byte instead of four comparisons, over megabytes.
 constexpr std::array<bool, 256> PlainFieldStops = [] {
   std::array<bool, 256> stops{};
-  for (const unsigned char c : {',', '\n', '\r', '"'}) stops[c] = true;
+  for (const char c : {',', '\n', '\r', '"'}) stops[static_cast<unsigned char>(c)] = true;
   return stops;
 }();
 

@@ -102,6 +102,15 @@ double ReadNumber(Console& console, std::string_view prompt) {
   return AskUntilAccepted<double>(console, prompt, false, ParseDecimal);
 }
 
+double ReadPositiveNumber(Console& console, std::string_view prompt) {
+  return AskUntilAccepted<double>(console, prompt, false,
+                                  [](std::string_view typed) -> std::optional<double> {
+                                    const std::optional<double> value = ParseDecimal(typed);
+                                    if (value && *value > 0) return value;
+                                    return std::nullopt;
+                                  });
+}
+
 bool IsYesAnswer(std::string_view answer) {
   return !answer.empty() && (answer.front() == 'Y' || answer.front() == 'y');
 }

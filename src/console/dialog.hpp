@@ -21,6 +21,10 @@ std::string ReadLine(Console& console, std::string_view prompt, bool stayOnLine 
 // Reads one decimal number ("" gives 0); anything else is refused like a comma.
 double ReadNumber(Console& console, std::string_view prompt);
 
+// Reads one decimal number above 0; an empty answer, 0 and negative numbers
+// are refused like any answer that is not a number.
+double ReadPositiveNumber(Console& console, std::string_view prompt);
+
 // The cleaning of one typed line; nullopt when the line must be refused.
 std::optional<std::string> CleanAnswer(std::string_view typed);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tide {
 
 // Numeric failure codes, as the failure handler reports them. The whole table
@@ -34,9 +36,14 @@ inline constexpr int PlotPoint = 5410;
 
 // Thrown by any operation that fails; the case flow's failure handler decides
 // whether the dialog goes on (the two file-opening cases) or the program ends.
+// Besides the numbers of the screen's message, a failure can say in plain
+// words what failed, on which file or command and why; a printer command can
+// add the last line of its own error output.
 struct Failure {
   int code = 0;
   int location = 0;
+  std::string explanation{};
+  std::string deviceMessage{};
 };
 
 }  // namespace tide

@@ -24,6 +24,8 @@ class FrontEnd : public Keyboard {
 
 std::unique_ptr<FrontEnd> MakeScriptFrontEnd(const Screen& screen, std::FILE* input,
                                              std::FILE* output);
-std::unique_ptr<FrontEnd> MakeTerminalFrontEnd(const Screen& screen);
+// The terminal front end keeps the rows that leave the screen for scrolling
+// back, so it watches the screen while it runs.
+std::unique_ptr<FrontEnd> MakeTerminalFrontEnd(Screen& screen);
 
 }  // namespace tide

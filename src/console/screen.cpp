@@ -40,11 +40,23 @@ void Screen::AdvanceRow() {
 }
 
 void Screen::ScrollUp() {
+  if (watcher_ != nullptr) watcher_->RowLeft(cells_[0]);
   std::copy(cells_.begin() + 1, cells_.begin() + ScrollingRows, cells_.begin());
   cells_[ScrollingRows - 1].fill(Blank);
 }
 
+void Screen::HandOverScrollingRows() {
+  if (watcher_ == nullptr) return;
+  const auto blank = [](const ScreenRow& row) {
+    return std::all_of(row.begin(), row.end(), [](std::uint8_t code) { return code == Blank; });
+  };
+  int last = ScrollingRows;
+  while (last > 0 && blank(cells_[static_cast<std::size_t>(last - 1)])) --last;
+  for (int row = 0; row < last; ++row) watcher_->RowLeft(cells_[static_cast<std::size_t>(row)]);
+}
+
 void Screen::Clear() {
+  HandOverScrollingRows();
   for (auto& row : cells_) row.fill(Blank);
   cursorRow_ = 1;
   cursorColumn_ = 1;

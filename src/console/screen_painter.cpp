@@ -1,5 +1,8 @@
 #include "console/screen_painter.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tide {
 
 CellGrid CellsOf(const Screen& screen) {
@@ -13,19 +16,53 @@ CellGrid CellsOf(const Screen& screen) {
   return cells;
 }
 
-int ScreenPainter::Paint(const CellGrid& cells, CellCanvas& canvas) {
+void ScreenPainter::Invalidate() {
+  std::fill(valid_.begin(), valid_.end(), false);
+}
+
+void ScreenPainter::InvalidateRow(int row) {
+  if (row >= 1 && row <= static_cast<int>(valid_.size())) {
+    valid_[static_cast<std::size_t>(row - 1)] = false;
+  }
+}
+
+void ScreenPainter::Scroll(int rows, CellCanvas& canvas) {
+  const int count = static_cast<int>(shown_.size());
+  if (rows == 0 || count == 0) return;
+  if (std::abs(rows) >= count || !canvas.ScrollRows(rows, count)) {
+    Invalidate();
+    return;
+  }
+  const auto first = static_cast<std::ptrdiff_t>(std::abs(rows));
+  if (rows > 0) {
+    std::move(shown_.begin() + first, shown_.end(), shown_.begin());
+    std::move(valid_.begin() + first, valid_.end(), valid_.begin());
+    std::fill(valid_.end() - first, valid_.end(), false);
+  } else {
+    std::move_backward(shown_.begin(), shown_.end() - first, shown_.end());
+    std::move_backward(valid_.begin(), valid_.end() - first, valid_.end());
+    std::fill(valid_.begin(), valid_.begin() + first, false);
+  }
+}
+
+int ScreenPainter::Paint(std::span<const ScreenRow> rows, CellCanvas& canvas) {
+  if (rows.size() != shown_.size()) {
+    shown_.assign(rows.size(), ScreenRow{});
+    valid_.assign(rows.size(), false);
+  }
   int sent = 0;
-  for (std::size_t r = 0; r < cells.size(); ++r) {
-    const auto& want = cells[r];
-    auto& shown = shown_[r];
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const ScreenRow& want = rows[r];
+    ScreenRow& shown = shown_[r];
+    const bool valid = valid_[r];
     std::size_t c = 0;
     while (c < want.size()) {
-      if (valid_ && want[c] == shown[c]) {
+      if (valid && want[c] == shown[c]) {
         ++c;
         continue;
       }
       const std::size_t start = c;
-      while (c < want.size() && !(valid_ && want[c] == shown[c])) {
+      while (c < want.size() && !(valid && want[c] == shown[c])) {
         shown[c] = want[c];
         ++c;
       }
@@ -33,8 +70,8 @@ int ScreenPainter::Paint(const CellGrid& cells, CellCanvas& canvas) {
                     std::span<const std::uint8_t>(want.data() + start, c - start));
       sent += static_cast<int>(c - start);
     }
+    valid_[r] = true;
   }
-  valid_ = true;
   return sent;
 }
 

@@ -9,15 +9,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "console/cp437.hpp"
+#include "console/curses_canvas.hpp"
 #include "console/front_end.hpp"
+#include "console/screen_history.hpp"
 #include "console/screen_painter.hpp"
 #include "console/screen_text.hpp"
+#include "console/terminal_check.hpp"
+#include "console/terminal_input.hpp"
 #include "console/terminal_signals.hpp"
+#include "console/terminal_view.hpp"
 
 namespace tide {
 
@@ -28,6 +31,9 @@ constexpr char kEnlargeRequest[] = "PLEASE ENLARGE THE WINDOW TO 80 X 25";
 constexpr auto kRefreshInterval = std::chrono::milliseconds(16);
 // A terminal that keeps failing to deliver keys has gone away.
 constexpr int kReadFailuresBeforeEnd = 100;
+// Curses turns mouse reporting off when it ends; a signal handler cannot
+// ask it to, so these go with the reset sequence.
+constexpr char kMouseReportingOff[] = "\x1b[?1006l\x1b[?1000l";
 
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -45,98 +51,41 @@ std::string TerminalCapability(const char* name) {
   return value;
 }
 
-// The cells of the 80 x 25 screen in the curses window, placed at an offset
-// inside a larger terminal.
-class CursesCanvas : public CellCanvas {
- public:
-  CursesCanvas(bool unicode, attr_t attributes, short pair)
-      : unicode_(unicode), attributes_(attributes), pair_(pair) {}
-
-  void SetOrigin(int top, int left) {
-    top_ = top;
-    left_ = left;
-  }
-  int Top() const { return top_; }
-  int Left() const { return left_; }
-
-  void PutRun(int row, int column, std::span<const std::uint8_t> codes) override {
-    if (unicode_) {
-      PutWide(row, column, codes);
-    } else {
-      PutNarrow(row, column, codes);
-    }
-  }
-
- private:
-  void PutWide(int row, int column, std::span<const std::uint8_t> codes) {
-    wide_.resize(codes.size() + 1);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-      const wchar_t text[2] = {static_cast<wchar_t>(GlyphOf(codes[i]).unicode), L'\0'};
-      setcchar(&wide_[i], text, attributes_, pair_, nullptr);
-    }
-    const wchar_t end[1] = {L'\0'};
-    setcchar(&wide_[codes.size()], end, attributes_, pair_, nullptr);
-    mvwadd_wchnstr(stdscr, top_ + row - 1, left_ + column - 1, wide_.data(),
-                   static_cast<int>(codes.size()));
-  }
-
-  // Without Unicode, box and block characters go through the terminal's line
-  // drawing set, the rest through plain ASCII stand-ins.
-  void PutNarrow(int row, int column, std::span<const std::uint8_t> codes) {
-    narrow_.resize(codes.size() + 1);
-    const chtype look = attributes_ | static_cast<chtype>(COLOR_PAIR(pair_));
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-      const Cp437Glyph& glyph = GlyphOf(codes[i]);
-      const chtype shape = glyph.lineDrawing != 0
-                               ? NCURSES_ACS(glyph.lineDrawing)
-                               : static_cast<chtype>(static_cast<unsigned char>(glyph.ascii));
-      narrow_[i] = shape | look;
-    }
-    narrow_[codes.size()] = 0;
-    mvwaddchnstr(stdscr, top_ + row - 1, left_ + column - 1, narrow_.data(),
-                 static_cast<int>(codes.size()));
-  }
-
-  bool unicode_;
-  attr_t attributes_;
-  short pair_;
-  int top_ = 0;
-  int left_ = 0;
-  std::vector<cchar_t> wide_;
-  std::vector<chtype> narrow_;
-};
-
 // The program on a real terminal through ncursesw: the screen model drawn in
 // yellow on blue, only changed cells sent, keys read from a window that is
-// never written to, so that polling never forces a redraw.
+// never written to, so that polling never forces a redraw. A terminal of
+// fewer than 25 rows shows the rows around the cursor; at key waits and line
+// input the user can scroll back through the rows that left the screen.
 class TerminalFrontEnd : public FrontEnd {
  public:
-  explicit TerminalFrontEnd(const Screen& screen) : screen_(screen) {
-    InstallTerminalSignalHandlers();
+  explicit TerminalFrontEnd(Screen& screen) : screen_(screen), view_(screen, history_) {
     std::setlocale(LC_ALL, "");
     // The user's locale is for the terminal's characters only: numbers are
     // read and written with a decimal point whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");
+    CheckTerminalType();
+    InstallTerminalSignalHandlers();
     unicode_ = LocaleIsUtf8();
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
       RemoveTerminalSignalHandlers();
-      const char* type = std::getenv("TERM");
-      throw std::runtime_error(std::string("cannot drive a terminal of type ") +
-                               (type != nullptr ? type : "(TERM not set)"));
+      throw TerminalRefused("cannot start the terminal (TERM=" + TermSetting() + ")");
     }
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    idlok(stdscr, TRUE);
     set_escdelay(25);
     SetUpColours();
     input_ = newwin(1, 1, 0, 0);
     keypad(input_, TRUE);
     wbkgd(input_, static_cast<chtype>(' ') | look_);
     untouchwin(input_);
-    SetTerminalResetSequence(ResetSequence());
+    const bool mouse = EnableWheel();
+    SetTerminalResetSequence(ResetSequence(mouse));
     canvas_ = std::make_unique<CursesCanvas>(unicode_, attributes_, pair_);
+    screen_.WatchLeavingRows(&history_);
     RedrawAll();
   }
 
@@ -163,6 +112,7 @@ class TerminalFrontEnd : public FrontEnd {
   void Finish(EndKind kind) override {
     if (finished_) return;
     finished_ = true;
+    screen_.WatchLeavingRows(nullptr);
     delwin(input_);
     endwin();
     delscreen(terminal_);
@@ -182,48 +132,86 @@ class TerminalFrontEnd : public FrontEnd {
     bkgdset(static_cast<chtype>(' ') | look_);
   }
 
-  static std::string ResetSequence() {
+  // The wheel scrolls back through the history; clicks are not asked for.
+  static bool EnableWheel() {
+    mmask_t wanted = BUTTON4_PRESSED;
+#ifdef BUTTON5_PRESSED
+    wanted |= BUTTON5_PRESSED;
+#endif
+    mouseinterval(0);
+    return mousemask(wanted, nullptr) != 0;
+  }
+
+  static std::string ResetSequence(bool mouse) {
     // CAN first: a signal can come in the middle of an escape sequence.
     std::string bytes = "\x18";
+    if (mouse) bytes += kMouseReportingOff;
     for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
       bytes += TerminalCapability(name);
     }
     return bytes;
   }
 
-  // Everything again from the model: the border, and the screen or the
-  // request to enlarge the terminal.
+  // Everything again from the model: the border, and the view or the request
+  // to enlarge the terminal.
   void RedrawAll() {
     int height = 0;
     int width = 0;
     getmaxyx(stdscr, height, width);
-    tooSmall_ = height < ScreenRows || width < ScreenColumns;
+    viewRows_ = ViewRowCount(height, width);
     erase();
-    if (tooSmall_) {
+    if (viewRows_ == 0) {
       mvaddnstr(0, 0, kEnlargeRequest, width);
-      curs_set(0);
     } else {
-      canvas_->SetOrigin((height - ScreenRows) / 2, (width - ScreenColumns) / 2);
+      canvas_->SetOrigin((height - viewRows_) / 2, (width - ScreenColumns) / 2);
+      view_.ScrollBy(0, viewRows_);  // keeps a scrolled view within the strip
       painter_.Invalidate();
-      curs_set(1);
     }
     untouchwin(input_);
     Draw();
   }
 
   void Draw() {
-    if (!tooSmall_) {
-      painter_.Paint(CellsOf(screen_), *canvas_);
-      move(canvas_->Top() + screen_.CursorRow() - 1, canvas_->Left() + screen_.CursorColumn() - 1);
-    }
+    if (viewRows_ > 0) PaintView();
+    ShowCursor(viewRows_ > 0 && !view_.ScrolledBack());
     wnoutrefresh(stdscr);
     doupdate();
     drawnVersion_ = screen_.Version();
     lastDraw_ = std::chrono::steady_clock::now();
   }
 
+  // When the view has moved over the strip, the terminal moves what it shows
+  // and only the uncovered rows are sent; a row that held the reverse marker
+  // goes again whole.
+  void PaintView() {
+    const int top = LiveTopRow(screen_.CursorRow(), viewRows_);
+    const int moved = (top - drawnTop_) - (view_.RowsBack() - drawnBack_);
+    if (moved != 0) {
+      painter_.Scroll(moved, *canvas_);
+      if (drawnBack_ > 0) painter_.InvalidateRow(1 - moved);
+    }
+    if ((drawnBack_ > 0) != view_.ScrolledBack()) painter_.InvalidateRow(1);
+    drawnTop_ = top;
+    drawnBack_ = view_.RowsBack();
+    view_.Compose(viewRows_, rows_);
+    painter_.Paint(rows_, *canvas_);
+    if (view_.ScrolledBack()) canvas_->Highlight(1);
+    const int cursorRow = view_.CursorViewRow(viewRows_);
+    if (cursorRow > 0) {
+      move(canvas_->Top() + cursorRow - 1, canvas_->Left() + screen_.CursorColumn() - 1);
+    }
+  }
+
+  void ShowCursor(bool shown) {
+    if (shown == cursorShown_) return;
+    curs_set(shown ? 1 : 0);
+    cursorShown_ = shown;
+  }
+
   // The next key; waiting for one when wait is set, else none when none is
-  // typed. A resize is never a key: it redraws the screen.
+  // typed. A resize is never a key: it redraws the screen. While waiting,
+  // the scroll keys move the view, and any other key brings back the live
+  // screen before it counts.
   std::optional<Key> ReadKey(bool wait) {
     wtimeout(input_, wait ? -1 : 0);
     int failures = 0;
@@ -236,27 +224,28 @@ class TerminalFrontEnd : public FrontEnd {
         continue;
       }
       failures = 0;
-      if (kind == KEY_CODE_YES && typed == KEY_RESIZE) {
+      const TerminalInput input = TranslateInput(kind, typed, std::max(1, viewRows_ - 2));
+      if (input.resized) {
         RedrawAll();
-        continue;
+      } else if (input.scrollBack != 0) {
+        if (wait) ScrollView(input.scrollBack);
+      } else if (input.key) {
+        ReturnToLive();
+        return input.key;
       }
-      if (tooSmall_) continue;
-      if (const std::optional<Key> key = KeyOf(kind, typed)) return key;
     }
   }
 
-  static std::optional<Key> KeyOf(int kind, wint_t typed) {
-    if (kind == KEY_CODE_YES) {
-      if (typed == KEY_ENTER) return KeyEnter;
-      if (typed == KEY_BACKSPACE) return KeyBackspace;
-      return KeyFunction;
-    }
-    if (typed == '\r' || typed == '\n') return KeyEnter;
-    if (typed == 8 || typed == 127) return KeyBackspace;
-    if (typed == '\t') return Key{'\t'};
-    if (typed < 32) return KeyFunction;
-    if (const auto code = UnicodeToCp437(static_cast<char32_t>(typed))) return Key{*code};
-    return std::nullopt;
+  void ScrollView(int rows) {
+    if (viewRows_ == 0) return;
+    view_.ScrollBy(rows, viewRows_);
+    Draw();
+  }
+
+  void ReturnToLive() {
+    if (!view_.ScrolledBack()) return;
+    view_.ReturnToLive();
+    Draw();
   }
 
   // After a fatal failure the screen down to the cursor stays on the normal
@@ -273,7 +262,9 @@ class TerminalFrontEnd : public FrontEnd {
     std::fflush(stdout);
   }
 
-  const Screen& screen_;
+  Screen& screen_;
+  ScreenHistory history_;
+  TerminalView view_;
   bool unicode_ = false;
   attr_t attributes_ = A_NORMAL;
   short pair_ = 0;
@@ -282,7 +273,11 @@ class TerminalFrontEnd : public FrontEnd {
   WINDOW* input_ = nullptr;
   std::unique_ptr<CursesCanvas> canvas_;
   ScreenPainter painter_;
-  bool tooSmall_ = false;
+  std::vector<ScreenRow> rows_;
+  int viewRows_ = 0;  // 0: the terminal is too small and shows the request
+  int drawnTop_ = 1;
+  int drawnBack_ = 0;
+  bool cursorShown_ = true;
   bool finished_ = false;
   std::uint64_t drawnVersion_ = 0;
   std::chrono::steady_clock::time_point lastDraw_{};
@@ -290,7 +285,7 @@ class TerminalFrontEnd : public FrontEnd {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeTerminalFrontEnd(const Screen& screen) {
+std::unique_ptr<FrontEnd> MakeTerminalFrontEnd(Screen& screen) {
   return std::make_unique<TerminalFrontEnd>(screen);
 }
 

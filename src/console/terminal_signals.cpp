@@ -51,7 +51,7 @@ void InstallTerminalSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = RestoreTerminalAndReraise;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     sigaction(kSignals[i], nullptr, &state.previous[i]);
     // A signal the program was started to ignore (nohup) stays ignored.

@@ -42,7 +42,9 @@ ProductEnd RunPlot(const ProductCase& productCase, Console& console) {
   }
 
   console.out.LineEnd();
-  const double plotInterval = ReadNumber(console, "TIME INTERVAL IN HOURS (HH.HH) = ");
+  // An interval of 0 or below would never reach the end of the case: the plot
+  // (and a printer file) would grow until Q, which script mode cannot type.
+  const double plotInterval = ReadPositiveNumber(console, "TIME INTERVAL IN HOURS (HH.HH) = ");
 
   EchoOutput out(console, echo);
   WriteHeadings(out, console, station);

@@ -63,7 +63,13 @@ void ReadItems(ItemReader& reader, StationData& station) {
 LoadOutcome LoadStationData(const std::string& fileName, StationData& station) {
   std::optional<std::string> bytes = ReadFileBytes(fileName);
   if (!bytes) throw Failure{failure_code::FileNotFound, failure_location::OpenStationData};
-  return LoadStationBytes(std::move(*bytes), station);
+  try {
+    return LoadStationBytes(std::move(*bytes), station);
+  } catch (Failure& failure) {
+    failure.explanation = "cannot read the station file " + fileName +
+                          ": it ends before all of its items are read (see tidepred-station check)";
+    throw;
+  }
 }
 
 LoadOutcome LoadStationBytes(std::string bytes, StationData& station) {

@@ -178,6 +178,20 @@ TEST(ReadNumber, RefusesAnythingElseAndAsksAgain) {
   }
 }
 
+TEST(ReadPositiveNumber, RefusesEmptyZeroAndNegativeAnswersLikeNonNumbers) {
+  for (const char* typed : {"", "0", "0.0", "-0", "-3", "-1E-9", "  ", "abc", "1,2"}) {
+    TestConsole t(std::string(typed) + "\r0.25\r");
+    EXPECT_EQ(ReadPositiveNumber(t.console, "N = "), 0.25) << typed;
+    EXPECT_EQ(t.Row(2), "?Redo from start") << typed;
+    EXPECT_EQ(t.Row(3), "N = 0.25") << typed;
+  }
+  for (const NumberCase& c : {NumberCase{"1E-3", 0.001}, NumberCase{" +48 ", 48}}) {
+    TestConsole t(std::string(c.typed) + "\r");
+    EXPECT_EQ(ReadPositiveNumber(t.console, "N = "), c.value) << c.typed;
+    EXPECT_EQ(t.Row(2), "") << c.typed;
+  }
+}
+
 TEST(AskYesNo, AppliesTheYesRuleToTheCleanedAnswer) {
   TestConsole t("  yes\r\rN\r\"Y\"\r");
   EXPECT_TRUE(AskYesNo(t.console, "Q ? "));

@@ -217,6 +217,53 @@ TEST_F(PrinterSinkFiles, ACommandThatTakesEverythingClosesQuietly) {
   EXPECT_EQ(Contents(file), "DONE\r\n");
 }
 
+// Each failure says in plain words what failed, where and why; a command's
+// standard error goes to a pipe of its own, whose last line comes with it.
+TEST_F(PrinterSinkFiles, FailuresSayWhatFailedWhereAndWhy) {
+  const std::string missing = (folder_ / "missing" / "out.prn").string();
+  auto file = OpenPrinterSink(missing.c_str());
+  try {
+    file->Write("A");
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.explanation,
+              "cannot write the printer file " + missing +
+                  ": No such file or directory (set TIDE_PRINTER to another file)");
+    EXPECT_EQ(failure.deviceMessage, "");
+  }
+  auto command =
+      OpenPrinterSink("|cat > /dev/null; echo first >&2; echo 'lp: no printer' >&2; exit 3");
+  Printer printer(*command);
+  Write(printer, "ALL");
+  printer.LineEnd();
+  try {
+    printer.Close();
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.explanation,
+              "the printer command \"cat > /dev/null; echo first >&2; echo 'lp: no printer' >&2; "
+              "exit 3\" failed (exit status 3)");
+    EXPECT_EQ(failure.deviceMessage, "lp: no printer");
+  }
+}
+
+// A command that writes much to its standard error while it prints must not
+// stop on a full pipe: the pipe is read at every line end.
+TEST_F(PrinterSinkFiles, ATalkativeCommandDoesNotStall) {
+  const fs::path file = folder_ / "talk.prn";
+  const std::string setting =
+      "|while IFS= read -r line; do echo \"$line $line $line\" >&2; echo \"$line\"; done > '" +
+      file.string() + "'";
+  auto sink = OpenPrinterSink(setting.c_str());
+  Printer printer(*sink);
+  for (int line = 0; line < 3000; ++line) {
+    Write(printer, std::string(60, 'X'));
+    printer.LineEnd();
+  }
+  EXPECT_NO_THROW(printer.Close());
+  EXPECT_EQ(fs::file_size(file), 3000u * 62u);  // 60 X, the CR that read -r keeps, echo's LF
+}
+
 TEST(PrinterSink, OutputChannelOnAFailingSinkPassesTheFailureOn) {
   auto sink = OpenPrinterSink("/dev/full");
   Printer printer(*sink);

@@ -42,6 +42,20 @@ class ModelTerminal : public CellCanvas {
     }
   }
 
+  // Moves the first rowCount rows like a terminal's scroll; the uncovered rows
+  // show garbage until painted.
+  bool ScrollRows(int rows, int rowCount) override {
+    CellGrid moved = picture_;
+    for (int r = 0; r < rowCount; ++r) {
+      const int from = r + rows;
+      moved[static_cast<std::size_t>(r)] = from >= 0 && from < rowCount
+                                               ? picture_[static_cast<std::size_t>(from)]
+                                               : Filled(kGarbage)[0];
+    }
+    picture_ = moved;
+    return true;
+  }
+
   void LosePicture() { picture_ = Filled(kGarbage); }
   const CellGrid& Picture() const { return picture_; }
 
@@ -153,6 +167,42 @@ TEST(ScreenPainter, NeighbouringChangesGoAsOneRunAndUnchangedCellsAreNotSent) {
   recorder.runs.clear();
   EXPECT_EQ(painter.Paint(cells, recorder), 0);
   EXPECT_TRUE(recorder.runs.empty());
+}
+
+// A view moving over a taller strip of rows (a short terminal following the
+// cursor, scrolling back): after the terminal scrolls, only the uncovered rows
+// are sent, and the picture is the same as drawing everything.
+TEST(ScreenPainter, MovingTheViewSendsOnlyTheUncoveredRows) {
+  std::vector<ScreenRow> strip(60);
+  for (std::size_t r = 0; r < strip.size(); ++r) {
+    strip[r].fill(static_cast<std::uint8_t>('A' + r % 26));
+    strip[r][0] = static_cast<std::uint8_t>(r);
+  }
+  constexpr int kViewRows = 20;
+  const auto view = [&strip](int first) {
+    return std::span<const ScreenRow>(strip.data() + first, kViewRows);
+  };
+  ScreenPainter painter;
+  ModelTerminal terminal;
+  ASSERT_EQ(painter.Paint(view(10), terminal), kViewRows * ScreenColumns);
+  struct Move {
+    int to;
+    int sent;
+  };
+  int first = 10;
+  for (const Move& move :
+       {Move{11, 80}, Move{14, 240}, Move{9, 400}, Move{40, 1600}, Move{39, 80}}) {
+    painter.Scroll(move.to - first, terminal);
+    first = move.to;
+    EXPECT_EQ(painter.Paint(view(first), terminal), move.sent) << "to " << first;
+    for (int r = 0; r < kViewRows; ++r) {
+      ASSERT_TRUE(terminal.Picture()[static_cast<std::size_t>(r)] ==
+                  strip[static_cast<std::size_t>(first + r)])
+          << "row " << r + 1 << " at " << first;
+    }
+  }
+  painter.InvalidateRow(3);
+  EXPECT_EQ(painter.Paint(view(first), terminal), ScreenColumns);
 }
 
 }  // namespace

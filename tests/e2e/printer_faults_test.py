@@ -63,6 +63,10 @@ class PrinterFaults(unittest.TestCase):
                         env={"TIDE_PRINTER": target})
         self.assertFatal(result, 25, 2010)
         self.assertFalse(os.path.exists(os.path.dirname(target)))
+        # After the last screen, standard error says it in plain words.
+        self.assertEqual(result.stderr.splitlines()[-1],
+                         f"tidepred: cannot write the printer file {target}: No such file or"
+                         " directory (set TIDE_PRINTER to another file)")
         # The highs and lows question was the last one answered.
         self.assertTrue(any("PRINT   HIGHS AND LOWS (Y/N) ?" in r
                             for s in result.snapshots for r in s.rows))

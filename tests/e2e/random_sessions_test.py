@@ -7,9 +7,9 @@ time limit and without a sanitizer report.
 The session answers each screen as it comes: the program writes a snapshot
 before every line input and key wait, and the answer is chosen from the
 prompt at the cursor. Products run only for dates whose length the session
-knows, so that every table and plot is short; a plot is never given an
-interval of 0 or below, which only Q can stop (see the README), and Q cannot
-be typed in script mode.
+knows, so that every table and plot is short; a plot interval of 0 or below
+(or an empty one) is refused at its prompt like any answer that is not a
+number.
 
 TIDE_RANDOM_SESSIONS sets the count (default 400), TIDE_RANDOM_SEED the seed.
 """
@@ -174,7 +174,8 @@ class Session:
         rng = self.rng
         self.interval_prompts += 1
         if self.interval_prompts <= 3 and rng.random() < 0.4:
-            return rng.choice(["1,2", "abc", "1E999", "12HRS", "-,", '"12"', "1 2"])
+            return rng.choice(["1,2", "abc", "1E999", "12HRS", "-,", '"12"', "1 2",
+                               "", "0", "-1", "-0.5", "0E5"])
         hours = self.hours if self.hours and self.hours > 0 else 24
         # At most a few hundred rows, never 0 or below.
         smallest = max(0.25, hours / 600)

@@ -1,4 +1,5 @@
-"""A whole case in a real terminal (tmux), at 80 x 25 and at a larger size:
+"""A whole case in a real terminal (tmux), at 80 x 25, at a larger size and in
+windows of 24 and 12 rows (which show the screen's rows up to the cursor):
 title and notice screens, a station, dates, the factor displays, every product
 with printing on, another case and the end. At every wait the pane must show,
 cell for cell and at the screen's offset, what script mode shows at the same
@@ -53,20 +54,24 @@ class WholeCase(unittest.TestCase):
         assert len(cls.expected) == len(WHOLE_CASE) + 1, len(cls.expected)
 
     def run_case(self, width, height):
-        top, left = (height - 25) // 2, (width - 80) // 2
+        top, left = max(0, (height - 25) // 2), (width - 80) // 2
         work = tt.make_workdir()
         line = "sh -c " + tt.quote(tt.quote(PROGRAM) + '; echo "STATUS $?"; exec sleep 300')
         term = tt.Terminal(line, work, width, height)
         try:
             for number, (snapshot, typed) in enumerate(zip(self.expected, WHOLE_CASE), 1):
-                want = placed(snapshot.rows, top, left)
+                # Fewer than 25 rows show the screen's rows up to the cursor.
+                first = min(max(snapshot.cursor[0] - height + 1, 1), 26 - height) \
+                    if height < 25 else 1
+                want = placed(snapshot.rows[first - 1:first - 1 + height], top, left)
                 want += [""] * (height - len(want))
-                cursor = (snapshot.cursor[0] + top, snapshot.cursor[1] + left)
+                cursor = (snapshot.cursor[0] - first + 1 + top, snapshot.cursor[1] + left)
                 term.wait_until(lambda: term.rows() == want and term.cursor() == cursor,
                                 f"screen {number} of script mode:\n{snapshot}")
                 first = term.coloured_rows()[0]
                 self.assertTrue(tt.bright_yellow_on_blue(first), f"screen {number}: {first!r}")
-                self.check_landmarks(number, snapshot, term.rows(), top, left)
+                if height >= 25:
+                    self.check_landmarks(number, snapshot, term.rows(), top, left)
                 if typed.endswith("\r"):
                     term.answer(typed[:-1])
                 else:
@@ -104,6 +109,10 @@ class WholeCase(unittest.TestCase):
 
     def test_at_a_larger_size(self):
         self.run_case(104, 31)
+
+    def test_in_windows_of_24_and_12_rows(self):
+        self.run_case(80, 24)
+        self.run_case(90, 12)
 
 
 class QuitDuringALongTable(unittest.TestCase):

@@ -1,5 +1,6 @@
-"""tidepred in tmux while the terminal changes size: a terminal smaller than
-80 x 25 asks to be enlarged and the program goes on once it is; a resize in
+"""tidepred in tmux while the terminal changes size: a terminal narrower than
+80 columns or lower than 12 rows asks to be enlarged, keys typed meanwhile
+count, and the program shows itself once it is large enough; a resize in
 the middle of a question or a listing redraws the whole screen from what it
 held, the answer being typed included."""
 
@@ -27,7 +28,7 @@ def to_station_screen(term):
 
 class SmallTerminal(unittest.TestCase):
     def test_too_small_asks_to_enlarge_then_shows_the_screen(self):
-        for width, height in ((79, 25), (80, 24), (50, 12)):
+        for width, height in ((79, 25), (80, 11), (50, 12)):
             with self.subTest(size=(width, height)):
                 term = start(width, height)
                 try:
@@ -40,18 +41,20 @@ class SmallTerminal(unittest.TestCase):
                 finally:
                     term.close()
 
-    def test_keys_typed_while_too_small_are_not_answers(self):
+    def test_keys_typed_while_too_small_are_kept(self):
         term = start()
         try:
-            term.wait_for(CONTINUE, row=25, column=28)
+            to_station_screen(term)
             term.resize(60, 20)
             term.wait_for(ENLARGE, row=1, column=1)
-            term.type("x")
+            term.type("BOS")
             term.resize(80, 25)
-            term.wait_for(CONTINUE, row=25, column=28)
-            self.assertTrue(tt.at(term.rows(), "╔", 1, 5), term.screen_text())
-            term.type(" ")
-            term.wait_for("NOTICE", row=2, column=35)
+            term.wait_for("DATA FILE NAME = BOS", row=12, column=1)
+            term.type("TON.TXT")
+            term.press("Enter")
+            term.wait_for("STARTING DATE (YYYY/MM/DD) = ", row=14, column=1)
+            self.assertTrue(tt.at(term.rows(), "DATA FILE NAME = BOSTON.TXT", 12, 1),
+                            term.screen_text())
         finally:
             term.close()
 

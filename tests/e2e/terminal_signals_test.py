@@ -1,7 +1,8 @@
 """How tidepred leaves a real terminal (tmux): Ctrl-C, SIGTERM and SIGHUP put
 the terminal back (modes, cursor, colours, the normal screen) and end the
-program by that signal; a fatal failure leaves its "ERROR #" line on the
-normal terminal; the normal end leaves a clean prompt."""
+program by that signal; a fatal failure leaves its "ERROR #" line, then the
+failure in plain words, on the normal terminal; the normal end leaves a clean
+prompt."""
 
 import os
 import signal
@@ -150,7 +151,14 @@ class EndsByItself(unittest.TestCase):
             term.wait_for("MODES-RESTORED")
             rows = term.rows()
             status_row = rows.index("STATUS 1")
-            error = rows[status_row - 1]
+            error_row = next(i for i, r in enumerate(rows) if r.startswith("ERROR #"))
+            error = rows[error_row]
+            # Then the failure in plain words, on the line after it.
+            lines = term.written_lines()
+            self.assertEqual(lines[lines.index(error) + 1],
+                             "tidepred: cannot read the station file CUT.TXT: it ends before"
+                             " all of its items are read (see tidepred-station check)",
+                             term.screen_text())
             # Each item in the next print zone: "ERROR #" from the cursor, 62 at
             # column 15, " AT LINE " at 29, the location at 43.
             self.assertTrue(error.startswith("ERROR #"), term.screen_text())
@@ -158,8 +166,7 @@ class EndsByItself(unittest.TestCase):
             self.assertEqual(error[28:37], " AT LINE ", term.screen_text())
             self.assertEqual(rows[0], BEFORE, term.screen_text())
             self.assertTrue(tt.at(rows, "TIDE PREDICTION PROGRAM", 2, 20), term.screen_text())
-            self.assertTrue(tt.at(rows, "DATA FILE NAME = CUT.TXT", status_row - 1, 1)
-                            or tt.at(rows, "DATA FILE NAME = CUT.TXT", status_row, 1),
+            self.assertTrue(tt.at(rows, "DATA FILE NAME = CUT.TXT", error_row, 1),
                             term.screen_text())
             self.assertEqual(term.info("alternate_on"), "0")
         finally:

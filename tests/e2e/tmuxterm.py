@@ -99,6 +99,12 @@ class Terminal:
         rows = [r.rstrip() for r in text.split("\n")][:self.height]
         return rows + [""] * (self.height - len(rows))
 
+    def written_lines(self):
+        """Everything written to the pane, scrolled-off lines included, lines
+        that wrapped at the pane's width joined again."""
+        text = self.tmux("capture-pane", "-p", "-J", "-S", "-", "-t", "e2e")
+        return [r.rstrip() for r in text.split("\n")]
+
     def coloured_rows(self):
         """The pane's rows with their colour sequences (capture-pane -e), trailing
         blank cells kept, so that a change of colour anywhere shows."""

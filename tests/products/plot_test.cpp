@@ -170,15 +170,18 @@ TEST(RunPlot, StopsAtOnceOnQuitWithAFormFeedOnlyWhenPrinting) {
   }
 }
 
-TEST(RunPlot, RunsUntilQuitForAnIntervalOfZero) {
-  // T stays at 0, so the rows never reach the end of the case.
+TEST(RunPlot, RefusesAnEmptyZeroOrNegativeIntervalAtItsPrompt) {
+  // Such an interval would never reach the end of the case: each is refused
+  // like a non-numeric one, and the plot then runs at 48 hours without rows.
   CaseRecord program = testing::RealCase("SEATTLE.TXT", "2024/06/01", "2024/06/01");
-  TestConsole tc("Y\r\r");
-  tc.keyboard.QuitAtPoll(40);
+  TestConsole tc("Y\r\r0\r-2\r-0.5E-3\r0.0\r48\r ");
+  tc.keyboard.QuitAtPoll(1000);
   RunPlot(program, tc.console);
+  EXPECT_EQ(tc.keyboard.Polls(), 0);
+  EXPECT_TRUE(tc.keyboard.AllTyped());
+  EXPECT_EQ(tc.keyboard.KeyWaits(), 1);
   const std::vector<std::string> lines = PrintedLines(tc.Printed());
-  EXPECT_EQ(lines.size(), HeightHeaderLines + RowsBeforePoints + 40 + 1);
-  EXPECT_EQ(tc.keyboard.Polls(), 40);
+  EXPECT_EQ(lines.size(), HeightHeaderLines + RowsBeforePoints + 1 + 1);  // bottom frame, form feed
 }
 
 TEST(RunPlot, AsksForTheIntervalAgainUntilItIsANumber) {

@@ -1,0 +1,180 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "console/descriptor_sink.hpp"
+#include "console/error_tail.hpp"
+
+extern char** environ;
+
+namespace tide {
+namespace {
+
+std::string StatusWords(int status) {
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+// The command's standard input is the printer, and its standard error a pipe
+// of its own: a message such as the shell's "not found" must not be written
+// over the dialog. Its standard output goes there too (lp's "request id is
+// ..." would land on the screen, and in script mode among the snapshots).
+// The last line comes with a failure. SIGPIPE is ignored so that a command
+// that has gone gives a failed write (EPIPE) instead of ending the program.
+class CommandPrinterSink : public DescriptorSink {
+ public:
+  explicit CommandPrinterSink(std::string command) : command_(std::move(command)) {}
+
+  ~CommandPrinterSink() override {
+    CloseDescriptor();
+    WaitForCommand();
+    if (errors_ >= 0) ::close(errors_);
+  }
+
+  // The command must take all of the output and end well: one that has
+  // already ended lost what was still in the pipe, and one that ends with a
+  // failing status did not print.
+  void Close() override {
+    if (!IsOpen()) return;
+    Flush();
+    CheckDevice();
+    CloseDescriptor();
+    const int status = WaitForCommand();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw Explained(Failure{failure_code::DeviceFault, failure_location::ClosePrinter},
+                      Named() + " failed (" + StatusWords(status) + ")");
+    }
+  }
+
+ protected:
+  // A command that has ended while there is still output for it does not answer.
+  void CheckDevice() override {
+    ReadErrors();
+    if (child_ <= 0) return;
+    int status = 0;
+    if (::waitpid(child_, &status, WNOHANG) == child_) {
+      child_ = -1;
+      throw Explained(
+          Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
+          Named() + " ended (" + StatusWords(status) + ") before it took all of the output");
+    }
+  }
+
+  Failure WriteFailure(int error) override {
+    return Explained(Failure{WriteFailureCode(error), failure_location::WritePrinter},
+                     "cannot send the output to " + Named() + ": " + SystemReason(error));
+  }
+
+  int Open() override {
+    std::signal(SIGPIPE, SIG_IGN);
+    int input[2];
+    int errors[2];
+    if (::pipe2(input, O_CLOEXEC) != 0) RefuseStart(errno);
+    if (::pipe2(errors, O_CLOEXEC) != 0) {
+      const int error = errno;
+      ::close(input[0]);
+      ::close(input[1]);
+      RefuseStart(error);
+    }
+    const int spawned = Spawn(input[0], errors[1]);
+    ::close(input[0]);
+    ::close(errors[1]);
+    errors_ = errors[0];
+    ::fcntl(errors_, F_SETFL, ::fcntl(errors_, F_GETFL) | O_NONBLOCK);
+    if (spawned != 0) {
+      child_ = -1;
+      ::close(input[1]);
+      RefuseStart(spawned);
+    }
+    return input[1];
+  }
+
+ private:
+  // sh -c command, with standard input on one pipe, standard output and
+  // standard error on the other.
+  int Spawn(int input, int errors) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
+    char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
+                    const_cast<char*>(command_.c_str()), nullptr};
+    const int spawned = posix_spawn(&child_, "/bin/sh", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned;
+  }
+
+  // Takes what the command has written to its standard error so far; the
+  // pipe is never left to fill, or the command would stop. At the pipe's end
+  // (every writer gone) it is closed.
+  void ReadErrors() {
+    if (errors_ < 0) return;
+    char buffer[1024];
+    for (;;) {
+      const ssize_t n = ::read(errors_, buffer, sizeof buffer);
+      if (n > 0) {
+        tail_.Add(std::string_view(buffer, static_cast<std::size_t>(n)));
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        if (n == 0) {
+          ::close(errors_);
+          errors_ = -1;
+        }
+        return;  // nothing more for now, or the end
+      }
+    }
+  }
+
+  Failure Explained(Failure failure, std::string words) {
+    ReadErrors();
+    failure.explanation = std::move(words);
+    failure.deviceMessage = tail_.LastLine();
+    return failure;
+  }
+
+  std::string Named() const { return "the printer command \"" + command_ + "\""; }
+
+  [[noreturn]] void RefuseStart(int error) {
+    throw Explained(Failure{failure_code::DeviceFault, failure_location::OpenPrinter},
+                    "cannot start " + Named() + ": " + SystemReason(error));
+  }
+
+  // Returns the command's wait status (0 when there is no command to wait for).
+  // While it runs, its standard error is read, so that a command with much to
+  // say can finish what it has taken.
+  int WaitForCommand() {
+    int status = 0;
+    while (child_ > 0) {
+      const pid_t ended = ::waitpid(child_, &status, errors_ >= 0 ? WNOHANG : 0);
+      if (ended == child_ || (ended < 0 && errno != EINTR)) {
+        child_ = -1;
+      } else if (ended == 0) {
+        pollfd readable{errors_, POLLIN, 0};
+        ::poll(&readable, 1, 100);
+        ReadErrors();
+      }
+    }
+    ReadErrors();
+    return status;
+  }
+
+  std::string command_;
+  pid_t child_ = -1;
+  int errors_ = -1;
+  ErrorTail tail_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterSink> MakeCommandPrinterSink(std::string command) {
+  return std::make_unique<CommandPrinterSink>(std::move(command));
+}
+
+}  // namespace tide

@@ -1,0 +1,125 @@
+"""Scrolling back in tmux: the rows that a listing pushes off the screen are
+kept, and at key waits and line input PgUp / PgDn, Shift+Up / Shift+Down and
+the mouse wheel move the view through them under a marker on the top row;
+any other key brings back the live screen and then counts as usual."""
+
+import sys
+import unittest
+
+import tmuxterm as tt
+
+PROGRAM = None
+CONTINUE = "HIT ANY KEY TO CONTINUE."
+MARKER = "SCROLLED BACK"
+HEADING = "HIGHS AND LOWS IN FEET."
+FIRST_DAY = "2026/12/01     04:29   9.6"
+LAST_DAY = "2027/01/01     05:54   9.6"
+
+
+def month_of_highs_and_lows(height=25):
+    """A tmux pane at the continue prompt under December 2026 at Boston."""
+    term = tt.Terminal(tt.quote(PROGRAM), tt.make_workdir(), 80, height)
+    term.wait_for(CONTINUE)
+    term.type(" ")
+    term.wait_for("NOTICE")
+    term.type(" ")
+    for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
+                           ("STARTING DATE (YYYY/MM/DD) = ", "2026/12/01"),
+                           ("ENDING   DATE (YYYY/MM/DD) = ", "2026/12/31"),
+                           ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
+                           ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "Y"),
+                           ("PRINT   HIGHS AND LOWS (Y/N) ?  ", "N")):
+        term.wait_for(prompt)
+        term.answer(answer)
+    term.wait_for(CONTINUE, row=height, column=27)
+    term.wait_for(LAST_DAY)
+    return term
+
+
+def text(term):
+    return "\n".join(term.rows())
+
+
+class ScrollingBack(unittest.TestCase):
+    def test_page_up_shows_the_heading_and_the_first_day_and_a_key_returns(self):
+        term = month_of_highs_and_lows()
+        try:
+            self.assertNotIn(FIRST_DAY, text(term))
+            live = term.rows()
+            term.press("PPage")
+            term.wait_for(MARKER, row=1, column=1)
+            term.wait_for(HEADING)
+            term.wait_for(FIRST_DAY)
+            term.wait_for("BOSTON MA (8443970)")
+            self.assertIn("ANY OTHER KEY", term.rows()[0])
+            term.press("PPage")  # all the way back: the rows of the earlier screens
+            term.wait_for("COMPUTING CONSTITUENT FACTORS")
+            term.press("NPage")
+            term.wait_for(HEADING)
+            # PgDn until the live screen is back, marker gone.
+            for _ in range(4):
+                term.press("NPage")
+            term.wait_until(lambda: term.rows() == live, "the live screen again")
+            term.wait_for_cursor(25, 51)
+            # Scrolled back again, a key returns first and then continues.
+            term.press("PPage")
+            term.wait_for(MARKER, row=1, column=1)
+            term.type(" ")
+            term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", row=4, column=1)
+            self.assertNotIn(MARKER, text(term))
+        finally:
+            term.close()
+
+    def test_shift_arrows_and_the_wheel_move_a_row_or_three(self):
+        term = month_of_highs_and_lows()
+        try:
+            live = term.rows()
+            term.press("S-Up")
+            term.wait_for(MARKER + " 1 ROW.", row=1, column=1)
+            # The live rows one row down, under the marker.
+            term.wait_until(lambda: term.rows()[2:] == live[1:24], "the view one row back")
+            term.press("S-Up")
+            term.wait_for(MARKER + " 2 ROWS.", row=1, column=1)
+            term.press("S-Down")
+            term.wait_for(MARKER + " 1 ROW.", row=1, column=1)
+            term.press("S-Down")
+            term.wait_until(lambda: term.rows() == live, "the live screen again")
+            # The wheel, as the terminal reports it (X10 mouse: button 64 up, 65 down).
+            term.type("\x1b[M`!!")
+            term.wait_for(MARKER + " 3 ROWS.", row=1, column=1)
+            term.type("\x1b[Ma!!")
+            term.wait_until(lambda: term.rows() == live, "the live screen after the wheel")
+        finally:
+            term.close()
+
+    def test_a_typed_answer_returns_to_the_live_screen_and_is_typed(self):
+        term = month_of_highs_and_lows()
+        try:
+            term.type(" ")
+            term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", row=4, column=1)
+            term.press("PPage")
+            term.wait_for(MARKER, row=1, column=1)
+            term.wait_for(LAST_DAY)  # the cleared listing is in the history too
+            term.type("N")
+            term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  N", row=4, column=1)
+            self.assertNotIn(MARKER, text(term))
+        finally:
+            term.close()
+
+    def test_a_24_row_window_scrolls_back_too(self):
+        term = month_of_highs_and_lows(height=24)
+        try:
+            term.press("PPage")
+            term.wait_for(MARKER, row=1, column=1)
+            term.wait_for(HEADING)
+            term.type(" ")
+            term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", row=4, column=1)
+        finally:
+            term.close()
+
+
+if __name__ == "__main__":
+    tt.skip_without_tmux()
+    tt.bound_run_time(300)
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()
