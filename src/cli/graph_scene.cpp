@@ -1,5 +1,6 @@
 #include "cli/graph_scene.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -18,13 +19,24 @@ namespace {
 // Day numbers are Julian Dates of 00:00; 1970-01-01 is 2440587.5.
 constexpr double UnixEpochJulianDay = 2440587.5;
 
+struct EventWord {
+  std::string_view word;  // as event_kind.cpp words the turning points
+  GraphEventKind kind;
+};
+
+constexpr std::array<EventWord, 6> EventWords{{
+    {"high", GraphEventKind::High},
+    {"low", GraphEventKind::Low},
+    {"max flood", GraphEventKind::MaxFlood},
+    {"max ebb", GraphEventKind::MaxEbb},
+    {"min flood", GraphEventKind::MinFlood},
+    {"min ebb", GraphEventKind::MinEbb},
+}};
+
+// Either slack word ("slack (flood to ebb)", "slack (ebb to flood)") is slack.
 GraphEventKind KindOfWord(std::string_view word) {
-  if (word == "high") return GraphEventKind::High;
-  if (word == "low") return GraphEventKind::Low;
-  if (word == "max flood") return GraphEventKind::MaxFlood;
-  if (word == "max ebb") return GraphEventKind::MaxEbb;
-  if (word == "min flood") return GraphEventKind::MinFlood;
-  if (word == "min ebb") return GraphEventKind::MinEbb;
+  for (const EventWord& e : EventWords)
+    if (e.word == word) return e.kind;
   return GraphEventKind::Slack;
 }
 
