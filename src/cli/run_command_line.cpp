@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
@@ -83,7 +84,9 @@ int RunCommandLine(std::span<const std::string> args) {
     return Dispatch(args);
   } catch (const OutputClosed&) {
     return ExitSuccess;
-  } catch (const WorkFailure& error) {
+  } catch (const std::exception& error) {
+    // Anything else that failed (memory, a folder that cannot be read) is a
+    // failure of the work too, said in one line.
     PrintError("tidepred", error.what());
     return ExitWorkFailure;
   }

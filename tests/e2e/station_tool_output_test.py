@@ -1,0 +1,49 @@
+"""tidepred-station's output ends as the program's commands do: a reader that
+goes away ends it quietly with the command's own status, a failed write is a
+one-line failure with status 1."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+import tidescript as ts
+
+PROGRAM = None
+
+
+def station_tool():
+    build = os.environ.get("TIDE_BUILD_DIR", os.path.dirname(PROGRAM))
+    return os.path.join(build, "tidepred-station")
+
+
+def environment():
+    return dict(os.environ, TIDE_STATIONS=ts.STATIONS_DIR)
+
+
+class OutputEnds(unittest.TestCase):
+    def test_a_closed_pipe_ends_quietly_with_the_command_status(self):
+        # Thousands of rows: far more than a pipe holds, so writes go on after the close.
+        proc = subprocess.Popen([station_tool(), "find", "a", "--limit", "100000"],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                env=environment())
+        first = proc.stdout.readline()
+        proc.stdout.close()
+        err = proc.stderr.read()
+        proc.stderr.close()
+        status = proc.wait(timeout=60)
+        self.assertTrue(first.strip(), "find wrote no first row")
+        self.assertEqual((status, err), (0, b""))
+
+    def test_a_failed_write_is_status_1_in_one_line(self):
+        with open("/dev/full", "wb") as full:
+            done = subprocess.run([station_tool(), "find", "boston"], stdout=full,
+                                  stderr=subprocess.PIPE, env=environment(), timeout=60)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode(),
+                         "tidepred-station: cannot write the output: No space left on device\n")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
