@@ -35,9 +35,10 @@ DARK_PAGE = (0x0F, 0x17, 0x20)
 MAXIMA = {"high", "max flood", "min ebb"}
 
 
-def run(*args):
+def run(*args, env_update=None):
     env = dict(os.environ)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
+    env.update(env_update or {})
     return subprocess.run([PROGRAM, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=env, timeout=60)
 
@@ -324,6 +325,24 @@ class WrongArguments(unittest.TestCase):
             self.assertEqual(result.stderr.decode(), "tidepred graph: BOSTON MA (8443970): "
                              "the predicted values are too large to draw\n")
             self.assertEqual(os.listdir(work), ["HUGE.TXT"])
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+
+    def test_a_missing_font_names_its_package(self):
+        work = tempfile.mkdtemp(prefix="tide-graph-")
+        try:
+            # A fontconfig that knows no fonts at all, as on a machine without them.
+            config = os.path.join(work, "fonts.conf")
+            with open(config, "w") as f:
+                f.write('<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir>'
+                        "</fontconfig>\n" % (os.path.join(work, "none"), os.path.join(work, "cache")))
+            path = os.path.join(work, "tide.png")
+            result = run("graph", BOSTON, "2026-12-01", "-o", path,
+                         env_update={"FONTCONFIG_FILE": config})
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr.decode(), "tidepred graph: %s: font DejaVu Sans not found: "
+                             "install the Debian package fonts-dejavu-core\n" % path)
+            self.assertFalse(os.path.exists(path))
         finally:
             shutil.rmtree(work, ignore_errors=True)
 
