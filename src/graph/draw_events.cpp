@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "graph/cairo_draw.hpp"
@@ -17,9 +18,16 @@ LabelSide SideOf(GraphEventKind kind) {
   return IsMaximum(kind) || kind == GraphEventKind::Slack ? LabelSide::Above : LabelSide::Below;
 }
 
+// The highest highs and lowest lows (strongest floods and ebbs) first, slack
+// last: on a crowded picture the labels that remain show the spring tides.
+double PriorityOf(const GraphEvent& event) {
+  if (event.kind == GraphEventKind::Slack) return -std::numeric_limits<double>::max();
+  return IsMaximum(event.kind) ? event.value : -event.value;
+}
+
 LabelRequest RequestFor(const GraphEvent& event, const GraphLayout& layout, const GraphText& text) {
-  LabelRequest request{layout.X(event.t), layout.Y(event.value), 0, 2 * LabelPadding,
-                       SideOf(event.kind)};
+  LabelRequest request{layout.X(event.t), layout.Y(event.value), 0,
+                       2 * LabelPadding,  SideOf(event.kind),    PriorityOf(event)};
   for (std::size_t i = 0; i < event.label.size(); ++i) {
     request.width = std::max(request.width, text.Width(event.label[i], LineStyle(i)));
     request.height += text.LineHeight(LineStyle(i));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace tide {
 namespace {
@@ -52,12 +53,16 @@ bool Box::Inside(const Box& area) const {
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,
                                             const Box& area, const std::vector<Box>& obstacles,
                                             double gap) {
+  std::vector<std::size_t> order(requests.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return requests[a].priority > requests[b].priority;
+  });
   std::vector<Box> taken = obstacles;
-  std::vector<std::optional<Box>> placed;
-  placed.reserve(requests.size());
-  for (const LabelRequest& r : requests) {
-    placed.push_back(FirstFreePlace(r, area, taken, gap));
-    if (placed.back()) taken.push_back(*placed.back());
+  std::vector<std::optional<Box>> placed(requests.size());
+  for (const std::size_t i : order) {
+    placed[i] = FirstFreePlace(requests[i], area, taken, gap);
+    if (placed[i]) taken.push_back(*placed[i]);
   }
   return placed;
 }

@@ -27,9 +27,11 @@ struct LabelRequest {
   double width = 0;
   double height = 0;
   LabelSide side = LabelSide::Above;
+  double priority = 0;  // where labels compete for room, the higher is placed first
 };
 
-// Places the labels in the order given, each at the first free place: centred
+// Places the labels by priority, highest first (in the order given among
+// equals), each at the first free place: centred
 // on its side of the mark `gap` pixels away, then slid left or right by half
 // its width, then a row further out (up to two rows). It never crosses to
 // the other side, where it would sit inside the curve's swing and be read as

@@ -52,6 +52,17 @@ TEST(PlaceLabels, ACrowdedLabelMovesAsideThenOutwards) {
   EXPECT_EQ(placed[2]->top, placed[0]->top);
 }
 
+TEST(PlaceLabels, WhereTwoCompeteTheHigherPriorityIsPlacedFirst) {
+  // Two highs at one place with room for one label beside them: the later,
+  // higher one (priority 10) takes it, the lower one goes a row up.
+  const auto placed = PlaceLabels(
+      {{100, 100, 40, 20, LabelSide::Above, 9}, {100, 100, 40, 20, LabelSide::Above, 10}}, Area,
+      {MarkAt(100, 100)}, Gap);
+  ASSERT_TRUE(placed[0] && placed[1]);
+  EXPECT_EQ(placed[1]->Bottom(), 96);
+  EXPECT_EQ(placed[0]->Bottom(), placed[1]->top - Gap);
+}
+
 TEST(PlaceLabels, ALabelWithoutRoomIsLeftOut) {
   const Box tiny{0, 0, 30, 30};
   const auto placed = PlaceLabels({{15, 15, 40, 20, LabelSide::Above}}, tiny, {}, Gap);
