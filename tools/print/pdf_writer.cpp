@@ -27,9 +27,9 @@ int PageLines(const PrintLine& line) {
 
 }  // namespace
 
-// cairo keeps no error number and, in some versions, no failed status after
-// a write fails, so the callback keeps the first failure; after it nothing
-// more is written.
+// cairo keeps no error number, and (1.16) the surface's status after finish
+// did not show a failed write to standard output, so the callback keeps the
+// first failure itself; after it nothing more is written.
 cairo_status_t PdfWriter::WriteToOutput(void* closure, const unsigned char* data,
                                         unsigned int length) {
   auto* output = static_cast<Output*>(closure);
