@@ -24,6 +24,12 @@ def month_of_highs_and_lows(height=25):
     term.type(" ")
     term.wait_for("NOTICE")
     term.type(" ")
+    answer_a_month(term, height)
+    return term
+
+
+def answer_a_month(term, height=25):
+    """From the station screen to the continue prompt under the month."""
     for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
                            ("STARTING DATE (YYYY/MM/DD) = ", "2026/12/01"),
                            ("ENDING   DATE (YYYY/MM/DD) = ", "2026/12/31"),
@@ -34,7 +40,17 @@ def month_of_highs_and_lows(height=25):
         term.answer(answer)
     term.wait_for(CONTINUE, row=height, column=27)
     term.wait_for(LAST_DAY)
-    return term
+
+
+def scroll_to_the_oldest_row(term):
+    """Far more pages than a case holds: the view stops at the case's first
+    screen, the station screen, its heading under the marker."""
+    for _ in range(60):
+        term.press("PPage")
+    term.wait_for(MARKER, row=1, column=1)
+    term.wait_until(lambda: "TIDE PREDICTION PROGRAM" in term.rows()[1]
+                    and "TIDAL CONSTANTS HAVE BEEN STORED" in term.rows()[3],
+                    "the station screen's heading under the marker")
 
 
 def text(term):
@@ -103,21 +119,29 @@ class ScrollingBack(unittest.TestCase):
     def test_the_history_is_this_case_s_from_its_station_screen(self):
         term = month_of_highs_and_lows()
         try:
-            # Far more pages than the case holds: the view stops with the
-            # station screen's heading under the marker, the title screens
-            # left behind.
-            for _ in range(60):
-                term.press("PPage")
-            term.wait_for(MARKER, row=1, column=1)
-            term.wait_until(lambda: "TIDE PREDICTION PROGRAM" in term.rows()[1]
-                            and "TIDAL CONSTANTS HAVE BEEN STORED" in term.rows()[3],
-                            "the station screen's heading under the marker")
+            scroll_to_the_oldest_row(term)
             rows = term.rows()
             term.press("PPage")  # and no further
             time.sleep(0.5)
             self.assertEqual(term.rows(), rows)
             self.assertNotIn("NOTICE", text(term))
             self.assertNotIn("\u2554", text(term))  # the title screen's frame
+        finally:
+            term.close()
+
+    def test_another_case_starts_its_history_afresh(self):
+        term = month_of_highs_and_lows()
+        try:
+            term.type(" ")
+            for prompt in ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "PLOT HEIGHTS (Y/N) ?  ",
+                           "COMPUTE HEIGHTS FOR GIVEN DATES AND TIMES (Y/N) ?  "):
+                term.wait_for(prompt, row=4, column=1)
+                term.answer("N")
+            term.wait_for("DO ANOTHER CASE (Y/N) ? ", row=25, column=25)
+            term.answer("Y")
+            answer_a_month(term)
+            scroll_to_the_oldest_row(term)
+            self.assertNotIn("DO ANOTHER CASE", text(term))
         finally:
             term.close()
 
