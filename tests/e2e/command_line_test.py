@@ -136,17 +136,26 @@ class UsageErrors(unittest.TestCase):
 class WorkFailures(unittest.TestCase):
     def test_a_refused_station_file_is_status_1_with_the_dialogs_message(self):
         work = ts.make_workdir(stations=False)
-        with open(os.path.join(work, "SHORT.TXT"), "wb") as f:
-            f.write(b"0,0\r\n1,0\r\n")
+        with open(os.path.join(work, "ONE.TXT"), "wb") as f:
+            f.write(b"abc\n")
         with open(os.path.join(ts.STATIONS_DIR, "BOSTON.TXT"), "rb") as f:
             good = f.read()
+        with open(os.path.join(work, "SHORT.TXT"), "wb") as f:
+            f.write(b"".join(good.splitlines(keepends=True)[:20]))
         with open(os.path.join(work, "BAD.TXT"), "wb") as f:
             f.write(good.replace(b"\r\n", b"\r\nX", 6).replace(b"X", b"", 5))
-        for name, message in (("SHORT.TXT", "SHORT.TXT: not enough data in the file"),
-                              ("BAD.TXT", "BAD.TXT: bad number in line 7 of the file")):
-            status, out, err = run(["events", name, "2026-07-01"], work)
-            self.assertEqual((status, out), (1, ""), err)
-            self.assertEqual(err, f"tidepred events: {message}\n")
+        said = "tidepred events: cannot read the station file "
+        for name, message in (
+                ("ONE.TXT", "ONE.TXT: not enough data in the file"),
+                ("SHORT.TXT", "SHORT.TXT: it ends before all of its items are read (see "
+                              "tidepred-station check)"),
+                ("BAD.TXT", "BAD.TXT: bad number in line 7 of the file"),
+                ("/dev/null", "/dev/null: it is not a regular file"),
+                (work, f"{work}: it is a folder")):
+            with self.subTest(name=name):
+                status, out, err = run(["events", name, "2026-07-01"], work)
+                self.assertEqual((status, out), (1, ""), err)
+                self.assertEqual(err, said + message + "\n")
 
     def test_a_failed_write_is_status_1(self):
         with open("/dev/full", "wb") as full:
