@@ -82,6 +82,8 @@ class UsageErrors(unittest.TestCase):
          "tidepred hourly: unknown option '-x'; see 'tidepred hourly --help'"),
         (["at", "BOSTON.TXT", "2026-07-01T00:00", "--bogus=1"],
          "tidepred at: unknown option '--bogus=1'; see 'tidepred at --help'"),
+        (["graph", "BOSTON.TXT", "2026-12-01"],
+         "tidepred graph: missing -o FILE; see 'tidepred graph --help'"),
         (["stations", "--bogus"],
          "tidepred stations: unknown option '--bogus'; see 'tidepred stations --help'"),
         (["hourly", "BOSTON.TXT", "2026-07-01", "--step"],
