@@ -22,11 +22,10 @@ void CsvRecords::TakeRecordEnd() {
 // The row's first line names it, as every other fault of a row does; a fault
 // that a quoted field's line ends put on a later line says that line too.
 void CsvRecords::Fail(const CsvRecord& record, int faultLine, const std::string& what) const {
-  const std::string where =
-      faultLine > record.line ? " (on line " + std::to_string(faultLine) +
-                                    ", in the row that starts on line " +
-                                    std::to_string(record.line) + ")"
-                              : "";
+  const std::string where = faultLine > record.line ? " (on line " + std::to_string(faultLine) +
+                                                          ", in the row that starts on line " +
+                                                          std::to_string(record.line) + ")"
+                                                    : "";
   throw CatalogueError(fileName_, record.line, what + where);
 }
 
