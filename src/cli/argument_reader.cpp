@@ -44,6 +44,30 @@ void ReadOption(std::span<const std::string> args, std::size_t& i,
   out.options.emplace(std::string(name), std::move(value));
 }
 
+// Reads a short option "-o VALUE" or "-oVALUE" at args[i] as its long name.
+void ReadShortOption(std::span<const std::string> args, std::size_t& i,
+                     std::span<const OptionSpec> specs, ReadArguments& out) {
+  const std::string& arg = args[i];
+  const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) {
+    return s.shortName != 0 && s.shortName == arg[1];
+  });
+  if (found == specs.end() || (!found->takesValue && arg.size() > 2))
+    Refuse("unknown option '" + arg + "'");
+  const std::string name(found->name);
+  if (out.Has(name)) Refuse("option '--" + name + "' given twice");
+  std::string value;
+  if (found->takesValue) {
+    if (arg.size() > 2) {
+      value = arg.substr(2);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      Refuse("option '" + arg + "' needs a value");
+    }
+  }
+  out.options.emplace(name, std::move(value));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadArguments::Value(std::string_view name) const {
@@ -66,6 +90,8 @@ ReadArguments ReadCommandArguments(std::span<const std::string> args,
       out.help = true;
     } else if (arg.size() > 2 && arg[1] == '-') {
       ReadOption(args, i, specs, out);
+    } else if (arg[1] != '-') {
+      ReadShortOption(args, i, specs, out);
     } else {
       Refuse("unknown option '" + arg + "'");
     }

@@ -10,10 +10,12 @@
 namespace tide {
 
 // One long option a command accepts: "--name" alone, or "--name VALUE" /
-// "--name=VALUE" when it takes a value.
+// "--name=VALUE" when it takes a value; with a short name also "-n VALUE" or
+// "-nVALUE" (read as the long one).
 struct OptionSpec {
   std::string_view name;  // without the leading dashes
   bool takesValue = false;
+  char shortName = 0;  // none when 0
 };
 
 // The arguments after the command name, read GNU style: options and operands

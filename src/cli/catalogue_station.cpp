@@ -28,6 +28,9 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
   resolved.name = Cp437TextToUtf8(resolved.data.name);
   if (!station.timeZone.empty()) resolved.timeZone = station.timeZone;
   resolved.standardOffsetHours = station.standardOffsetHours;
+  resolved.latitude = station.latitude;
+  resolved.longitude = station.longitude;
+  resolved.datumName = station.datumName;
   return resolved;
 }
 

@@ -7,9 +7,8 @@
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_range.hpp"
-#include "cli/event_kind.hpp"
+#include "cli/event_listing.hpp"
 #include "cli/format_option.hpp"
-#include "cli/slack_water.hpp"
 
 namespace tide {
 
@@ -35,30 +34,6 @@ constexpr std::string_view Usage =
     "Times are the station's local standard time unless --utc or --zone is given.\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
     "slack (flood to ebb), slack (ebb to flood).\n";
-
-// Writes the turning points in [begin, end) and, for a current, the slack
-// water between consecutive points (and between hour 0 and the first).
-void WriteEvents(const DateRangeCase& range, bool current, double factor, ResultWriter& writer) {
-  const Curve curve = range.prediction.AsCurve();
-  const auto write = [&](const CurvePoint& point, std::string_view word) {
-    if (point.time < range.begin || point.time >= range.end) return;
-    writer.Row(ResultRow{point.time, point.prediction.height * factor, 0, 0, word});
-  };
-  TurningPointSearch points = range.prediction.TurningPoints(range.end);
-  CurvePoint previous{0, curve(0)};
-  bool wasMaximum = previous.prediction.rate < 0;
-  while (const std::optional<CurvePoint> point = points.Next()) {
-    if (current) {
-      if (const std::optional<CurvePoint> slack = FindSlackWater(curve, previous, *point)) {
-        write(*slack, SlackWord(previous.prediction.height));
-      }
-    }
-    const TurningPointKind kind = ClassifyTurningPoint(*point, current, wasMaximum);
-    write(*point, kind.word);
-    wasMaximum = kind.maximum;
-    previous = *point;
-  }
-}
 
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = PredictionOptionSpecs();

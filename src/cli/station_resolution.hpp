@@ -14,6 +14,9 @@ struct ResolvedStation {
   std::string name;                           // the name line in UTF-8
   std::optional<std::string> timeZone;        // known for a catalogue station
   std::optional<double> standardOffsetHours;  // known for a catalogue station
+  std::optional<double> latitude;             // degrees north, known for a catalogue station
+  std::optional<double> longitude;            // degrees east, known for a catalogue station
+  std::string datumName;                      // the heights' chart datum, when known
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

@@ -70,5 +70,32 @@ TEST(ReadCommandArguments, RefusesWrongOptionsNamingThem) {
   }
 }
 
+TEST(ReadCommandArguments, AShortNameReadsAsItsLongOption) {
+  constexpr std::array<OptionSpec, 2> specs{{{"output", true, 'o'}, {"dark", false, 'd'}}};
+  const auto read = [&](std::vector<std::string> args) {
+    return ReadCommandArguments(args, specs);
+  };
+  EXPECT_EQ(read({"-o", "tide.png"}).Value("output"), "tide.png");
+  EXPECT_EQ(read({"-otide.svg", "BOSTON.TXT"}).Value("output"), "tide.svg");
+  EXPECT_TRUE(read({"-d"}).Has("dark"));
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"-o"}, "option '-o' needs a value"},
+      {{"-o", "a.png", "--output=b.png"}, "option '--output' given twice"},
+      {{"-dx"}, "unknown option '-dx'"},
+      {{"-x"}, "unknown option '-x'"},
+  };
+  for (const auto& c : cases) {
+    try {
+      read(c.args);
+      ADD_FAILURE() << "accepted " << c.args[0];
+    } catch (const UsageError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -1,0 +1,53 @@
+#include "cli/graph_caption.hpp"
+
+#include <cmath>
+
+#include "cli/value_text.hpp"
+#include "graph/day_names.hpp"
+
+namespace tide {
+
+namespace {
+
+std::string WhatIsDrawn(const CommandStation& station) {
+  const StationData& data = station.station.data;
+  if (IsCurrentStation(data)) {
+    return "Currents in knots, " + DirectionText("flood", data.floodAzimuth) + " above zero, " +
+           DirectionText("ebb", data.ebbAzimuth) + " below";
+  }
+  const std::string datum = station.station.datumName.empty()
+                                ? "the chart datum of the station file"
+                                : "chart datum (" + station.station.datumName + ")";
+  return "Heights in " + station.units.name + " above " + datum;
+}
+
+std::string ClockText(const CommandStation& station, const CaseOptions& options) {
+  const std::string zone = station.zone.Description();
+  if (options.utc) return "times in UTC";
+  if (options.zone) return "times in " + zone + " civil time, daylight saving included";
+  if (zone == "local standard time") return "times in local standard time";
+  return "times in local standard time, " + zone;
+}
+
+}  // namespace
+
+std::string UnitAbbreviation(const ValueUnits& units) {
+  if (units.name == "metres") return "m";
+  if (units.name == "knots") return "kn";
+  return "ft";
+}
+
+std::string DirectionText(const char* what, double degrees) {
+  std::string text = std::string(what) + " ";
+  AppendFixed(text, degrees, degrees == std::round(degrees) ? 0 : 1);
+  return text + "\u00b0";
+}
+
+std::vector<std::string> GraphCaption(const CommandStation& station, const CaseOptions& options,
+                                      const DateArguments& dates) {
+  return {station.station.name, WhatIsDrawn(station),
+          DateSpanText(DayNumberOf(dates.from), DayNumberOf(dates.to)) + ", " +
+              ClockText(station, options)};
+}
+
+}  // namespace tide

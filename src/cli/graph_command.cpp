@@ -1,0 +1,135 @@
+// tidepred graph STATION FROM [TO] -o FILE: a picture of the tide, the same
+// curve and the same events as the other commands compute.
+#include <array>
+#include <vector>
+
+#include "cli/command_arguments.hpp"
+#include "cli/command_errors.hpp"
+#include "cli/command_table.hpp"
+#include "cli/date_range.hpp"
+#include "cli/graph_scene.hpp"
+#include "cli/number_argument.hpp"
+#include "cli/output_file.hpp"
+#include "graph/graph_format.hpp"
+#include "graph/render_graph.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: tidepred graph STATION FROM [TO] -o FILE [options]\n"
+    "\n"
+    "A picture of the tide from FROM 00:00 to the end of TO (default: FROM), one to\n"
+    "31 days: the curve, each high and low (for a current station maximum floods and\n"
+    "ebbs and slack water) marked with its time and value, and for a catalogue\n"
+    "station the nights shaded.\n"
+    "\n"
+    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
+    "                       or words that match one catalogue station\n"
+    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 31 days\n"
+    "  -o, --output FILE    the picture, in the format its name ends with:\n"
+    "                       FILE.svg, FILE.png or FILE.pdf\n"
+    "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
+    "  --height PX          height in pixels (default 500)\n"
+    "  --dark               the dark theme\n"
+    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --utc                times in UTC\n"
+    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
+    "                       auto: the catalogue station's own zone\n"
+    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
+    "                       --zone with a station file\n"
+    "\n"
+    "Times are the station's local standard time unless --utc or --zone is given.\n";
+
+constexpr int MaximumDays = 31;
+constexpr int LargestSide = 10000;
+constexpr int SmallestWidth = 300;
+constexpr int SmallestHeight = 150;
+
+constexpr std::array<OptionSpec, 4> GraphOwnSpecs{{
+    {"output", true, 'o'},
+    {"width", true},
+    {"height", true},
+    {"dark", false},
+}};
+
+std::vector<OptionSpec> GraphOptionSpecs() {
+  std::vector<OptionSpec> specs(CaseOptionSpecs.begin(), CaseOptionSpecs.end());
+  specs.insert(specs.end(), GraphOwnSpecs.begin(), GraphOwnSpecs.end());
+  return specs;
+}
+
+int ReadSide(const ReadArguments& read, const char* name, int fallback, int smallest) {
+  const std::optional<std::string> value = read.Value(name);
+  if (!value) return fallback;
+  const std::string what = "--" + std::string(name);
+  const int side = ReadCountArgument(*value, what, LargestSide);
+  if (side < smallest) {
+    throw UsageError(what + " '" + *value + "' is too small: at least " + std::to_string(smallest) +
+                     " pixels");
+  }
+  return side;
+}
+
+GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
+  const std::optional<std::string> output = read.Value("output");
+  if (!output) throw UsageError("missing -o FILE (see --help)");
+  const std::optional<GraphFormat> format = GraphFormatOf(*output);
+  if (!format) {
+    throw UsageError("-o '" + *output + "': the file name must end in .svg, .png or .pdf");
+  }
+  path = *output;
+  return *format;
+}
+
+// A picture of more than a month is unreadable.
+void CheckGraphSpan(const DateArguments& dates) {
+  const std::int64_t days = DaysFromCivil(dates.to) - DaysFromCivil(dates.from) + 1;
+  if (days > MaximumDays) {
+    throw UsageError("FROM to TO covers " + std::to_string(days) +
+                     " days: a graph shows at most 31");
+  }
+}
+
+int RunGraph(std::span<const std::string> args, OutputStream& out) {
+  const std::vector<OptionSpec> specs = GraphOptionSpecs();
+  const ReadArguments read = ReadCommandArguments(args, specs);
+  if (read.help) {
+    out.Write(Usage);
+    return ExitSuccess;
+  }
+  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
+  CheckOperandCount(read, 2, 3, names);
+  const CaseOptions options = ReadCaseOptions(read);
+  std::string path;
+  const GraphFormat format = ReadOutput(read, path);
+  GraphLook look;
+  look.width = ReadSide(read, "width", look.width, SmallestWidth);
+  look.height = ReadSide(read, "height", look.height, SmallestHeight);
+  if (read.Has("dark")) look.theme = GraphTheme::Dark;
+  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  CheckGraphSpan(dates);
+
+  const CommandStation station = PrepareStation(read.operands[0], options);
+  const DateRangeCase range = SetUpDateRange(station, dates);
+  const GraphPicture picture = BuildGraphPicture(station, options, dates, range, look);
+  std::string bytes;
+  try {
+    bytes = RenderGraph(picture, format);
+  } catch (const std::runtime_error& error) {
+    throw WorkFailure(path + ": " + error.what());
+  }
+  WriteWholeFile(path, bytes);
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const CommandEntry& GraphCommand() {
+  static const CommandEntry entry{"graph", "STATION FROM [TO] -o FILE",
+                                  "a picture of the tide (SVG, PNG or PDF)", Usage, RunGraph};
+  return entry;
+}
+
+}  // namespace tide

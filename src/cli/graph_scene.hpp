@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/case_options.hpp"
+#include "cli/command_station.hpp"
+#include "cli/date_range.hpp"
+#include "graph/graph_picture.hpp"
+
+namespace tide {
+
+// How the picture looks, from the graph command's own options.
+struct GraphLook {
+  GraphTheme theme = GraphTheme::Light;
+  int width = 1200;
+  int height = 500;
+};
+
+// The picture of a case from FROM 00:00 to the end of TO on the display
+// clock: the engine's values at steps of at most a pixel of time, the events
+// exactly as `tidepred events` lists them, the displayed clock's days and
+// hours, the nights when the station's position is known, and the caption.
+// A value too large to draw is a WorkFailure.
+GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions& options,
+                               const DateArguments& dates, const DateRangeCase& range,
+                               const GraphLook& look);
+
+}  // namespace tide

@@ -1,0 +1,113 @@
+#include "graph/render_graph.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "graph/cairo_draw.hpp"
+#include "graph/draw_axes.hpp"
+#include "graph/draw_events.hpp"
+#include "graph/draw_plot.hpp"
+#include "graph/graph_fonts.hpp"
+#include "graph/graph_layout.hpp"
+#include "graph/graph_text.hpp"
+#include "graph/png_density.hpp"
+#include "graph/svg_text_layer.hpp"
+
+namespace tide {
+namespace {
+
+struct SurfaceRelease {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextRelease {
+  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using Context = std::unique_ptr<cairo_t, ContextRelease>;
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
+}
+
+// Points of a PDF page per pixel of 1/96 inch.
+constexpr double PointsPerPixel = 72.0 / GraphPixelsPerInch;
+
+Surface MakeSurface(const GraphPicture& picture, GraphFormat format, std::string& bytes) {
+  const double width = picture.width, height = picture.height;
+  switch (format) {
+    case GraphFormat::Svg: {
+      Surface surface(cairo_svg_surface_create_for_stream(AppendBytes, &bytes, width, height));
+      cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+      return surface;
+    }
+    case GraphFormat::Pdf: {
+      Surface surface(cairo_pdf_surface_create_for_stream(
+          AppendBytes, &bytes, width * PointsPerPixel, height * PointsPerPixel));
+      if (!picture.caption.empty())
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                       picture.caption.front().c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "tidepred");
+      return surface;
+    }
+    case GraphFormat::Png:
+      break;
+  }
+  return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
+}
+
+void Draw(cairo_t* cairo, GraphText& text, const GraphPicture& picture) {
+  FillBox(cairo, {0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)},
+          ColoursOf(picture.theme).page);
+  const GraphLayout layout = LayOutGraph(picture, text);
+  DrawPlotGround(cairo, picture, layout);
+  DrawCurve(cairo, picture, layout);
+  DrawAxes(cairo, text, picture, layout);
+  const std::vector<PlacedText> directions = DirectionTexts(text, picture, layout);
+  std::vector<Box> taken;
+  for (const PlacedText& direction : directions) taken.push_back(BoxOf(text, direction));
+  DrawEvents(cairo, text, picture, layout, taken);
+  for (const PlacedText& direction : directions) text.Draw(direction);
+  DrawCaption(text, picture);
+}
+
+}  // namespace
+
+std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
+  if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
+    throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
+  const GraphFonts fonts;
+  std::string bytes;
+  const Surface surface = MakeSurface(picture, format, bytes);
+  Check(cairo_surface_status(surface.get()));
+  std::vector<PlacedText> texts;
+  {
+    const Context cairo(cairo_create(surface.get()));
+    if (format == GraphFormat::Pdf) cairo_scale(cairo.get(), PointsPerPixel, PointsPerPixel);
+    GraphText text(cairo.get(), fonts, format == GraphFormat::Svg);
+    Draw(cairo.get(), text, picture);
+    Check(cairo_status(cairo.get()));
+    texts = text.Kept();
+  }
+  if (format == GraphFormat::Png) {
+    Check(cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes));
+    return WithPixelDensity(std::move(bytes), GraphPixelsPerInch);
+  }
+  cairo_surface_finish(surface.get());
+  Check(cairo_surface_status(surface.get()));
+  if (format == GraphFormat::Svg)
+    return WithSvgText(std::move(bytes), texts,
+                       picture.caption.empty() ? "tide" : picture.caption.front());
+  return bytes;
+}
+
+}  // namespace tide

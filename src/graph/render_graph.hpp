@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "graph/graph_format.hpp"
+#include "graph/graph_picture.hpp"
+
+namespace tide {
+
+inline constexpr double GraphPixelsPerInch = 96;
+
+// Draws the picture and gives the whole file's bytes: an SVG in pixels, a
+// PNG of width x height pixels marked as 96 pixels per inch, or a one-page
+// PDF of the same size at 96 pixels per inch. Throws std::runtime_error with
+// a short message when the font is missing or cairo fails.
+std::string RenderGraph(const GraphPicture& picture, GraphFormat format);
+
+}  // namespace tide

@@ -1,0 +1,62 @@
+#include "cli/graph_caption.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tide {
+namespace {
+
+CommandStation Station(double kind, DisplayZone zone, ValueUnits units) {
+  ResolvedStation resolved;
+  resolved.name = "TEST HARBOUR";
+  resolved.data.kind = kind;
+  resolved.data.floodAzimuth = 313;
+  resolved.data.ebbAzimuth = 133.5;
+  return CommandStation{resolved, std::move(zone), std::move(units)};
+}
+
+const DateArguments Week{{2026, 12, 1}, {2026, 12, 7}};
+
+TEST(GraphCaption, NamesTheStationTheDatumTheDatesAndTheClock) {
+  CommandStation heights = Station(0, DisplayZone::StationTime(std::nullopt), {"feet", 1});
+  EXPECT_EQ(GraphCaption(heights, {}, Week),
+            (std::vector<std::string>{"TEST HARBOUR",
+                                      "Heights in feet above the chart datum of the station file",
+                                      "1 to 7 December 2026, times in local standard time"}));
+  heights.station.datumName = "MLLW";
+  heights.units = {"metres", 0.3048};
+  heights.zone = DisplayZone::StationTime(-5 * 3600);
+  EXPECT_EQ(GraphCaption(heights, {}, Week)[1], "Heights in metres above chart datum (MLLW)");
+  EXPECT_EQ(GraphCaption(heights, {}, Week)[2],
+            "1 to 7 December 2026, times in local standard time, UTC-05:00");
+}
+
+TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
+  const CommandStation current = Station(1, DisplayZone::Utc(-5 * 3600), {"knots", 1});
+  CaseOptions utc;
+  utc.utc = true;
+  const std::vector<std::string> caption = GraphCaption(current, utc, Week);
+  EXPECT_EQ(caption[1], "Currents in knots, flood 313\u00b0 above zero, ebb 133.5\u00b0 below");
+  EXPECT_EQ(caption[2], "1 to 7 December 2026, times in UTC");
+}
+
+TEST(GraphCaption, ACivilZoneIsNamed) {
+  CaseOptions zoned;
+  zoned.zone = "America/New_York";
+  const CommandStation station =
+      Station(0, DisplayZone::Named("America/New_York", -5 * 3600), {"feet", 1});
+  EXPECT_EQ(GraphCaption(station, zoned, Week)[2],
+            "1 to 7 December 2026, times in America/New_York civil time, daylight saving "
+            "included");
+}
+
+TEST(UnitAbbreviation, ForTheAxis) {
+  EXPECT_EQ(UnitAbbreviation({"feet", 1}), "ft");
+  EXPECT_EQ(UnitAbbreviation({"metres", 0.3048}), "m");
+  EXPECT_EQ(UnitAbbreviation({"knots", 1}), "kn");
+}
+
+}  // namespace
+}  // namespace tide
