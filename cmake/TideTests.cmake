@@ -42,6 +42,9 @@ endforeach()
 find_program(PYTHON3 python3)
 add_test(NAME layers_one_way
          COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tests/support/check_layers.py ${CMAKE_SOURCE_DIR})
+# The helpers of core/ are written once; the command line reads numbers with core's scanner.
+add_test(NAME core_helpers_once
+         COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tests/support/check_shared_helpers.py ${CMAKE_SOURCE_DIR})
 
 # End-to-end tests: tests/e2e/*_test.py (or .sh), each run with the path of the
 # built program. They start the real executable in script mode or in tmux.

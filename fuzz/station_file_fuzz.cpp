@@ -13,6 +13,7 @@
 #include "fuzz_check.hpp"
 #include "fuzz_temp_folder.hpp"
 #include "station/item_reader.hpp"
+#include "station/station_file_words.hpp"
 #include "station/station_loader.hpp"
 
 namespace {
@@ -56,8 +57,11 @@ void CheckRefusal(const tide::LoadOutcome& outcome, std::size_t size) {
   const std::string_view message = outcome.message;
   Check(message.find("HIT ANY KEY TO CONTINUE") != std::string_view::npos, "refusal message",
         message);
+  Check(!outcome.reason.empty() && outcome.reason.find('\n') == std::string::npos,
+        "refusal reason in one line", outcome.reason);
   if (size < static_cast<std::size_t>(tide::MinimumStationFileBytes)) {
-    Check(message == tide::NotEnoughDataMessage, "short file refused as short", message);
+    Check(message == tide::StationFileScreenText(tide::StationFileProblem::NotEnoughData, 0),
+          "short file refused as short", message);
   }
 }
 

@@ -5,15 +5,10 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/station_file_values.hpp"
+#include "catalogue/station_name_line.hpp"  // StationNameLine, which ToStationFileValues writes
 #include "station/station_data.hpp"
 
 namespace tide {
-
-// The station file's name line for a catalogue station, in code page 437:
-// the name in upper case without parentheses, the region (its code where it
-// has one of letters), CURRENT for a current station, and the source's
-// station id in parentheses: "BOSTON MA (8443970)".
-std::string StationNameLine(const CatalogueStation& station);
 
 // The station file's values, by the conversion that the import of a
 // published table does: metres to feet, Greenwich phases to epochs on local

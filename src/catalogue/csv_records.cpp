@@ -1,6 +1,7 @@
 #include "catalogue/csv_records.hpp"
 
 #include <array>
+#include <string>
 
 #include "catalogue/catalogue_error.hpp"
 
@@ -18,13 +19,23 @@ void CsvRecords::TakeRecordEnd() {
   ++line_;
 }
 
+// The row's first line names it, as every other fault of a row does; a fault
+// that a quoted field's line ends put on a later line says that line too.
+void CsvRecords::Fail(const CsvRecord& record, int faultLine, const std::string& what) const {
+  const std::string where = faultLine > record.line ? " (on line " + std::to_string(faultLine) +
+                                                          ", in the row that starts on line " +
+                                                          std::to_string(record.line) + ")"
+                                                    : "";
+  throw CatalogueError(fileName_, record.line, what + where);
+}
+
 std::string_view CsvRecords::ReadQuoted(CsvRecord& record) {
   const int startLine = line_;
   std::string& field = record.unquoted.emplace_back();
   ++position_;  // the opening quote
   for (;;) {
     if (position_ >= text_.size()) {
-      throw CatalogueError(fileName_, startLine, "a quoted field is not closed");
+      Fail(record, startLine, "a quoted field is not closed");
     }
     const char c = text_[position_++];
     if (c == '\n') ++line_;
@@ -38,7 +49,7 @@ std::string_view CsvRecords::ReadQuoted(CsvRecord& record) {
     }
   }
   if (!AtRecordEnd() && text_[position_] != ',') {
-    throw CatalogueError(fileName_, line_, "text after the closing quote of a field");
+    Fail(record, line_, "text after the closing quote of a field");
   }
   return field;
 }
@@ -55,13 +66,13 @@ constexpr std::array<bool, 256> PlainFieldStops = [] {
 
 }  // namespace
 
-std::string_view CsvRecords::ReadPlain() {
+std::string_view CsvRecords::ReadPlain(const CsvRecord& record) {
   const std::size_t start = position_;
   for (; position_ < text_.size(); ++position_) {
     const auto c = static_cast<unsigned char>(text_[position_]);
     if (!PlainFieldStops[c]) continue;
     if (c == ',' || c == '\n' || (c == '\r' && AtRecordEnd())) break;
-    if (c == '"') throw CatalogueError(fileName_, line_, "a double quote inside an unquoted field");
+    if (c == '"') Fail(record, line_, "a double quote inside an unquoted field");
   }
   return text_.substr(start, position_ - start);
 }
@@ -74,7 +85,7 @@ bool CsvRecords::Next(CsvRecord& record) {
   record.line = line_;
   for (;;) {
     const bool quoted = position_ < text_.size() && text_[position_] == '"';
-    record.fields.push_back(quoted ? ReadQuoted(record) : ReadPlain());
+    record.fields.push_back(quoted ? ReadQuoted(record) : ReadPlain(record));
     if (AtRecordEnd()) break;
     ++position_;  // the comma
   }

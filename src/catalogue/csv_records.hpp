@@ -26,12 +26,15 @@ class CsvRecords {
 
   // The next record into `record` (its storage reused); false at the end.
   // Throws CatalogueError for a quote that is not closed, a quote inside an
-  // unquoted field or stray text after a closing quote.
+  // unquoted field or stray text after a closing quote, naming the line the
+  // record starts on (and the fault's own line when a quoted field's line
+  // ends put it on a later one).
   bool Next(CsvRecord& record);
 
  private:
   std::string_view ReadQuoted(CsvRecord& record);
-  std::string_view ReadPlain();
+  std::string_view ReadPlain(const CsvRecord& record);
+  [[noreturn]] void Fail(const CsvRecord& record, int faultLine, const std::string& what) const;
   bool AtRecordEnd() const;
   void TakeRecordEnd();
 

@@ -15,7 +15,7 @@ const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view n
 }
 
 [[noreturn]] void Refuse(const std::string& what) {
-  throw UsageError(what);
+  throw SyntaxError(what);
 }
 
 // Reads the option at args[i]; advances i past its value when it takes one.

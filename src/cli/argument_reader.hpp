@@ -29,7 +29,7 @@ struct ReadArguments {
   std::optional<std::string> Value(std::string_view name) const;
 };
 
-// Throws UsageError naming the argument for an unknown option, a missing or
+// Throws SyntaxError naming the argument for an unknown option, a missing or
 // unexpected value, or an option given twice.
 ReadArguments ReadCommandArguments(std::span<const std::string> args,
                                    std::span<const OptionSpec> specs);

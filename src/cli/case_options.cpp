@@ -29,7 +29,7 @@ CaseOptions ReadCaseOptions(const ReadArguments& args) {
   }
   options.utc = args.Has("utc");
   options.zone = args.Value("zone");
-  if (options.utc && options.zone) throw UsageError("--utc and --zone exclude each other");
+  if (options.utc && options.zone) throw SyntaxError("--utc and --zone exclude each other");
   if (const std::optional<std::string> offset = args.Value("utc-offset")) {
     options.utcOffsetHours = ReadUtcOffset(*offset);
   }

@@ -1,5 +1,7 @@
 #include "cli/civil_date.hpp"
 
+#include "core/leap_year.hpp"
+
 namespace tide {
 
 namespace {
@@ -13,10 +15,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
 
 int DaysInMonth(int year, int month) {
   constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

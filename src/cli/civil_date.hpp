@@ -20,7 +20,7 @@ using EpochSeconds = std::int64_t;
 
 inline constexpr EpochSeconds SecondsPerDay = 86400;
 
-bool IsLeapYear(int year);
+// The days of a month, by the leap-year rule of core/leap_year.hpp.
 int DaysInMonth(int year, int month);
 
 // Days from 1970-01-01 to the date (negative before it); any month and day

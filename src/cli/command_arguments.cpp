@@ -16,10 +16,10 @@ void CheckOperandCount(const ReadArguments& args, std::size_t least, std::size_t
                        std::span<const std::string_view> names) {
   const std::size_t count = args.operands.size();
   if (count < least) {
-    throw UsageError("missing " + std::string(names[count]) + " (see --help)");
+    throw SyntaxError("missing " + std::string(names[count]));
   }
   if (count > most) {
-    throw UsageError("unexpected argument '" + args.operands[most] + "' (see --help)");
+    throw SyntaxError("unexpected argument '" + args.operands[most] + "'");
   }
 }
 

@@ -14,7 +14,7 @@ namespace tide {
 // and any of its own.
 std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own = {});
 
-// Throws UsageError unless there are from `least` to `most` operands; the
+// Throws SyntaxError unless there are from `least` to `most` operands; the
 // message names the first missing one from `names` (e.g. "STATION", "FROM").
 void CheckOperandCount(const ReadArguments& args, std::size_t least, std::size_t most,
                        std::span<const std::string_view> names);

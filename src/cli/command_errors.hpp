@@ -20,6 +20,14 @@ struct UsageError : std::runtime_error {
   std::string details;
 };
 
+// A command line that the command cannot take apart: an unknown option, an
+// option's value missing, unexpected or given twice, an operand missing or one
+// too many. Its line ends in where the command's help is ("; see 'tidepred
+// events --help'"); a wrong value of an argument is a plain UsageError.
+struct SyntaxError : UsageError {
+  using UsageError::UsageError;
+};
+
 // The work failed (a refused station file, a failed write): exit status 1.
 struct WorkFailure : std::runtime_error {
   using std::runtime_error::runtime_error;

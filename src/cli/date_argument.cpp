@@ -3,14 +3,11 @@
 #include <string>
 
 #include "cli/command_errors.hpp"
+#include "core/characters.hpp"
 
 namespace tide {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The number of `count` digits at `pos`, or -1 when one of them is not a digit.
 int Digits(std::string_view text, std::size_t pos, std::size_t count) {

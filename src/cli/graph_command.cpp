@@ -74,7 +74,7 @@ int ReadSide(const ReadArguments& read, const char* name, int fallback, int smal
 
 GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
   const std::optional<std::string> output = read.Value("output");
-  if (!output) throw UsageError("missing -o FILE (see --help)");
+  if (!output) throw SyntaxError("missing -o FILE");
   const std::optional<GraphFormat> format = GraphFormatOf(*output);
   if (!format) {
     throw UsageError("-o '" + *output + "': the file name must end in .svg, .png or .pdf");

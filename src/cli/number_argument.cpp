@@ -1,10 +1,10 @@
 #include "cli/number_argument.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "cli/command_errors.hpp"
+#include "core/number_scan.hpp"
 
 namespace tide {
 
@@ -15,39 +15,44 @@ namespace {
                    std::string(expected));
 }
 
-bool StartsLikeNumber(std::string_view body) {
-  if (body.empty()) return false;
-  const char c = body[0];
-  return (c >= '0' && c <= '9') || c == '.' || c == '-';
+// The program's number written as the whole argument. A D exponent, which
+// station files may use, is no number here: no other command reads "1d2" as
+// 100, and a command line takes no reinterpreted text.
+bool IsWholeNumber(std::string_view text, const ScannedNumber& number) {
+  if (!number.Found() || number.length != text.size()) return false;
+  const std::size_t letter = text.find_first_of("Dd");
+  return letter == std::string_view::npos;
+}
+
+bool HasNonZeroDigit(const ScannedNumber& number) {
+  const auto nonZero = [](std::string_view digits) {
+    return digits.find_first_not_of('0') != std::string_view::npos;
+  };
+  return nonZero(number.integerDigits) || nonZero(number.fractionDigits);
 }
 
 }  // namespace
 
 double ReadNumberArgument(std::string_view text, std::string_view what) {
-  std::string_view body = text;
-  if (!body.empty() && body[0] == '+' && !(body.size() > 1 && body[1] == '-'))
-    body.remove_prefix(1);
-  // from_chars would also take "inf" and "nan"; a number starts with a digit or a point.
-  const std::string_view digits = !body.empty() && body[0] == '-' ? body.substr(1) : body;
-  if (!StartsLikeNumber(body) || !StartsLikeNumber(digits) || digits[0] == '-') {
-    Refuse(what, text, "a number");
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-  if (error != std::errc{} || end != body.data() + body.size() || !std::isfinite(value)) {
+  const ScannedNumber number = ScanNumber(text);
+  if (!IsWholeNumber(text, number)) Refuse(what, text, "a number");
+  const double value = NearestDouble(number);
+  // Beyond the range of a double, or so small that it reads as 0.
+  if (!std::isfinite(value) || (value == 0 && HasNonZeroDigit(number))) {
     Refuse(what, text, "a number");
   }
   return value;
 }
 
 int ReadCountArgument(std::string_view text, std::string_view what, int largest) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 1 ||
-      value > largest) {
+  const ScannedNumber number = ScanNumber(text);
+  // Digits alone: no sign, point or exponent.
+  const bool digitsOnly = number.Found() && number.integerDigits.size() == text.size();
+  const double value = digitsOnly ? NearestDouble(number) : 0;
+  if (value < 1 || value > largest) {
     Refuse(what, text, "a whole number from 1 to " + std::to_string(largest));
   }
-  return value;
+  return static_cast<int>(value);
 }
 
 }  // namespace tide

@@ -44,6 +44,9 @@ int RunCommand(const CommandEntry& command, std::span<const std::string> args) {
     const int status = command.run(args, out);
     out.Flush();
     return status;
+  } catch (const SyntaxError& error) {
+    PrintError(prefix, std::string(error.what()) + "; see '" + prefix + " --help'");
+    return ExitUsageError;
   } catch (const UsageError& error) {
     PrintError(prefix, error.what());
     std::fwrite(error.details.data(), 1, error.details.size(), stderr);

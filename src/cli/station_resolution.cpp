@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "catalogue/installed_stations.hpp"
 #include "cli/catalogue_station.hpp"
 #include "cli/command_errors.hpp"
 #include "console/cp437.hpp"
 #include "console/failure.hpp"
+#include "station/station_file_words.hpp"
 #include "station/station_folders.hpp"
 #include "station/station_loader.hpp"
 
@@ -18,27 +21,38 @@ namespace tide {
 
 namespace {
 
-bool IsRegularFile(const std::string& path) {
+bool Exists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
-// The loader says only that the file did not open; the system says why.
-std::string FailureReason(const Failure& failure, const std::string& path) {
-  if (failure.code == failure_code::InputPastEnd) return "the file ends before its last item";
+// What keeps an existing path from being read as a station file; nothing for
+// a regular file that opens.
+std::optional<std::string> WhyNotReadable(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::string(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::string("cannot read the file: ") + std::strerror(errno);
+  if (file == nullptr) return std::string(std::strerror(errno));
   std::fclose(file);
-  return "cannot read the file";
+  return std::nullopt;
 }
 
 ResolvedStation LoadStationFile(const std::string& path) {
+  if (const std::optional<std::string> why = WhyNotReadable(path)) {
+    throw WorkFailure(CannotReadStationFile(path, *why));
+  }
   ResolvedStation station;
   try {
     const LoadOutcome outcome = LoadStationData(path, station.data);
-    if (outcome.refused) throw WorkFailure(path + ": " + PlainRefusal(outcome.message));
+    if (outcome.refused) throw WorkFailure(CannotReadStationFile(path, outcome.reason));
   } catch (const Failure& failure) {
-    throw WorkFailure(path + ": " + FailureReason(failure, path));
+    // The loader says in plain words why, as the dialog does; a file that
+    // went away after the check above has only the failure's code.
+    throw WorkFailure(!failure.explanation.empty()
+                          ? failure.explanation
+                          : CannotReadStationFile(path, "it does not open"));
   }
   station.name = Cp437TextToUtf8(station.data.name);
   return station;
@@ -52,21 +66,11 @@ std::string Cp437TextToUtf8(std::string_view text) {
   return utf8;
 }
 
-std::string PlainRefusal(std::string_view message) {
-  constexpr std::string_view prompt = " - HIT ANY KEY TO CONTINUE";
-  if (message.ends_with(prompt)) message.remove_suffix(prompt.size());
-  std::string plain;
-  for (const char c : message)
-    plain += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  if (plain.ends_with(" file")) plain.insert(plain.size() - 4, "the ");
-  return plain;
-}
-
 ResolvedStation ResolveStation(std::string_view station, std::optional<double> utcOffsetHours) {
   const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
   const StationFolders folders{installed ? installed->string() : std::string()};
   const std::string path = LocateStationFile(std::string(station), folders);
-  if (IsRegularFile(path)) return LoadStationFile(path);
+  if (Exists(path)) return LoadStationFile(path);
   return ResolveCatalogueStation(station, utcOffsetHours);
 }
 

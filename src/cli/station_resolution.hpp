@@ -26,16 +26,15 @@ struct ResolvedStation {
 // station file `tidepred-station add` writes for it, for the standard time of
 // `utcOffsetHours` when given (as add's --utc-offset).
 //
-// A file the program would refuse is a WorkFailure with the dialog's message
-// in plain words ("BAD.TXT: bad number in line 7 of the file"), and so is a
-// damaged catalogue. A STATION that names nothing is a UsageError; one whose
-// words match several stations is a UsageError listing them.
+// A STATION that exists as a path is the user's station file: one the
+// program would refuse, or a folder, a device or a file that does not open,
+// is a WorkFailure in the dialog's plain words, naming the file and the line
+// where there is one ("cannot read the station file BAD.TXT: bad number in
+// line 7 of the file", "... /etc: it is a folder"); so is a damaged
+// catalogue. A STATION that names nothing is a UsageError; one whose words
+// match several stations is a UsageError listing them.
 ResolvedStation ResolveStation(std::string_view station,
                                std::optional<double> utcOffsetHours = std::nullopt);
-
-// The dialog's refusal message in plain words: "BAD NUMBER IN LINE 7 OF FILE
-// - HIT ANY KEY TO CONTINUE" becomes "bad number in line 7 of the file".
-std::string PlainRefusal(std::string_view message);
 
 // Code page 437 text (a station name line) in UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);

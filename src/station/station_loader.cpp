@@ -7,6 +7,7 @@
 #include "console/failure.hpp"
 #include "station/file_bytes.hpp"
 #include "station/item_reader.hpp"
+#include "station/station_file_words.hpp"
 
 namespace tide {
 
@@ -14,16 +15,13 @@ namespace {
 
 // A file read far enough to be refused; the loaded copy is dropped.
 struct Refusal {
-  std::string message;
+  StationFileProblem problem;
+  int line = 0;
 };
 
-LoadOutcome Refused(std::string message) {
-  return LoadOutcome{true, std::move(message)};
-}
-
-std::string LineMessage(const char* what, int line) {
-  return std::string(what) + " IN LINE " + std::to_string(line) +
-         " OF FILE - HIT ANY KEY TO CONTINUE";
+LoadOutcome Refused(const Refusal& refusal) {
+  return LoadOutcome{true, StationFileScreenText(refusal.problem, refusal.line),
+                     StationFileReason(refusal.problem, refusal.line)};
 }
 
 NumberItem ReadValue(ItemReader& reader) {
@@ -32,7 +30,7 @@ NumberItem ReadValue(ItemReader& reader) {
     case NumberStatus::PastEnd:
       throw Failure{failure_code::InputPastEnd, failure_location::ReadStationData};
     case NumberStatus::Bad:
-      throw Refusal{LineMessage("BAD NUMBER", item.line)};
+      throw Refusal{StationFileProblem::BadNumber, item.line};
     case NumberStatus::Read:
     case NumberStatus::Empty:
       break;
@@ -46,7 +44,7 @@ void ReadItems(ItemReader& reader, StationData& station) {
   station.z0 = ReadValue(reader).value;
   const NumberItem kind = ReadValue(reader);
   // Below 0 the program has no product questions to ask.
-  if (kind.value < 0) throw Refusal{LineMessage("BAD STATION KIND", kind.line)};
+  if (kind.value < 0) throw Refusal{StationFileProblem::BadStationKind, kind.line};
   station.kind = kind.value;
   for (int k = 1; k <= ConstituentCount; ++k) {
     station.amplitude[k] = ReadValue(reader).value;
@@ -66,22 +64,22 @@ LoadOutcome LoadStationData(const std::string& fileName, StationData& station) {
   try {
     return LoadStationBytes(std::move(*bytes), station);
   } catch (Failure& failure) {
-    failure.explanation = "cannot read the station file " + fileName +
-                          ": it ends before all of its items are read (see tidepred-station check)";
+    failure.explanation =
+        CannotReadStationFile(fileName, StationFileReason(StationFileProblem::EndsEarly, 0));
     throw;
   }
 }
 
 LoadOutcome LoadStationBytes(std::string bytes, StationData& station) {
   if (static_cast<long>(bytes.size()) < MinimumStationFileBytes) {
-    return Refused(NotEnoughDataMessage);
+    return Refused(Refusal{StationFileProblem::NotEnoughData});
   }
   ItemReader reader(std::move(bytes));
   StationData loaded;
   try {
     ReadItems(reader, loaded);
   } catch (const Refusal& refusal) {
-    return Refused(refusal.message);
+    return Refused(refusal);
   }
   station = std::move(loaded);
   return LoadOutcome{};

@@ -10,11 +10,10 @@ namespace tide {
 struct LoadOutcome {
   bool refused = false;
   std::string message;  // e.g. "NOT ENOUGH DATA IN FILE - HIT ANY KEY TO CONTINUE"
+  std::string reason;   // the same in plain words: "not enough data in the file"
 };
 
 inline constexpr long MinimumStationFileBytes = 144;
-inline constexpr const char* NotEnoughDataMessage =
-    "NOT ENOUGH DATA IN FILE - HIT ANY KEY TO CONTINUE";
 
 // Loads a station data file. A refused file leaves the station unchanged: one
 // shorter than MinimumStationFileBytes, one with an item that is not a number

@@ -95,24 +95,5 @@ TEST(StationFileBytes, TakesAnotherUtcOffsetWhenGiven) {
   EXPECT_EQ(Line(StationFileBytes(Station("noaa/8443970")), 3), "4.498,35.72");
 }
 
-TEST(StationNameLine, SaysNameRegionKindAndSourceIdInCodePage437) {
-  CatalogueStation station;
-  station.id = "kartverket/AES";
-  station.name = "Ålesund";
-  station.region = "Møre og Romsdal";
-  EXPECT_EQ(StationNameLine(station), "\x8FLESUND MORE OG ROMSDAL (AES)");
-  station.regionCode = "15";  // a code of digits says less than the region's name
-  EXPECT_EQ(StationNameLine(station), "\x8FLESUND MORE OG ROMSDAL (AES)");
-  station.regionCode = "MR";
-  station.kind = CatalogueKind::Current;
-  station.name = "Sound (North \"End\")";
-  EXPECT_EQ(StationNameLine(station), "SOUND NORTH END MR CURRENT (AES)");
-  station.region = station.regionCode = "";
-  station.name = std::string(300, 'x');
-  const std::string longLine = StationNameLine(station);
-  EXPECT_EQ(longLine.size(), MaximumTextItemLength);
-  EXPECT_TRUE(longLine.ends_with("X (AES)")) << longLine;  // the id is kept
-}
-
 }  // namespace
 }  // namespace tide

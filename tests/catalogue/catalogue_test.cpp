@@ -144,6 +144,16 @@ TEST(ParseCatalogue, NamesTheLineAndTheFaultOfADamagedFile) {
       {CatalogueHeader() + "test/2,Na\"me\r\n", "c.csv:2: a double quote inside an unquoted field"},
       {CatalogueHeader() + "\"test/2\"x,Name\r\n",
        "c.csv:2: text after the closing quote of a field"},
+      // A quote left open on line 4 runs on into the next row and closes there.
+      {with([](RowSpec& r) { r.id = "test/2"; }) + "test/3,\"unterminated,foo\r\n" +
+           "test/4,\"Name\",Place\r\n",
+       "c.csv:4: text after the closing quote of a field (on line 5, in the row that starts "
+       "on line 4)"},
+      {CatalogueHeader() + "test/2,\"two\r\nlines\",Na\"me\r\n",
+       "c.csv:2: a double quote inside an unquoted field (on line 3, in the row that starts on "
+       "line 2)"},
+      {CatalogueHeader() + "test/2,\"two\r\nlines\",\"open\r\n",
+       "c.csv:2: a quoted field is not closed (on line 3, in the row that starts on line 2)"},
   };
   for (const auto& c : cases) {
     try {

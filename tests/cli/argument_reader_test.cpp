@@ -64,7 +64,7 @@ TEST(ReadCommandArguments, RefusesWrongOptionsNamingThem) {
     try {
       Read(c.args);
       ADD_FAILURE() << "accepted " << c.args[0];
-    } catch (const UsageError& error) {
+    } catch (const SyntaxError& error) {  // the command adds where its help is
       EXPECT_STREQ(error.what(), c.message);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cli/command_errors.hpp"
@@ -9,15 +10,6 @@
 
 namespace tide {
 namespace {
-
-TEST(PlainRefusal, SaysTheDialogsMessagesInPlainWords) {
-  EXPECT_EQ(PlainRefusal("NOT ENOUGH DATA IN FILE - HIT ANY KEY TO CONTINUE"),
-            "not enough data in the file");
-  EXPECT_EQ(PlainRefusal("BAD NUMBER IN LINE 7 OF FILE - HIT ANY KEY TO CONTINUE"),
-            "bad number in line 7 of the file");
-  EXPECT_EQ(PlainRefusal("BAD STATION KIND IN LINE 2 OF FILE - HIT ANY KEY TO CONTINUE"),
-            "bad station kind in line 2 of the file");
-}
 
 TEST(ResolveStation, LoadsAStationFileAsTheDialogDoes) {
   const ResolvedStation station = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT");
@@ -38,31 +30,60 @@ TEST(ResolveStation, ShowsACodePage437NameInUtf8) {
   EXPECT_EQ(station.name, "S\xc3\x84O PAULO");
 }
 
-TEST(ResolveStation, RefusesAFileTheDialogRefusesAsAWorkFailure) {
+// The message ResolveStation gives for `path`, or "" when it is no failure.
+std::string WorkFailureFor(const std::string& path) {
+  try {
+    ResolveStation(path);
+  } catch (const WorkFailure& error) {
+    return error.what();
+  }
+  return "";
+}
+
+std::string FortyLines(const std::string& itemOfLine7) {
+  std::string file = "0,0\r\n1,0\r\n";
+  for (int k = 0; k < 37; ++k) file += k == 4 ? itemOfLine7 + "\r\n" : "1,0\r\n";
+  return file + "NAME\r\n";
+}
+
+TEST(ResolveStation, RefusesAFileInTheDialogsPlainWords) {
   testing::TempFolder folder;
-  const std::string shortFile = folder.Write("SHORT.TXT", "0,0\r\n1,0\r\n");
-  try {
-    ResolveStation(shortFile);
-    ADD_FAILURE();
-  } catch (const WorkFailure& error) {
-    EXPECT_EQ(std::string(error.what()), shortFile + ": not enough data in the file");
-  }
-  std::string bad = "0,0\r\n1,0\r\n";
-  for (int k = 0; k < 37; ++k) bad += k == 4 ? "1,X\r\n" : "1,0\r\n";
-  bad += "NAME\r\n";
-  const std::string badFile = folder.Write("BAD.TXT", bad);
-  try {
-    ResolveStation(badFile);
-    ADD_FAILURE();
-  } catch (const WorkFailure& error) {
-    EXPECT_EQ(std::string(error.what()), badFile + ": bad number in line 7 of the file");
-  }
+  const std::string shortFile = folder.Write("SHORT.TXT", "abc\n");
+  EXPECT_EQ(WorkFailureFor(shortFile),
+            "cannot read the station file " + shortFile + ": not enough data in the file");
+  const std::string badFile = folder.Write("BAD.TXT", FortyLines("1,X"));
+  EXPECT_EQ(WorkFailureFor(badFile),
+            "cannot read the station file " + badFile + ": bad number in line 7 of the file");
+  const std::string kindFile = folder.Write("KIND.TXT", "0,0\r\n1,-1\r\n" + FortyLines("1,0"));
+  EXPECT_EQ(WorkFailureFor(kindFile), "cannot read the station file " + kindFile +
+                                          ": bad station kind in line 2 of the file");
+}
+
+TEST(ResolveStation, AFileThatEndsEarlyHasTheWordsOfTheDialogsFatalFailure) {
+  testing::TempFolder folder;
+  const std::string whole = FortyLines("1,0");
+  const std::string cut = folder.Write("CUT.TXT", whole.substr(0, whole.rfind("NAME")));
+  EXPECT_EQ(WorkFailureFor(cut), "cannot read the station file " + cut +
+                                     ": it ends before all of its items are read (see "
+                                     "tidepred-station check)");
+}
+
+TEST(ResolveStation, APathThatIsNoRegularFileIsNamedWithTheReason) {
+  testing::TempFolder folder;
+  const std::string sub = (folder.Path() / "SUB").string();
+  std::filesystem::create_directory(sub);
+  EXPECT_EQ(WorkFailureFor(sub), "cannot read the station file " + sub + ": it is a folder");
+  EXPECT_EQ(WorkFailureFor("/dev/null"),
+            "cannot read the station file /dev/null: it is not a regular file");
+  const std::string link = (folder.Path() / "LINK.TXT").string();
+  std::filesystem::create_symlink(folder.Path() / "GONE.TXT", link);
+  EXPECT_EQ(WorkFailureFor(link),
+            "cannot read the station file " + link + ": No such file or directory");
 }
 
 TEST(ResolveStation, ANameThatIsNoFileIsAUsageError) {
   testing::TempFolder folder;
   EXPECT_THROW(ResolveStation((folder.Path() / "NONE.TXT").string()), UsageError);
-  EXPECT_THROW(ResolveStation(folder.Path().string()), UsageError);  // a folder
 }
 
 }  // namespace

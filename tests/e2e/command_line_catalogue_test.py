@@ -96,7 +96,7 @@ class StationsCommand(unittest.TestCase):
         tool = os.path.join(os.environ.get("TIDE_BUILD_DIR", os.path.dirname(PROGRAM)),
                             "tidepred-station")
         for args in (["boston", "--kind", "tide"], ["--near", "32.75,-79.87", "--limit", "5"],
-                     ["sao", "paulo"]):
+                     ["sao", "paulo"], [], ["--kind", "current", "--limit", "3"]):
             with self.subTest(args=args):
                 status, ours, _ = run(["stations", *args], ts.STATIONS_DIR)
                 self.assertEqual(status, 0)

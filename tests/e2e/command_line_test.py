@@ -71,10 +71,27 @@ class UsageErrors(unittest.TestCase):
         (["--bogus"], "tidepred: unknown option '--bogus'; see 'tidepred --help'"),
         (["-x"], "tidepred: unknown option '-x'; see 'tidepred --help'"),
         (["forecast"], "tidepred: unknown command 'forecast'; see 'tidepred --help'"),
-        (["events"], "tidepred events: missing STATION (see --help)"),
-        (["events", "BOSTON.TXT"], "tidepred events: missing FROM (see --help)"),
+        (["events"], "tidepred events: missing STATION; see 'tidepred events --help'"),
+        (["events", "BOSTON.TXT"], "tidepred events: missing FROM; see 'tidepred events --help'"),
+        (["at", "BOSTON.TXT"], "tidepred at: missing DATETIME; see 'tidepred at --help'"),
         (["events", "BOSTON.TXT", "2026-07-01", "2026-07-02", "x"],
-         "tidepred events: unexpected argument 'x' (see --help)"),
+         "tidepred events: unexpected argument 'x'; see 'tidepred events --help'"),
+        (["events", "--bogus", "BOSTON.TXT", "2026-07-01"],
+         "tidepred events: unknown option '--bogus'; see 'tidepred events --help'"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "-x"],
+         "tidepred hourly: unknown option '-x'; see 'tidepred hourly --help'"),
+        (["at", "BOSTON.TXT", "2026-07-01T00:00", "--bogus=1"],
+         "tidepred at: unknown option '--bogus=1'; see 'tidepred at --help'"),
+        (["graph", "BOSTON.TXT", "2026-12-01"],
+         "tidepred graph: missing -o FILE; see 'tidepred graph --help'"),
+        (["stations", "--bogus"],
+         "tidepred stations: unknown option '--bogus'; see 'tidepred stations --help'"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step"],
+         "tidepred hourly: option '--step' needs a value; see 'tidepred hourly --help'"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--utc=1"],
+         "tidepred events: option '--utc' takes no value; see 'tidepred events --help'"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--units", "feet", "--units", "feet"],
+         "tidepred events: option '--units' given twice; see 'tidepred events --help'"),
         (["events", "BOSTON.TXT", "2026-02-29"],
          "tidepred events: FROM '2026-02-29' is not a day of its month"),
         (["events", "BOSTON.TXT", "2026-07-02", "2026-07-01"], "tidepred events: TO is before FROM"),
@@ -92,7 +109,7 @@ class UsageErrors(unittest.TestCase):
          "tidepred events: --utc needs the station's standard-time offset from UTC: add "
          "--utc-offset HOURS (e.g. -5 for US Eastern)"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc", "--zone", "UTC"],
-         "tidepred events: --utc and --zone exclude each other"),
+         "tidepred events: --utc and --zone exclude each other; see 'tidepred events --help'"),
         (["events", "BOSTON.TXT", "2026-07-01", "--zone", "Mars/Olympus", "--utc-offset", "-5"],
          "tidepred events: --zone 'Mars/Olympus' is not a time zone of /usr/share/zoneinfo"),
         (["events", "BOSTON.TXT", "2026-07-01", "--zone", "../../etc/passwd", "--utc-offset", "-5"],
@@ -111,7 +128,7 @@ class UsageErrors(unittest.TestCase):
         (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "nan"],
          "tidepred hourly: --step 'nan' is not a number"),
         (["events", "BOSTON.TXT", "2026-07-01", "--step", "2"],
-         "tidepred events: unknown option '--step'"),
+         "tidepred events: unknown option '--step'; see 'tidepred events --help'"),
         (["at", "BOSTON.TXT", "2026-07-01T25:00"],
          "tidepred at: DATETIME '2026-07-01T25:00' is not a time of day"),
         (["at", "BOSTON.TXT", "2026-03-08T02:30", "--zone", "America/New_York", "--utc-offset", "-5"],
@@ -136,17 +153,26 @@ class UsageErrors(unittest.TestCase):
 class WorkFailures(unittest.TestCase):
     def test_a_refused_station_file_is_status_1_with_the_dialogs_message(self):
         work = ts.make_workdir(stations=False)
-        with open(os.path.join(work, "SHORT.TXT"), "wb") as f:
-            f.write(b"0,0\r\n1,0\r\n")
+        with open(os.path.join(work, "ONE.TXT"), "wb") as f:
+            f.write(b"abc\n")
         with open(os.path.join(ts.STATIONS_DIR, "BOSTON.TXT"), "rb") as f:
             good = f.read()
+        with open(os.path.join(work, "SHORT.TXT"), "wb") as f:
+            f.write(b"".join(good.splitlines(keepends=True)[:20]))
         with open(os.path.join(work, "BAD.TXT"), "wb") as f:
             f.write(good.replace(b"\r\n", b"\r\nX", 6).replace(b"X", b"", 5))
-        for name, message in (("SHORT.TXT", "SHORT.TXT: not enough data in the file"),
-                              ("BAD.TXT", "BAD.TXT: bad number in line 7 of the file")):
-            status, out, err = run(["events", name, "2026-07-01"], work)
-            self.assertEqual((status, out), (1, ""), err)
-            self.assertEqual(err, f"tidepred events: {message}\n")
+        said = "tidepred events: cannot read the station file "
+        for name, message in (
+                ("ONE.TXT", "ONE.TXT: not enough data in the file"),
+                ("SHORT.TXT", "SHORT.TXT: it ends before all of its items are read (see "
+                              "tidepred-station check)"),
+                ("BAD.TXT", "BAD.TXT: bad number in line 7 of the file"),
+                ("/dev/null", "/dev/null: it is not a regular file"),
+                (work, f"{work}: it is a folder")):
+            with self.subTest(name=name):
+                status, out, err = run(["events", name, "2026-07-01"], work)
+                self.assertEqual((status, out), (1, ""), err)
+                self.assertEqual(err, said + message + "\n")
 
     def test_a_failed_write_is_status_1(self):
         with open("/dev/full", "wb") as full:

@@ -140,6 +140,7 @@ TEST(LoadStationData, RefusesAFileShorterThan144Bytes) {
   const LoadOutcome refused = Load(refused143, station);
   EXPECT_TRUE(refused.refused);
   EXPECT_EQ(refused.message, "NOT ENOUGH DATA IN FILE - HIT ANY KEY TO CONTINUE");
+  EXPECT_EQ(refused.reason, "not enough data in the file");
   ExpectEarlier(station);
 
   const LoadOutcome read = Load(read144, station);

@@ -73,6 +73,23 @@ TEST(StationAdd, WritesTheShippedBytesIntoAnEmptyFolder) {
       << run.out;
 }
 
+TEST(StationAdd, WritesALongNameShortSoThatTheListKeepsItsColumns) {
+  const TempFolder folder;
+  const testing::ToolRun run = Add(
+      folder,
+      {"ticon/charles_river_new_charles_river_dam_at_boston_ma-1104715-usa-usgs", "noaa/BOS1113"});
+  ASSERT_EQ(run.status, ToolSucceeded) << run.err;
+  const std::string name = "CHARLES RIVER NEW CHARLES RIVER DAM AT BOSTON MA (1104715)";
+  const auto listLine = [](const std::string& listed, const std::string& fileName) {
+    return listed + std::string(63 - listed.size(), ' ') + fileName + "\r\n";
+  };
+  EXPECT_EQ(In(folder, "STALIST.T&C"),
+            listLine(name, "CHARRIVE.TXT") +
+                listLine("BOSTON CHANNEL LIGHT NO.5 MA CURRENT (BOS1113)", "BOSTCHAN.TXT"));
+  const std::string file = In(folder, "CHARRIVE.TXT");
+  EXPECT_TRUE(file.ends_with("\r\n" + name + "\r\n")) << file;
+}
+
 TEST(StationAdd, KeepsEveryLineTheListHadAndReplacesTheLineOfTheSameFile) {
   const TempFolder folder;
   const std::string before =

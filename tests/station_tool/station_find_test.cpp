@@ -58,6 +58,21 @@ TEST(StationFind, SortsByDistanceAndShowsItNearAPosition) {
   for (const std::string& row : rows) EXPECT_TRUE(row.ends_with(" km")) << row;
 }
 
+TEST(StationFind, ListsEveryStationByNameWithNoWords) {
+  const testing::ToolRun run = Find({});
+  ASSERT_EQ(run.status, ToolSucceeded) << run.err;
+  const std::vector<std::string> rows = Rows(run.out);
+  EXPECT_EQ(rows.size(), 20u);  // the default limit
+  EXPECT_NE(run.err.find(" more stations match (--limit N shows N"), std::string::npos) << run.err;
+  const testing::ToolRun currents = Find({"--kind", "current", "--limit", "0"});
+  ASSERT_EQ(currents.status, ToolSucceeded) << currents.err;
+  EXPECT_GT(Rows(currents.out).size(), 800u);
+  for (const std::string& row : Rows(currents.out)) {
+    EXPECT_NE(row.find("  current  "), std::string::npos) << row;
+  }
+  EXPECT_EQ(currents.err, "");
+}
+
 TEST(StationFind, SaysSoAndFailsWhenNothingMatches) {
   const testing::ToolRun run = Find({"atlantis", "--kind", "current"});
   EXPECT_EQ(run.status, ToolFileBad);
@@ -67,8 +82,7 @@ TEST(StationFind, SaysSoAndFailsWhenNothingMatches) {
 
 TEST(StationFind, RefusesAWrongCommandLine) {
   for (const std::vector<std::string>& wrong :
-       std::vector<std::vector<std::string>>{{"find"},
-                                             {"find", "--kind", "tides", "x"},
+       std::vector<std::vector<std::string>>{{"find", "--kind", "tides", "x"},
                                              {"find", "x", "--limit", "-1"},
                                              {"find", "x", "--limit", "2.5"},
                                              {"find", "--near", "42.3"},

@@ -10,18 +10,24 @@
 
 #include "atomic_write.hpp"
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/station_name_line.hpp"
 #include "catalogue_source.hpp"
 #include "console/cp437.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
 #include "station_file_name.hpp"
 #include "station_list_update.hpp"
+#include "station_listing.hpp"
 #include "station_tool.hpp"
 #include "tool_error.hpp"
 
 namespace tide {
 
 namespace {
+
+// The name line is also the list line's name part, which ends before the file
+// name's column.
+static_assert(StationNameWidth == ListFileNameColumn - 1);
 
 struct AddRequest {
   std::vector<std::string> ids;

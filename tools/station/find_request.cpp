@@ -55,9 +55,6 @@ FindRequest ReadFindRequest(Arguments& arguments) {
       request.query.words.push_back(word);
     }
   }
-  if (request.query.words.empty() && !request.query.near) {
-    throw UsageError{"find: give words of the station's name or place, or --near LAT,LON"};
-  }
   return request;
 }
 

@@ -18,8 +18,8 @@ struct FindRequest {
   std::optional<std::string> catalogue;
 };
 
-// Throws UsageError for an unknown option, a bad value, or neither words nor
-// a position.
+// Throws UsageError for an unknown option or a bad value. Neither words nor
+// a position is a search too: every station, by name (as tidepred stations).
 FindRequest ReadFindRequest(Arguments& arguments);
 
 }  // namespace tide
