@@ -47,8 +47,11 @@ PdfWriter::PdfWriter(std::FILE* output, std::string what, const PrintFonts& font
       cairo_pdf_surface_create_for_stream(WriteToOutput, &output_, paper.width, paper.height);
   cairo_ = cairo_create(surface_);
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
-    throw PrintError(std::string("cannot make a PDF: ") +
-                     cairo_status_to_string(cairo_status(cairo_)));
+    // The destructor does not run for a constructor that throws.
+    const std::string reason = cairo_status_to_string(cairo_status(cairo_));
+    cairo_destroy(cairo_);
+    cairo_surface_destroy(surface_);
+    throw PrintError("cannot make a PDF: " + reason);
   }
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "tidepred-print");
   SetUpFaces(fonts);
