@@ -70,6 +70,25 @@ void BM_EvaluatePredictionBostonHourly(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluatePredictionBostonHourly);
 
+// The same hours, the value alone, as the command line's hourly listing takes it.
+void BM_EvaluateValueBostonHourly(benchmark::State& state) {
+  StationData station;
+  if (LoadStationData(std::string(TIDE_STATIONS_DIR) + "/BOSTON.TXT", station).refused) {
+    state.SkipWithError("BOSTON.TXT refused");
+    return;
+  }
+  const CaseSpan span =
+      MakeCaseSpan(ParseDate("2026/01/01").dayNumber, ParseDate("2026/12/31").dayNumber);
+  const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
+  double t = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EvaluateValue(table, t));
+    t += 1;
+    if (t >= span.hourCount) t = 0;
+  }
+}
+BENCHMARK(BM_EvaluateValueBostonHourly);
+
 void BM_CaseSetUp(benchmark::State& state) {
   const StationData station = BenchStation();
   DayNumber startDay = ParseDate("1900/01/01").dayNumber;

@@ -54,7 +54,7 @@ void WriteValues(const DateRangeCase& range, double step, double factor, ResultW
     // Counted from the start, not added up, so that no rounding accumulates.
     const HoursSinceStart t = range.begin + static_cast<double>(k) * step;
     if (t >= range.end) break;
-    writer.Row(ResultRow{t, range.prediction.At(t).height * factor, 0, 0, {}});
+    writer.Row(ResultRow{t, range.prediction.ValueAt(t) * factor, 0, 0, {}});
   }
 }
 

@@ -22,6 +22,8 @@ class PredictionCase {
   PredictionCase(const StationData& station, std::int64_t firstDay, std::int64_t lastDay);
 
   Prediction At(HoursSinceStart t) const { return EvaluatePrediction(table_, t); }
+  // At(t).height, bit for bit, for listings without rates.
+  double ValueAt(HoursSinceStart t) const { return EvaluateValue(table_, t); }
   // The kernel over this case's table; valid while the case lives.
   Curve AsCurve() const;
 

@@ -43,7 +43,9 @@ std::size_t AngleGroup(double a) {
   return static_cast<std::size_t>(sector);
 }
 
-void ComputeSines(const ConstituentTable& table, HoursSinceStart t, RowSines& sines) {
+// Calls take(n, angle) for every row with an amplitude, group by group.
+template <typename Take>
+void ForEachAngleByGroup(const ConstituentTable& table, HoursSinceStart t, Take take) {
   std::array<double, ConstituentCount + 1> angle;
   // Constituent numbers (at most 37) by group, in table order within a group.
   std::array<std::array<std::uint8_t, ConstituentCount>, AngleGroups> members;
@@ -61,16 +63,25 @@ void ComputeSines(const ConstituentTable& table, HoursSinceStart t, RowSines& si
     const std::size_t count = memberCount[group];
     for (std::size_t j = 0; j < count; ++j) {
       const std::size_t n = members[group][j];
-      ::sincos(angle[n], &sines[n].sine, &sines[n].cosine);
+      take(n, angle[n]);
     }
   }
+}
+
+// The value from the sum, as the kernel gives it: z0 added, the signed square
+// root for square-root currents.
+double ValueOfSum(const ConstituentTable& table, double S) {
+  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  return S + table.z0;
 }
 
 }  // namespace
 
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) {
   RowSines sines;
-  ComputeSines(table, t, sines);
+  ForEachAngleByGroup(table, t, [&sines](std::size_t n, double angle) {
+    ::sincos(angle, &sines[n].sine, &sines[n].cosine);
+  });
 
   double S = 0;
   double rate = 0;
@@ -86,8 +97,20 @@ Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) 
   }
   // Square-root currents: only the value passes through the signed root; its rate and
   // acceleration stay those of the sum, which changes sign where the value turns.
-  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
-  return {S + table.z0, rate, acceleration};
+  return {ValueOfSum(table, S), rate, acceleration};
+}
+
+double EvaluateValue(const ConstituentTable& table, HoursSinceStart t) {
+  std::array<double, ConstituentCount + 1> cosine;
+  ForEachAngleByGroup(table, t,
+                      [&cosine](std::size_t n, double angle) { cosine[n] = std::cos(angle); });
+  double S = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const ConstituentRow& row = table.rows[k];
+    if (row.fH == 0) continue;
+    S = S + row.fH * cosine[static_cast<std::size_t>(k)];
+  }
+  return ValueOfSum(table, S);
 }
 
 }  // namespace tide

@@ -12,4 +12,8 @@ namespace tide {
 // those of the sum).
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t);
 
+// The value of EvaluatePrediction alone, bit for bit the same, for listings
+// that show no rate: a cosine per row instead of a sine and a cosine.
+double EvaluateValue(const ConstituentTable& table, HoursSinceStart t);
+
 }  // namespace tide

@@ -246,11 +246,27 @@ TEST(EvaluatePrediction, GivesTheBitsOfSeparateSinesAndCosinesOnRealStations) {
         ASSERT_TRUE(SameBits(p.rate, expected.rate)) << name << " " << start << " at " << t;
         ASSERT_TRUE(SameBits(p.acceleration, expected.acceleration))
             << name << " " << start << " at " << t;
+        ASSERT_TRUE(SameBits(EvaluateValue(table, t), expected.height))
+            << "value alone: " << name << " " << start << " at " << t;
         ++evaluations;
       }
     }
   }
   EXPECT_EQ(evaluations, 5 * 3 * 8006);
+}
+
+// Both kinds of current too: the signed root for kind 2, the sum for the others.
+TEST(EvaluateValue, IsTheValueOfThePredictionForEveryKind) {
+  ConstituentTable rows;
+  rows.rows[1] = {"M2", 0.5059, 0.3, 0.2, 1, 1.7};
+  rows.rows[4] = {"S2", 0.5236, 1.1, -4.0, 1, 0.4};
+  for (double kind : {0.0, 1.0, 2.0}) {
+    const ConstituentTable table = OfKind(rows, kind, 0.25);
+    for (double t : {0.0, 3.25, 11.5, 8000.0, -40.0}) {
+      EXPECT_TRUE(SameBits(EvaluateValue(table, t), EvaluatePrediction(table, t).height))
+          << "kind " << kind << " at " << t;
+    }
+  }
 }
 
 }  // namespace
