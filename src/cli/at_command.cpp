@@ -6,6 +6,7 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
+#include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
@@ -67,13 +68,21 @@ HoursSinceStart CaseHours(EpochSeconds seconds, const PredictionCase& prediction
   return GivenTimeSinceStart(entry, prediction.Span().startDay);
 }
 
+// Value, rate and acceleration at each time, in the order given.
+void WriteDerivatives(std::span<const EpochSeconds> seconds, const PredictionCase& prediction,
+                      double factor, ResultWriter& writer) {
+  for (const EpochSeconds s : seconds) {
+    const HoursSinceStart t = CaseHours(s, prediction);
+    const Prediction p = prediction.At(t);
+    writer.Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
+  }
+}
+
 int RunAt(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = PredictionOptionSpecs();
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
+  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, specs, Usage, out);
+  if (!given) return ExitSuccess;
+  const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
   const CaseOptions options = ReadCaseOptions(read);
@@ -87,16 +96,10 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
   const PredictionCase prediction(station.station.data, DayOfSeconds(*first), DayOfSeconds(*last));
-  const CaseTimes times(prediction.Start(), station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Derivatives), times);
-  const double factor = station.units.factor;
-  for (const EpochSeconds s : seconds) {
-    const HoursSinceStart t = CaseHours(s, prediction);
-    const Prediction p = prediction.At(t);
-    writer->Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
-  }
-  writer->End();
+  WriteCommandResults(station, prediction.Start(), ResultKind::Derivatives, format, out,
+                      [&](ResultWriter& writer) {
+                        WriteDerivatives(seconds, prediction, station.units.factor, writer);
+                      });
   return ExitSuccess;
 }
 

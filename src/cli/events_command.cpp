@@ -1,14 +1,13 @@
 // tidepred events STATION FROM [TO]: the turning points that the
 // highs-and-lows product prints for the same case, with their kind, and for
 // currents the slack water between them.
-#include <array>
-
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
+#include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
-#include "cli/date_range.hpp"
 #include "cli/event_listing.hpp"
 #include "cli/format_option.hpp"
+#include "cli/range_command.hpp"
 
 namespace tide {
 
@@ -37,24 +36,18 @@ constexpr std::string_view Usage =
 
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = PredictionOptionSpecs();
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
-  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(read, 2, 3, names);
-  const CaseOptions options = ReadCaseOptions(read);
-  const OutputFormat format = ReadFormatOption(read);
-  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  if (!arguments) return ExitSuccess;
+  const OutputFormat format = ReadFormatOption(arguments->read);
+  const DateArguments dates = ReadRangeDates(*arguments);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
-  const DateRangeCase range = SetUpDateRange(station, dates);
-  const CaseTimes times(range.prediction.Start(), station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Events), times);
-  WriteEvents(range, IsCurrentStation(station.station.data), station.units.factor, *writer);
-  writer->End();
+  const RangeCase rangeCase(*arguments, dates);
+  const CommandStation& station = rangeCase.station;
+  WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Events, format, out,
+                      [&](ResultWriter& writer) {
+                        WriteEvents(rangeCase.range, IsCurrentStation(station.station.data),
+                                    station.units.factor, writer);
+                      });
   return ExitSuccess;
 }
 

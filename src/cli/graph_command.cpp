@@ -6,10 +6,10 @@
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
-#include "cli/date_range.hpp"
 #include "cli/graph_scene.hpp"
 #include "cli/number_argument.hpp"
 #include "cli/output_file.hpp"
+#include "cli/range_command.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
 
@@ -94,26 +94,21 @@ void CheckGraphSpan(const DateArguments& dates) {
 
 int RunGraph(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = GraphOptionSpecs();
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
-  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(read, 2, 3, names);
-  const CaseOptions options = ReadCaseOptions(read);
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  if (!arguments) return ExitSuccess;
+  const ReadArguments& read = arguments->read;
   std::string path;
   const GraphFormat format = ReadOutput(read, path);
   GraphLook look;
   look.width = ReadSide(read, "width", look.width, SmallestWidth);
   look.height = ReadSide(read, "height", look.height, SmallestHeight);
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
-  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  const DateArguments dates = ReadRangeDates(*arguments);
   CheckGraphSpan(dates);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
-  const DateRangeCase range = SetUpDateRange(station, dates);
-  const GraphPicture picture = BuildGraphPicture(station, options, dates, range, look);
+  const RangeCase rangeCase(*arguments, dates);
+  const GraphPicture picture =
+      BuildGraphPicture(rangeCase.station, arguments->options, dates, rangeCase.range, look);
   std::string bytes;
   try {
     bytes = RenderGraph(picture, format);

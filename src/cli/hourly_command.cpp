@@ -5,10 +5,11 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
+#include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
-#include "cli/date_range.hpp"
 #include "cli/format_option.hpp"
 #include "cli/number_argument.hpp"
+#include "cli/range_command.hpp"
 
 namespace tide {
 
@@ -61,25 +62,18 @@ void WriteValues(const DateRangeCase& range, double step, double factor, ResultW
 int RunHourly(std::span<const std::string> args, OutputStream& out) {
   constexpr std::array<OptionSpec, 1> own{{{"step", true}}};
   const std::vector<OptionSpec> specs = PredictionOptionSpecs(own);
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
-  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(read, 2, 3, names);
-  const CaseOptions options = ReadCaseOptions(read);
-  const OutputFormat format = ReadFormatOption(read);
-  const double step = ReadStep(read);
-  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  if (!arguments) return ExitSuccess;
+  const OutputFormat format = ReadFormatOption(arguments->read);
+  const double step = ReadStep(arguments->read);
+  const DateArguments dates = ReadRangeDates(*arguments);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
-  const DateRangeCase range = SetUpDateRange(station, dates);
-  const CaseTimes times(range.prediction.Start(), station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Values), times);
-  WriteValues(range, step, station.units.factor, *writer);
-  writer->End();
+  const RangeCase rangeCase(*arguments, dates);
+  const CommandStation& station = rangeCase.station;
+  WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Values, format, out,
+                      [&](ResultWriter& writer) {
+                        WriteValues(rangeCase.range, step, station.units.factor, writer);
+                      });
   return ExitSuccess;
 }
 
