@@ -11,33 +11,28 @@
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
+#include "cli/joined_text.hpp"
 #include "cli/prediction_case.hpp"
+#include "cli/prediction_help.hpp"
 #include "engine/given_time_entry.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred at STATION DATETIME... [options]\n"
     "\n"
     "The height (or current), its rate per hour and its acceleration per hour\n"
     "squared at each DATETIME, in the order given.\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  DATETIME             YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (a blank may\n"
     "                       stand for the T); all within 100 years\n"
     "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
-    "                       or json\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "                       or json\n",
+    CaseOptionsHelp);
+constexpr std::string_view Usage = UsageText.View();
 
 std::vector<CivilTime> ReadTimes(std::span<const std::string> operands) {
   std::vector<CivilTime> times;

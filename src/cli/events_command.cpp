@@ -7,32 +7,27 @@
 #include "cli/command_table.hpp"
 #include "cli/event_listing.hpp"
 #include "cli/format_option.hpp"
+#include "cli/joined_text.hpp"
+#include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred events STATION FROM [TO] [options]\n"
     "\n"
     "High and low waters; for a current station maximum floods and ebbs and\n"
     "slack water, from FROM 00:00 to the end of TO (default: FROM).\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n"
+    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    CaseOptionsHelp,
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
-    "slack (flood to ebb), slack (ebb to flood).\n";
+    "slack (flood to ebb), slack (ebb to flood).\n");
+constexpr std::string_view Usage = UsageText.View();
 
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = PredictionOptionSpecs();

@@ -7,8 +7,10 @@
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
 #include "cli/graph_scene.hpp"
+#include "cli/joined_text.hpp"
 #include "cli/number_argument.hpp"
 #include "cli/output_file.hpp"
+#include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
@@ -17,30 +19,23 @@ namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred graph STATION FROM [TO] -o FILE [options]\n"
     "\n"
     "A picture of the tide from FROM 00:00 to the end of TO (default: FROM), one to\n"
     "31 days: the curve, each high and low (for a current station maximum floods and\n"
     "ebbs and slack water) marked with its time and value, and for a catalogue\n"
     "station the nights shaded.\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 31 days\n"
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
     "                       FILE.svg, FILE.png or FILE.pdf\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
     "  --height PX          height in pixels (default 500)\n"
-    "  --dark               the dark theme\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "  --dark               the dark theme\n",
+    CaseOptionsHelp);
+constexpr std::string_view Usage = UsageText.View();
 
 constexpr int MaximumDays = 31;
 constexpr int LargestSide = 10000;

@@ -8,33 +8,28 @@
 #include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
 #include "cli/format_option.hpp"
+#include "cli/joined_text.hpp"
 #include "cli/number_argument.hpp"
+#include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred hourly STATION FROM [TO] [--step HOURS] [options]\n"
     "\n"
     "Heights (or currents) every hour, or every --step hours, from FROM 00:00\n"
     "to the end of TO (default: FROM).\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
     "  --step HOURS         the interval, from one minute (0.0167) to 24 hours;\n"
     "                       default 1\n"
-    "  --format FORMAT      text (default), csv (time,value) or json\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "  --format FORMAT      text (default), csv (time,value) or json\n",
+    CaseOptionsHelp);
+constexpr std::string_view Usage = UsageText.View();
 
 constexpr double MinimumStep = 1.0 / 60;
 constexpr double MaximumStep = 24;
