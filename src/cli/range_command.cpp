@@ -1,6 +1,7 @@
 #include "cli/range_command.hpp"
 
 #include <array>
+#include <utility>
 
 #include "cli/command_arguments.hpp"
 
