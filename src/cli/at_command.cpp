@@ -6,37 +6,33 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
+#include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
+#include "cli/joined_text.hpp"
 #include "cli/prediction_case.hpp"
+#include "cli/prediction_help.hpp"
 #include "engine/given_time_entry.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred at STATION DATETIME... [options]\n"
     "\n"
     "The height (or current), its rate per hour and its acceleration per hour\n"
     "squared at each DATETIME, in the order given.\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  DATETIME             YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (a blank may\n"
     "                       stand for the T); all within 100 years\n"
     "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
-    "                       or json\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "                       or json\n",
+    CaseOptionsHelp);
+constexpr std::string_view Usage = UsageText.View();
 
 std::vector<CivilTime> ReadTimes(std::span<const std::string> operands) {
   std::vector<CivilTime> times;
@@ -67,13 +63,21 @@ HoursSinceStart CaseHours(EpochSeconds seconds, const PredictionCase& prediction
   return GivenTimeSinceStart(entry, prediction.Span().startDay);
 }
 
+// Value, rate and acceleration at each time, in the order given.
+void WriteDerivatives(std::span<const EpochSeconds> seconds, const PredictionCase& prediction,
+                      double factor, ResultWriter& writer) {
+  for (const EpochSeconds s : seconds) {
+    const HoursSinceStart t = CaseHours(s, prediction);
+    const Prediction p = prediction.At(t);
+    writer.Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
+  }
+}
+
 int RunAt(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = PredictionOptionSpecs();
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
+  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, specs, Usage, out);
+  if (!given) return ExitSuccess;
+  const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
   const CaseOptions options = ReadCaseOptions(read);
@@ -87,16 +91,10 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
   const PredictionCase prediction(station.station.data, DayOfSeconds(*first), DayOfSeconds(*last));
-  const CaseTimes times(prediction.Start(), station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Derivatives), times);
-  const double factor = station.units.factor;
-  for (const EpochSeconds s : seconds) {
-    const HoursSinceStart t = CaseHours(s, prediction);
-    const Prediction p = prediction.At(t);
-    writer->Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
-  }
-  writer->End();
+  WriteCommandResults(station, prediction.Start(), ResultKind::Derivatives, format, out,
+                      [&](ResultWriter& writer) {
+                        WriteDerivatives(seconds, prediction, station.units.factor, writer);
+                      });
   return ExitSuccess;
 }
 

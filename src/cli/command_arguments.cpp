@@ -12,6 +12,17 @@ std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own) {
   return specs;
 }
 
+std::optional<ReadArguments> ReadArgumentsOrHelp(std::span<const std::string> args,
+                                                 std::span<const OptionSpec> specs,
+                                                 std::string_view usage, OutputStream& out) {
+  ReadArguments read = ReadCommandArguments(args, specs);
+  if (read.help) {
+    out.Write(usage);
+    return std::nullopt;
+  }
+  return read;
+}
+
 void CheckOperandCount(const ReadArguments& args, std::size_t least, std::size_t most,
                        std::span<const std::string_view> names) {
   const std::size_t count = args.operands.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,12 +8,19 @@
 
 #include "cli/argument_reader.hpp"
 #include "cli/case_options.hpp"
+#include "cli/output_stream.hpp"
 
 namespace tide {
 
 // The options of a prediction command: the shared case options, --format,
 // and any of its own.
 std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own = {});
+
+// Reads a command's arguments against `specs` (see ReadCommandArguments);
+// empty when --help was given and `usage` written to `out` in answer.
+std::optional<ReadArguments> ReadArgumentsOrHelp(std::span<const std::string> args,
+                                                 std::span<const OptionSpec> specs,
+                                                 std::string_view usage, OutputStream& out);
 
 // Throws SyntaxError unless there are from `least` to `most` operands; the
 // message names the first missing one from `names` (e.g. "STATION", "FROM").

@@ -1,60 +1,48 @@
 // tidepred events STATION FROM [TO]: the turning points that the
 // highs-and-lows product prints for the same case, with their kind, and for
 // currents the slack water between them.
-#include <array>
-
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
+#include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
-#include "cli/date_range.hpp"
 #include "cli/event_listing.hpp"
 #include "cli/format_option.hpp"
+#include "cli/joined_text.hpp"
+#include "cli/prediction_help.hpp"
+#include "cli/range_command.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred events STATION FROM [TO] [options]\n"
     "\n"
     "High and low waters; for a current station maximum floods and ebbs and\n"
     "slack water, from FROM 00:00 to the end of TO (default: FROM).\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n"
+    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    CaseOptionsHelp,
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
-    "slack (flood to ebb), slack (ebb to flood).\n";
+    "slack (flood to ebb), slack (ebb to flood).\n");
+constexpr std::string_view Usage = UsageText.View();
 
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = PredictionOptionSpecs();
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
-  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(read, 2, 3, names);
-  const CaseOptions options = ReadCaseOptions(read);
-  const OutputFormat format = ReadFormatOption(read);
-  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  if (!arguments) return ExitSuccess;
+  const OutputFormat format = ReadFormatOption(arguments->read);
+  const DateArguments dates = ReadRangeDates(*arguments);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
-  const DateRangeCase range = SetUpDateRange(station, dates);
-  const CaseTimes times(range.prediction.Start(), station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Events), times);
-  WriteEvents(range, IsCurrentStation(station.station.data), station.units.factor, *writer);
-  writer->End();
+  const RangeCase rangeCase(*arguments, dates);
+  const CommandStation& station = rangeCase.station;
+  WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Events, format, out,
+                      [&](ResultWriter& writer) {
+                        WriteEvents(rangeCase.range, IsCurrentStation(station.station.data),
+                                    station.units.factor, writer);
+                      });
   return ExitSuccess;
 }
 

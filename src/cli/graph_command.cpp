@@ -6,10 +6,12 @@
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
-#include "cli/date_range.hpp"
 #include "cli/graph_scene.hpp"
+#include "cli/joined_text.hpp"
 #include "cli/number_argument.hpp"
 #include "cli/output_file.hpp"
+#include "cli/prediction_help.hpp"
+#include "cli/range_command.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
 
@@ -17,30 +19,23 @@ namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred graph STATION FROM [TO] -o FILE [options]\n"
     "\n"
     "A picture of the tide from FROM 00:00 to the end of TO (default: FROM), one to\n"
     "31 days: the curve, each high and low (for a current station maximum floods and\n"
     "ebbs and slack water) marked with its time and value, and for a catalogue\n"
     "station the nights shaded.\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 31 days\n"
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
     "                       FILE.svg, FILE.png or FILE.pdf\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
     "  --height PX          height in pixels (default 500)\n"
-    "  --dark               the dark theme\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "  --dark               the dark theme\n",
+    CaseOptionsHelp);
+constexpr std::string_view Usage = UsageText.View();
 
 constexpr int MaximumDays = 31;
 constexpr int LargestSide = 10000;
@@ -94,26 +89,21 @@ void CheckGraphSpan(const DateArguments& dates) {
 
 int RunGraph(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionSpec> specs = GraphOptionSpecs();
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
-  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(read, 2, 3, names);
-  const CaseOptions options = ReadCaseOptions(read);
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  if (!arguments) return ExitSuccess;
+  const ReadArguments& read = arguments->read;
   std::string path;
   const GraphFormat format = ReadOutput(read, path);
   GraphLook look;
   look.width = ReadSide(read, "width", look.width, SmallestWidth);
   look.height = ReadSide(read, "height", look.height, SmallestHeight);
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
-  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  const DateArguments dates = ReadRangeDates(*arguments);
   CheckGraphSpan(dates);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
-  const DateRangeCase range = SetUpDateRange(station, dates);
-  const GraphPicture picture = BuildGraphPicture(station, options, dates, range, look);
+  const RangeCase rangeCase(*arguments, dates);
+  const GraphPicture picture =
+      BuildGraphPicture(rangeCase.station, arguments->options, dates, rangeCase.range, look);
   std::string bytes;
   try {
     bytes = RenderGraph(picture, format);

@@ -5,35 +5,31 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
+#include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
-#include "cli/date_range.hpp"
 #include "cli/format_option.hpp"
+#include "cli/joined_text.hpp"
 #include "cli/number_argument.hpp"
+#include "cli/prediction_help.hpp"
+#include "cli/range_command.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr auto UsageText = JoinText(
     "Usage: tidepred hourly STATION FROM [TO] [--step HOURS] [options]\n"
     "\n"
     "Heights (or currents) every hour, or every --step hours, from FROM 00:00\n"
     "to the end of TO (default: FROM).\n"
-    "\n"
-    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n"
+    "\n",
+    StationOperandHelp,
     "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
     "  --step HOURS         the interval, from one minute (0.0167) to 24 hours;\n"
     "                       default 1\n"
-    "  --format FORMAT      text (default), csv (time,value) or json\n"
-    "  --units UNITS        feet (default) or metres, for heights\n"
-    "  --utc                times in UTC\n"
-    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
-    "                       auto: the catalogue station's own zone\n"
-    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
-    "                       --zone with a station file\n"
-    "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "  --format FORMAT      text (default), csv (time,value) or json\n",
+    CaseOptionsHelp);
+constexpr std::string_view Usage = UsageText.View();
 
 constexpr double MinimumStep = 1.0 / 60;
 constexpr double MaximumStep = 24;
@@ -61,25 +57,18 @@ void WriteValues(const DateRangeCase& range, double step, double factor, ResultW
 int RunHourly(std::span<const std::string> args, OutputStream& out) {
   constexpr std::array<OptionSpec, 1> own{{{"step", true}}};
   const std::vector<OptionSpec> specs = PredictionOptionSpecs(own);
-  const ReadArguments read = ReadCommandArguments(args, specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
-  constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(read, 2, 3, names);
-  const CaseOptions options = ReadCaseOptions(read);
-  const OutputFormat format = ReadFormatOption(read);
-  const double step = ReadStep(read);
-  const DateArguments dates = ReadDateArguments(std::span(read.operands).subspan(1));
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  if (!arguments) return ExitSuccess;
+  const OutputFormat format = ReadFormatOption(arguments->read);
+  const double step = ReadStep(arguments->read);
+  const DateArguments dates = ReadRangeDates(*arguments);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
-  const DateRangeCase range = SetUpDateRange(station, dates);
-  const CaseTimes times(range.prediction.Start(), station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, ResultKind::Values), times);
-  WriteValues(range, step, station.units.factor, *writer);
-  writer->End();
+  const RangeCase rangeCase(*arguments, dates);
+  const CommandStation& station = rangeCase.station;
+  WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Values, format, out,
+                      [&](ResultWriter& writer) {
+                        WriteValues(rangeCase.range, step, station.units.factor, writer);
+                      });
   return ExitSuccess;
 }
 

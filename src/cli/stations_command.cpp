@@ -8,6 +8,7 @@
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
 #include "cli/argument_reader.hpp"
+#include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
 #include "cli/installed_catalogue.hpp"
@@ -71,11 +72,9 @@ std::size_t ReadLimit(const ReadArguments& read) {
 }
 
 int RunStations(std::span<const std::string> args, OutputStream& out) {
-  const ReadArguments read = ReadCommandArguments(args, Specs);
-  if (read.help) {
-    out.Write(Usage);
-    return ExitSuccess;
-  }
+  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, Specs, Usage, out);
+  if (!given) return ExitSuccess;
+  const ReadArguments& read = *given;
   const StationQuery query = ReadQuery(read);
   const std::size_t limit = ReadLimit(read);
   const Catalogue catalogue =

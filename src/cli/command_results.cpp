@@ -1,0 +1,18 @@
+#include "cli/command_results.hpp"
+
+#include <memory>
+
+#include "cli/case_times.hpp"
+
+namespace tide {
+
+void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
+                         OutputFormat format, OutputStream& out, const ResultRows& rows) {
+  const CaseTimes times(caseStart, station.zone);
+  const std::unique_ptr<ResultWriter> writer =
+      MakeResultWriter(format, out, HeadingFor(station, kind), times);
+  rows(*writer);
+  writer->End();
+}
+
+}  // namespace tide

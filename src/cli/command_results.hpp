@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "cli/civil_date.hpp"
+#include "cli/command_station.hpp"
+#include "cli/output_stream.hpp"
+#include "cli/result_writer.hpp"
+
+namespace tide {
+
+// The rows of a command's results, handed to the writer one by one.
+using ResultRows = std::function<void(ResultWriter& writer)>;
+
+// Writes a command's results for the station in `format`: the heading, the
+// rows `rows` gives, with times counted from `caseStart` (station-time seconds
+// of the case's hour 0), then the end of the document.
+void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
+                         OutputFormat format, OutputStream& out, const ResultRows& rows);
+
+}  // namespace tide

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace tide {
+
+// The paragraphs of --help that every prediction command (events, hourly, at,
+// graph) shows alike, to be joined into its usage with JoinText.
+
+// The STATION operand.
+inline constexpr char StationOperandHelp[] =
+    "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
+    "                       or words that match one catalogue station\n";
+
+// The case options, the last of the list, and what the times are.
+inline constexpr char CaseOptionsHelp[] =
+    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --utc                times in UTC\n"
+    "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
+    "                       auto: the catalogue station's own zone\n"
+    "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
+    "                       --zone with a station file\n"
+    "\n"
+    "Times are the station's local standard time unless --utc or --zone is given.\n";
+
+}  // namespace tide

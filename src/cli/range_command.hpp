@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/argument_reader.hpp"
+#include "cli/case_options.hpp"
+#include "cli/command_station.hpp"
+#include "cli/date_range.hpp"
+#include "cli/output_stream.hpp"
+
+namespace tide {
+
+// What a command over STATION FROM [TO] was given: its arguments and the case
+// options all such commands share. Its own options it reads from `read`.
+struct RangeArguments {
+  ReadArguments read;
+  CaseOptions options;
+};
+
+// Reads the arguments against `specs`, then checks that there are STATION,
+// FROM and at most TO, and the case options. Empty when --help was given and
+// `usage` written to `out` in answer.
+std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> args,
+                                                 std::span<const OptionSpec> specs,
+                                                 std::string_view usage, OutputStream& out);
+
+// FROM and TO, the operands after STATION; see ReadDateArguments.
+DateArguments ReadRangeDates(const RangeArguments& arguments);
+
+// The station that STATION names and the engine's case over FROM..TO. Built in
+// place and never moved, since the case was set up for this station.
+struct RangeCase {
+  RangeCase(const RangeArguments& arguments, const DateArguments& dates);
+
+  CommandStation station;
+  DateRangeCase range;
+};
+
+}  // namespace tide
