@@ -28,9 +28,12 @@ target_compile_definitions(tide_catalogue PRIVATE
 tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
-# graph command of cli fills them from the engine.
+# graph command fills them from the engine.
 include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
 tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo)
 # The command line: beside the products, on the same engine; none of the dialog's console.
-tide_layer(tide_cli      cli      tide_graph tide_catalogue tide_engine tide_station tide_calendar tide_core)
+tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_calendar tide_core)
+# The graph command over cli and graph, for the program tidepred-graph alone:
+# tidepred itself then loads no cairo.
+tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core)
 tide_layer(tide_app      app      tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)

@@ -77,14 +77,12 @@ int Dispatch(std::span<const std::string> args) {
   return ExitUsageError;
 }
 
-}  // namespace
-
-int RunCommandLine(std::span<const std::string> args) {
-  if (args.empty()) return ExitUsageError;
-  // A reader that goes away makes a write fail with EPIPE, which ends quietly.
+// A reader that goes away makes a write fail with EPIPE, which ends quietly.
+template <typename Work>
+int RunGuarded(Work work) {
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    return Dispatch(args);
+    return work();
   } catch (const OutputClosed&) {
     return ExitSuccess;
   } catch (const std::exception& error) {
@@ -93,6 +91,17 @@ int RunCommandLine(std::span<const std::string> args) {
     PrintError("tidepred", error.what());
     return ExitWorkFailure;
   }
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string> args) {
+  if (args.empty()) return ExitUsageError;
+  return RunGuarded([args] { return Dispatch(args); });
+}
+
+int RunOneCommand(const CommandEntry& command, std::span<const std::string> args) {
+  return RunGuarded([&command, args] { return RunCommand(command, args); });
 }
 
 }  // namespace tide

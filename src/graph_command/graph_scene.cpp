@@ -1,4 +1,4 @@
-#include "cli/graph_scene.hpp"
+#include "graph_command/graph_scene.hpp"
 
 #include <array>
 #include <cmath>
@@ -7,10 +7,10 @@
 
 #include "cli/command_errors.hpp"
 #include "cli/event_listing.hpp"
-#include "cli/graph_caption.hpp"
 #include "cli/value_text.hpp"
 #include "graph/curve_samples.hpp"
 #include "graph/night_intervals.hpp"
+#include "graph_command/graph_caption.hpp"
 
 namespace tide {
 

@@ -1,12 +1,14 @@
 // tidepred graph STATION FROM [TO] -o FILE: a picture of the tide, the same
 // curve and the same events as the other commands compute.
+#include "graph_command/graph_command.hpp"
+
 #include <array>
 #include <vector>
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
-#include "cli/graph_scene.hpp"
+#include "cli/graph_launch.hpp"
 #include "cli/joined_text.hpp"
 #include "cli/number_argument.hpp"
 #include "cli/output_file.hpp"
@@ -14,6 +16,7 @@
 #include "cli/range_command.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
+#include "graph_command/graph_scene.hpp"
 
 namespace tide {
 
@@ -116,9 +119,8 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
 
 }  // namespace
 
-const CommandEntry& GraphCommand() {
-  static const CommandEntry entry{"graph", "STATION FROM [TO] -o FILE",
-                                  "a picture of the tide (SVG, PNG or PDF)", Usage, RunGraph};
+const CommandEntry& GraphDrawingCommand() {
+  static const CommandEntry entry{GraphCommandName, GraphSynopsis, GraphSummary, Usage, RunGraph};
   return entry;
 }
 

@@ -1,4 +1,4 @@
-#include "cli/graph_caption.hpp"
+#include "graph_command/graph_caption.hpp"
 
 #include <gtest/gtest.h>
 
