@@ -110,7 +110,8 @@ std::optional<double> CatalogueNumber(std::string_view text) {
     }
   }
   if (at == text.size() && count > 0) {
-    const double value = static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(std::max(fraction, 0))];
+    const double value = static_cast<double>(digits) /
+                         ExactPowersOfTen[static_cast<std::size_t>(std::max(fraction, 0))];
     return text.starts_with('-') ? -value : value;
   }
   double value = 0;

@@ -7,11 +7,7 @@ namespace tide {
 std::span<const CommandEntry> Commands() {
   // A new command adds its entry here (and a function in command_table.hpp).
   static const std::array<CommandEntry, 5> commands{
-      EventsCommand(),
-      HourlyCommand(),
-      AtCommand(),
-      GraphCommand(),
-      StationsCommand(),
+      EventsCommand(), HourlyCommand(), AtCommand(), GraphCommand(), StationsCommand(),
   };
   return commands;
 }

@@ -20,7 +20,9 @@ Key ScriptedKeyboard::WaitKey() {
   return Next();
 }
 
-Key ScriptedKeyboard::WaitLineKey(bool /*firstKey*/) { return Next(); }
+Key ScriptedKeyboard::WaitLineKey(bool /*firstKey*/) {
+  return Next();
+}
 
 std::string TestConsole::Row(int row) const {
   std::string text;
