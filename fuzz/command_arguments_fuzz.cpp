@@ -111,10 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (piece.empty() && i > 0) break;
     args.emplace_back(piece);
   }
-  const std::array<tide::OptionSpec, 1> own{{{"step", true}}};
-  const std::vector<tide::OptionSpec> specs = tide::PredictionOptionSpecs(own);
+  const std::array<tide::OptionRule, 1> own{{{"step", true}}};
+  const std::vector<tide::OptionRule> rules = tide::PredictionOptionRules(own);
   tide::ReadArguments read;
-  if (Accepted([&] { read = tide::ReadCommandArguments(args, specs); })) CheckOptions(read);
+  if (Accepted([&] { read = tide::ReadCommandArguments(args, rules); })) CheckOptions(read);
   for (const std::string& arg : args) {
     CheckDate(arg);
     CheckDateTime(arg);

@@ -8,10 +8,10 @@ namespace tide {
 
 namespace {
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-  const auto found = std::find_if(specs.begin(), specs.end(),
-                                  [name](const OptionSpec& s) { return s.name == name; });
-  return found == specs.end() ? nullptr : &*found;
+const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view name) {
+  const auto found = std::find_if(rules.begin(), rules.end(),
+                                  [name](const OptionRule& s) { return s.name == name; });
+  return found == rules.end() ? nullptr : &*found;
 }
 
 [[noreturn]] void Refuse(const std::string& what) {
@@ -20,17 +20,17 @@ const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view n
 
 // Reads the option at args[i]; advances i past its value when it takes one.
 void ReadOption(std::span<const std::string> args, std::size_t& i,
-                std::span<const OptionSpec> specs, ReadArguments& out) {
+                std::span<const OptionRule> rules, ReadArguments& out) {
   const std::string_view arg = args[i];
   const std::string_view body = arg.substr(2);
   const std::size_t equals = body.find('=');
   const std::string_view name = body.substr(0, equals);
-  const OptionSpec* spec = FindSpec(specs, name);
-  if (spec == nullptr) Refuse("unknown option '" + std::string(arg) + "'");
+  const OptionRule* rule = FindRule(rules, name);
+  if (rule == nullptr) Refuse("unknown option '" + std::string(arg) + "'");
   if (out.Has(name)) Refuse("option '--" + std::string(name) + "' given twice");
 
   std::string value;
-  if (!spec->takesValue) {
+  if (!rule->takesValue) {
     if (equals != std::string_view::npos) {
       Refuse("option '--" + std::string(name) + "' takes no value");
     }
@@ -46,12 +46,12 @@ void ReadOption(std::span<const std::string> args, std::size_t& i,
 
 // Reads a short option "-o VALUE" or "-oVALUE" at args[i] as its long name.
 void ReadShortOption(std::span<const std::string> args, std::size_t& i,
-                     std::span<const OptionSpec> specs, ReadArguments& out) {
+                     std::span<const OptionRule> rules, ReadArguments& out) {
   const std::string& arg = args[i];
-  const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) {
+  const auto found = std::find_if(rules.begin(), rules.end(), [&](const OptionRule& s) {
     return s.shortName != 0 && s.shortName == arg[1];
   });
-  if (found == specs.end() || (!found->takesValue && arg.size() > 2))
+  if (found == rules.end() || (!found->takesValue && arg.size() > 2))
     Refuse("unknown option '" + arg + "'");
   const std::string name(found->name);
   if (out.Has(name)) Refuse("option '--" + name + "' given twice");
@@ -77,7 +77,7 @@ std::optional<std::string> ReadArguments::Value(std::string_view name) const {
 }
 
 ReadArguments ReadCommandArguments(std::span<const std::string> args,
-                                   std::span<const OptionSpec> specs) {
+                                   std::span<const OptionRule> rules) {
   ReadArguments out;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -89,9 +89,9 @@ ReadArguments ReadCommandArguments(std::span<const std::string> args,
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else if (arg.size() > 2 && arg[1] == '-') {
-      ReadOption(args, i, specs, out);
+      ReadOption(args, i, rules, out);
     } else if (arg[1] != '-') {
-      ReadShortOption(args, i, specs, out);
+      ReadShortOption(args, i, rules, out);
     } else {
       Refuse("unknown option '" + arg + "'");
     }

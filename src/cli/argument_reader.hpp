@@ -12,7 +12,7 @@ namespace tide {
 // One long option a command accepts: "--name" alone, or "--name VALUE" /
 // "--name=VALUE" when it takes a value; with a short name also "-n VALUE" or
 // "-nVALUE" (read as the long one).
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // without the leading dashes
   bool takesValue = false;
   char shortName = 0;  // none when 0
@@ -32,6 +32,6 @@ struct ReadArguments {
 // Throws SyntaxError naming the argument for an unknown option, a missing or
 // unexpected value, or an option given twice.
 ReadArguments ReadCommandArguments(std::span<const std::string> args,
-                                   std::span<const OptionSpec> specs);
+                                   std::span<const OptionRule> rules);
 
 }  // namespace tide

@@ -74,8 +74,8 @@ void WriteDerivatives(std::span<const EpochSeconds> seconds, const PredictionCas
 }
 
 int RunAt(std::span<const std::string> args, OutputStream& out) {
-  const std::vector<OptionSpec> specs = PredictionOptionSpecs();
-  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, specs, Usage, out);
+  const std::vector<OptionRule> rules = PredictionOptionRules();
+  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};

@@ -17,7 +17,7 @@ struct CaseOptions {
   std::optional<double> utcOffsetHours;  // the station's standard time
 };
 
-inline constexpr std::array<OptionSpec, 4> CaseOptionSpecs{{
+inline constexpr std::array<OptionRule, 4> CaseOptionRules{{
     {"units", true},
     {"utc", false},
     {"zone", true},

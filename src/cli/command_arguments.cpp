@@ -5,17 +5,17 @@
 
 namespace tide {
 
-std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own) {
-  std::vector<OptionSpec> specs(CaseOptionSpecs.begin(), CaseOptionSpecs.end());
-  specs.push_back(FormatOptionSpec);
-  specs.insert(specs.end(), own.begin(), own.end());
-  return specs;
+std::vector<OptionRule> PredictionOptionRules(std::span<const OptionRule> own) {
+  std::vector<OptionRule> rules(CaseOptionRules.begin(), CaseOptionRules.end());
+  rules.push_back(FormatOptionRule);
+  rules.insert(rules.end(), own.begin(), own.end());
+  return rules;
 }
 
 std::optional<ReadArguments> ReadArgumentsOrHelp(std::span<const std::string> args,
-                                                 std::span<const OptionSpec> specs,
+                                                 std::span<const OptionRule> rules,
                                                  std::string_view usage, OutputStream& out) {
-  ReadArguments read = ReadCommandArguments(args, specs);
+  ReadArguments read = ReadCommandArguments(args, rules);
   if (read.help) {
     out.Write(usage);
     return std::nullopt;

@@ -14,12 +14,12 @@ namespace tide {
 
 // The options of a prediction command: the shared case options, --format,
 // and any of its own.
-std::vector<OptionSpec> PredictionOptionSpecs(std::span<const OptionSpec> own = {});
+std::vector<OptionRule> PredictionOptionRules(std::span<const OptionRule> own = {});
 
-// Reads a command's arguments against `specs` (see ReadCommandArguments);
+// Reads a command's arguments against `rules` (see ReadCommandArguments);
 // empty when --help was given and `usage` written to `out` in answer.
 std::optional<ReadArguments> ReadArgumentsOrHelp(std::span<const std::string> args,
-                                                 std::span<const OptionSpec> specs,
+                                                 std::span<const OptionRule> rules,
                                                  std::string_view usage, OutputStream& out);
 
 // Throws SyntaxError unless there are from `least` to `most` operands; the

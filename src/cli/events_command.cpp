@@ -30,8 +30,8 @@ constexpr auto UsageText = JoinText(
 constexpr std::string_view Usage = UsageText.View();
 
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
-  const std::vector<OptionSpec> specs = PredictionOptionSpecs();
-  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  const std::vector<OptionRule> rules = PredictionOptionRules();
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const OutputFormat format = ReadFormatOption(arguments->read);
   const DateArguments dates = ReadRangeDates(*arguments);

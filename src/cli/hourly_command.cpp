@@ -55,9 +55,9 @@ void WriteValues(const DateRangeCase& range, double step, double factor, ResultW
 }
 
 int RunHourly(std::span<const std::string> args, OutputStream& out) {
-  constexpr std::array<OptionSpec, 1> own{{{"step", true}}};
-  const std::vector<OptionSpec> specs = PredictionOptionSpecs(own);
-  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  constexpr std::array<OptionRule, 1> own{{{"step", true}}};
+  const std::vector<OptionRule> rules = PredictionOptionRules(own);
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const OutputFormat format = ReadFormatOption(arguments->read);
   const double step = ReadStep(arguments->read);

@@ -8,9 +8,9 @@
 namespace tide {
 
 std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> args,
-                                                 std::span<const OptionSpec> specs,
+                                                 std::span<const OptionRule> rules,
                                                  std::string_view usage, OutputStream& out) {
-  std::optional<ReadArguments> read = ReadArgumentsOrHelp(args, specs, usage, out);
+  std::optional<ReadArguments> read = ReadArgumentsOrHelp(args, rules, usage, out);
   if (!read) return std::nullopt;
   constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
   CheckOperandCount(*read, 2, 3, names);

@@ -20,11 +20,11 @@ struct RangeArguments {
   CaseOptions options;
 };
 
-// Reads the arguments against `specs`, then checks that there are STATION,
+// Reads the arguments against `rules`, then checks that there are STATION,
 // FROM and at most TO, and the case options. Empty when --help was given and
 // `usage` written to `out` in answer.
 std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> args,
-                                                 std::span<const OptionSpec> specs,
+                                                 std::span<const OptionRule> rules,
                                                  std::string_view usage, OutputStream& out);
 
 // FROM and TO, the operands after STATION; see ReadDateArguments.

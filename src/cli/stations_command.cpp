@@ -33,7 +33,7 @@ constexpr std::string_view Usage =
     "\n"
     "Exit status 0, 1 when no station matches, 2 for a wrong argument.\n";
 
-constexpr std::array<OptionSpec, 3> Specs{{{"near", true}, {"kind", true}, {"limit", true}}};
+constexpr std::array<OptionRule, 3> Rules{{{"near", true}, {"kind", true}, {"limit", true}}};
 constexpr std::size_t DefaultLimit = 20;
 
 std::pair<double, double> ReadPosition(const std::string& text) {
@@ -72,7 +72,7 @@ std::size_t ReadLimit(const ReadArguments& read) {
 }
 
 int RunStations(std::span<const std::string> args, OutputStream& out) {
-  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, Specs, Usage, out);
+  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, Rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
   const StationQuery query = ReadQuery(read);

@@ -45,17 +45,17 @@ constexpr int LargestSide = 10000;
 constexpr int SmallestWidth = 300;
 constexpr int SmallestHeight = 150;
 
-constexpr std::array<OptionSpec, 4> GraphOwnSpecs{{
+constexpr std::array<OptionRule, 4> GraphOwnRules{{
     {"output", true, 'o'},
     {"width", true},
     {"height", true},
     {"dark", false},
 }};
 
-std::vector<OptionSpec> GraphOptionSpecs() {
-  std::vector<OptionSpec> specs(CaseOptionSpecs.begin(), CaseOptionSpecs.end());
-  specs.insert(specs.end(), GraphOwnSpecs.begin(), GraphOwnSpecs.end());
-  return specs;
+std::vector<OptionRule> GraphOptionRules() {
+  std::vector<OptionRule> rules(CaseOptionRules.begin(), CaseOptionRules.end());
+  rules.insert(rules.end(), GraphOwnRules.begin(), GraphOwnRules.end());
+  return rules;
 }
 
 int ReadSide(const ReadArguments& read, const char* name, int fallback, int smallest) {
@@ -91,8 +91,8 @@ void CheckGraphSpan(const DateArguments& dates) {
 }
 
 int RunGraph(std::span<const std::string> args, OutputStream& out) {
-  const std::vector<OptionSpec> specs = GraphOptionSpecs();
-  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, specs, Usage, out);
+  const std::vector<OptionRule> rules = GraphOptionRules();
+  const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const ReadArguments& read = arguments->read;
   std::string path;

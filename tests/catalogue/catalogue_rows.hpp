@@ -20,7 +20,7 @@ inline std::string CatalogueHeader() {
 
 // One catalogue row with the columns a test cares about; the rest as a
 // plain tide station would have them.
-struct RowSpec {
+struct CatalogueRowValues {
   std::string id = "test/1";
   std::string name = "Test";
   std::string locality, region, regionCode;

@@ -10,14 +10,14 @@ namespace tide {
 namespace {
 
 using testing::CatalogueHeader;
-using testing::RowSpec;
+using testing::CatalogueRowValues;
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
 TEST(ParseCatalogue, ReadsEveryColumnOfARow) {
-  RowSpec row;
+  CatalogueRowValues row;
   row.id = "noaa/ACT6651";
   row.name = Quoted("Charleston Harbor, \"Off\" Fort Sumter");
   row.name.replace(row.name.find("\"Off\""), 5, "\"\"Off\"\"");
@@ -65,7 +65,7 @@ TEST(ParseCatalogue, ReadsEveryColumnOfARow) {
 }
 
 TEST(ParseCatalogue, TakesLineFeedEndsAByteOrderMarkAndBlankLines) {
-  RowSpec a, b;
+  CatalogueRowValues a, b;
   a.id = "a/1";
   b.id = "b/2";
   std::string text = "\xEF\xBB\xBF" + CatalogueHeader() + a.Line() + "\r\n" + b.Line();
@@ -77,10 +77,10 @@ TEST(ParseCatalogue, TakesLineFeedEndsAByteOrderMarkAndBlankLines) {
 }
 
 // A catalogue of a plain first row and a second one changed.
-std::string with(void (*change)(RowSpec&)) {
-  RowSpec row;
+std::string with(void (*change)(CatalogueRowValues&)) {
+  CatalogueRowValues row;
   change(row);
-  return CatalogueHeader() + RowSpec{}.Line() + row.Line();
+  return CatalogueHeader() + CatalogueRowValues{}.Line() + row.Line();
 }
 
 // Each damaged catalogue gives one line naming the file, the line and what is wrong.
@@ -90,54 +90,54 @@ TEST(ParseCatalogue, NamesTheLineAndTheFaultOfADamagedFile) {
   } cases[] = {
       {"", "c.csv: the catalogue is empty"},
       {"id,name\r\n", "c.csv:1: not a station catalogue header: 2 columns instead of 91"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.latitude = "north";
        }),
        "c.csv:3: latitude \"north\" is not a number"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.latitude = "91";
        }),
        "c.csv:3: latitude 91 is out of range"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.longitude = "inf";
        }),
        "c.csv:3: longitude \"inf\" is not a number"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.kind = "wave";
        }),
        "c.csv:3: kind \"wave\" is neither tide nor current"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.name = "";
        }),
        "c.csv:3: name is empty"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.name = "Ba\xC3";
        }),
        "c.csv:3: name is not UTF-8 text"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.constituents = {{4, {"0.1", ""}}};
        }),
        "c.csv:3: K1 has an amplitude or a phase without the other"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.constituents = {{2, {"-0.1", "3"}}};
        }),
        "c.csv:3: S2_amplitude -0.1 is out of range"},
-      {with([](RowSpec& r) {
+      {with([](CatalogueRowValues& r) {
          r.id = "test/2";
          r.constituents = {{16, {"0.1", "1x"}}};
        }),
        "c.csv:3: LMBDA2_phase \"1x\" is not a number"},
-      {with([](RowSpec& r) { r.id = "test/1"; }),
+      {with([](CatalogueRowValues& r) { r.id = "test/1"; }),
        "c.csv:3: id test/1 is not after test/1 (the rows must be sorted by id, each id once)"},
-      {with([](RowSpec& r) { r.id = "test/0"; }),
+      {with([](CatalogueRowValues& r) { r.id = "test/0"; }),
        "c.csv:3: id test/0 is not after test/1 (the rows must be sorted by id, each id once)"},
       {CatalogueHeader() + "test/2,Name,Place\r\n", "c.csv:2: 3 fields instead of 91"},
       {CatalogueHeader() + "\"test/2,Name\r\n", "c.csv:2: a quoted field is not closed"},
@@ -145,7 +145,7 @@ TEST(ParseCatalogue, NamesTheLineAndTheFaultOfADamagedFile) {
       {CatalogueHeader() + "\"test/2\"x,Name\r\n",
        "c.csv:2: text after the closing quote of a field"},
       // A quote left open on line 4 runs on into the next row and closes there.
-      {with([](RowSpec& r) { r.id = "test/2"; }) + "test/3,\"unterminated,foo\r\n" +
+      {with([](CatalogueRowValues& r) { r.id = "test/2"; }) + "test/3,\"unterminated,foo\r\n" +
            "test/4,\"Name\",Place\r\n",
        "c.csv:4: text after the closing quote of a field (on line 5, in the row that starts "
        "on line 4)"},
@@ -179,7 +179,7 @@ TEST(ParseCatalogue, RefusesAHeaderWithAColumnOutOfPlace) {
 }
 
 TEST(ParseCatalogue, ReadsOnlyTheDescriptionsWhenAskedTo) {
-  RowSpec row;
+  CatalogueRowValues row;
   row.constituents = {{1, {"1.5", "12"}}, {2, {"bad", "3"}}};
   const std::string text = CatalogueHeader() + row.Line();
   EXPECT_THROW(ParseCatalogue(text, "c.csv"), CatalogueError);
@@ -207,7 +207,7 @@ TEST(ReadCatalogue, NamesAFileThatCannotBeRead) {
 TEST(FindById, FindsEveryStationAndNothingElse) {
   std::string text = CatalogueHeader();
   for (const char* id : {"a/1", "a/10", "a/2", "b/1"}) {
-    RowSpec row;
+    CatalogueRowValues row;
     row.id = id;
     text += row.Line();
   }

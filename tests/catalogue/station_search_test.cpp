@@ -12,7 +12,7 @@ namespace tide {
 namespace {
 
 using testing::CatalogueHeader;
-using testing::RowSpec;
+using testing::CatalogueRowValues;
 
 Catalogue Small() {
   const struct {
@@ -25,7 +25,7 @@ Catalogue Small() {
   };
   std::string text = CatalogueHeader();
   for (const auto& r : rows) {
-    RowSpec row;
+    CatalogueRowValues row;
     row.id = r.id;
     row.name = r.name;
     row.locality = r.locality;

@@ -11,10 +11,10 @@
 namespace tide {
 namespace {
 
-constexpr std::array<OptionSpec, 3> Specs{{{"zone", true}, {"utc", false}, {"format", true}}};
+constexpr std::array<OptionRule, 3> Rules{{{"zone", true}, {"utc", false}, {"format", true}}};
 
 ReadArguments Read(std::vector<std::string> args) {
-  return ReadCommandArguments(args, Specs);
+  return ReadCommandArguments(args, Rules);
 }
 
 TEST(ReadCommandArguments, TakesOptionsAndOperandsInAnyOrder) {
@@ -71,9 +71,9 @@ TEST(ReadCommandArguments, RefusesWrongOptionsNamingThem) {
 }
 
 TEST(ReadCommandArguments, AShortNameReadsAsItsLongOption) {
-  constexpr std::array<OptionSpec, 2> specs{{{"output", true, 'o'}, {"dark", false, 'd'}}};
+  constexpr std::array<OptionRule, 2> rules{{{"output", true, 'o'}, {"dark", false, 'd'}}};
   const auto read = [&](std::vector<std::string> args) {
-    return ReadCommandArguments(args, specs);
+    return ReadCommandArguments(args, rules);
   };
   EXPECT_EQ(read({"-o", "tide.png"}).Value("output"), "tide.png");
   EXPECT_EQ(read({"-otide.svg", "BOSTON.TXT"}).Value("output"), "tide.svg");
