@@ -2,6 +2,8 @@
 // of a case (elements, orbit terms, arguments, node factors) as BuildCaseTable does it.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calendar/parse_date.hpp"
@@ -50,41 +52,44 @@ void BM_EvaluatePrediction(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluatePrediction);
 
-// A shipped station (Boston, 34 constituents with an amplitude) hour after hour
-// through a year, as the hourly table calls the kernel.
-void BM_EvaluatePredictionBostonHourly(benchmark::State& state) {
+// A shipped station (Boston, 34 constituents with an amplitude) set up for a
+// year; nothing when its file is refused.
+std::optional<ConstituentTable> BostonYear(benchmark::State& state, std::int32_t& hourCount) {
   StationData station;
   if (LoadStationData(std::string(TIDE_STATIONS_DIR) + "/BOSTON.TXT", station).refused) {
     state.SkipWithError("BOSTON.TXT refused");
-    return;
+    return std::nullopt;
   }
   const CaseSpan span =
       MakeCaseSpan(ParseDate("2026/01/01").dayNumber, ParseDate("2026/12/31").dayNumber);
-  const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
+  hourCount = span.hourCount;
+  return BuildCaseTable(station, span.startDay, span.middleDay);
+}
+
+// Hour after hour through the year, as the hourly table calls the kernel.
+void BM_EvaluatePredictionBostonHourly(benchmark::State& state) {
+  std::int32_t hourCount = 0;
+  const std::optional<ConstituentTable> table = BostonYear(state, hourCount);
+  if (!table) return;
   double t = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(EvaluatePrediction(table, t));
+    benchmark::DoNotOptimize(EvaluatePrediction(*table, t));
     t += 1;
-    if (t >= span.hourCount) t = 0;
+    if (t >= hourCount) t = 0;
   }
 }
 BENCHMARK(BM_EvaluatePredictionBostonHourly);
 
 // The same hours, the value alone, as the command line's hourly listing takes it.
 void BM_EvaluateValueBostonHourly(benchmark::State& state) {
-  StationData station;
-  if (LoadStationData(std::string(TIDE_STATIONS_DIR) + "/BOSTON.TXT", station).refused) {
-    state.SkipWithError("BOSTON.TXT refused");
-    return;
-  }
-  const CaseSpan span =
-      MakeCaseSpan(ParseDate("2026/01/01").dayNumber, ParseDate("2026/12/31").dayNumber);
-  const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);
+  std::int32_t hourCount = 0;
+  const std::optional<ConstituentTable> table = BostonYear(state, hourCount);
+  if (!table) return;
   double t = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(EvaluateValue(table, t));
+    benchmark::DoNotOptimize(EvaluateValue(*table, t));
     t += 1;
-    if (t >= span.hourCount) t = 0;
+    if (t >= hourCount) t = 0;
   }
 }
 BENCHMARK(BM_EvaluateValueBostonHourly);

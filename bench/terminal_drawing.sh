@@ -13,24 +13,7 @@ if ! command -v tmux >/dev/null; then
   exit 0
 fi
 
-work=$(mktemp -d)
-trap 'tmux -S "$work/socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-find "$here/../stations" -maxdepth 1 -type f ! -name catalogue.csv -exec cp {} "$work/" \;
-tm() { tmux -S "$work/socket" "$@"; }
-
-# Polls the pane for a text, at most 30 s.
-wait_for() {
-  local deadline=$((SECONDS + 30))
-  until tm capture-pane -p -t bench | grep -qF -- "$1"; do
-    if ((SECONDS > deadline)); then
-      echo "gave up waiting for: $1" >&2
-      tm capture-pane -p -t bench >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-}
-answer() { wait_for "$1"; tm send-keys -t bench -l "$2"; tm send-keys -t bench Enter; }
+source "$here/tmux_pane.bash"
 
 tm -f /dev/null new-session -d -s bench -x 80 -y 25 \
   "cd '$work' && exec env -u NO_COLOR LANG=C.UTF-8 TIDE_DATE=2026-12-22 '$program'"

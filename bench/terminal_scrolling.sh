@@ -15,24 +15,7 @@ if ! command -v tmux >/dev/null; then
   exit 0
 fi
 
-work=$(mktemp -d)
-socket="$work/socket"
-trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-find "$here/../stations" -maxdepth 1 -type f -exec cp {} "$work/" \;
-tm() { tmux -S "$socket" "$@"; }
-
-wait_for() {
-  local deadline=$((SECONDS + 60))
-  until tm capture-pane -p -t bench | grep -qF -- "$1"; do
-    if ((SECONDS > deadline)); then
-      echo "gave up waiting for: $1" >&2
-      tm capture-pane -p -t bench >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-}
-answer() { wait_for "$1"; tm send-keys -t bench -l "$2"; tm send-keys -t bench Enter; }
+source "$here/tmux_pane.bash"
 
 # Bytes written to the terminal while a tmux command acts, once the pane
 # shows `until`.
