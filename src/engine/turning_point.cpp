@@ -11,6 +11,12 @@ int Sign(double value) {
   return 0;
 }
 
+bool IsTurningPointOfKind(const Prediction& p, int oldSign) {
+  // A bracket entered with a zero rate has no kind of its own to keep.
+  if (oldSign == 0 || p.acceleration == 0) return true;
+  return Sign(p.acceleration) == -oldSign;
+}
+
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit) {
   double reference = referenceRate;
@@ -82,7 +88,14 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
   // back is the turning point the search started from.
   const bool inBracket =
       change->lo - RefinementTolerance < t && t <= change->hi.time + RefinementTolerance;
-  if (newton.converged && inBracket && t > from + RefinementTolerance) return newton.point;
+  // Just past hi, Newton can land on the next turning point of a close pair,
+  // which has the other kind: a maximum where the bracket holds a minimum. Its
+  // root would skip the bracket's own turning point and list two highs (or two
+  // lows) in a row, so only a root of the bracket's kind is kept.
+  if (newton.converged && inBracket && t > from + RefinementTolerance &&
+      IsTurningPointOfKind(newton.point.prediction, change->oldSign)) {
+    return newton.point;
+  }
   return BisectSignChange(curve, *change);
 }
 

@@ -57,14 +57,21 @@ struct Refinement {
 // larger than 0.005 hours has been taken. A zero acceleration gives a zero step.
 Refinement RefineByNewton(const Curve& curve, const CurvePoint& start);
 
+// Whether a root of the rate is the kind of turning point that a sign change
+// from `oldSign` makes: a maximum (acceleration below 0) where the rate was
+// positive, a minimum where it was negative. A zero acceleration, or a bracket
+// whose old sign is 0, accepts any root.
+bool IsTurningPointOfKind(const Prediction& p, int oldSign);
+
 // Halves the bracket of the sign change down to 0.005 hours and takes its
 // middle (or a midpoint whose rate is exactly 0).
 CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
 
 // The next turning point after `from`, given the reference rate whose sign the
 // rate starts with: the Newton result when it converged within the walk's
-// bracket widened by 0.005 hours at both ends (lo - 0.005 < T <= hi + 0.005)
-// and more than 0.005 hours after `from`, else the bisection's. Nothing when
+// bracket widened by 0.005 hours at both ends (lo - 0.005 < T <= hi + 0.005),
+// more than 0.005 hours after `from`, and is a turning point of the bracket's
+// kind (IsTurningPointOfKind), else the bisection's. Nothing when
 // the walk passes `walkLimit` without a sign change.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit);

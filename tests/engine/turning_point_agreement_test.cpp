@@ -24,6 +24,7 @@ struct StepByStepResult {
   HoursSinceStart hi = 0;  // the first with the new one
   HoursSinceStart time = 0;
   bool converged = false;  // the last step was a full Newton step, or the rate is 0
+  int oldSign = 0;         // the rate's sign before the walk's sign change
 };
 
 int SignOf(double x) {
@@ -44,6 +45,7 @@ StepByStepResult StepByStep(const Curve& curve, HoursSinceStart t, double refere
     p = curve(t);
   }
   const HoursSinceStart hi = t;
+  const int oldSign = SignOf(reference);
   if (p.rate == 0) step = 0;
   bool full = false;
   while (std::fabs(step) > 0.005) {
@@ -57,15 +59,17 @@ StepByStepResult StepByStep(const Curve& curve, HoursSinceStart t, double refere
     t += step;
     p = curve(t);
   }
-  return {lo, hi, t, full || p.rate == 0};
+  return {lo, hi, t, full || p.rate == 0, oldSign};
 }
 
 // The plain search ended on a turning point of its own sign change: the rate
-// changes sign within 0.005 hours of it, it lies in the walk's bracket to that
-// precision, and it is not the point the search started from.
+// changes sign within 0.005 hours of it, from the sign it had before the
+// walk's sign change, it lies in the walk's bracket to that precision, and it
+// is not the point the search started from.
 bool EndsOnItsTurningPoint(const Curve& curve, HoursSinceStart from, const StepByStepResult& r) {
   const double t = r.time;
-  return r.converged && SignOf(curve(t - 0.005).rate) != SignOf(curve(t + 0.005).rate) &&
+  const int before = SignOf(curve(t - 0.005).rate);
+  return r.converged && before == r.oldSign && before != SignOf(curve(t + 0.005).rate) &&
          r.lo - 0.005 < t && t <= r.hi + 0.005 && t > from + 0.005;
 }
 

@@ -139,21 +139,40 @@ TEST(TurningPoint, KeepsANewtonRootAHairAfterTheLastWalkPointWithTheOldSign) {
   EXPECT_GT(std::fabs(BisectSignChange(curve, *change).time - 3.0005), 1e-4);
 }
 
-TEST(TurningPoint, KeepsANewtonRootAHairBeyondTheFirstWalkPointWithTheNewSign) {
-  // Rate (t - 3.7)(t - 4.503): the walk's sign change is [3.0, 4.5]; Newton
-  // from 4.5 converges on 4.503, within the search's 0.005 hours of the
-  // bracket, and the step-by-step search gives that root too.
+TEST(TurningPoint, BisectsWhenNewtonLandsOnTheOtherTurningPointOfAClosePair) {
+  // Rate (t - 3.7)(t - 4.503): the walk's sign change is [3.0, 4.5], from +
+  // to -, so it holds the maximum at 3.7. Newton from 4.5 converges on 4.503,
+  // within 0.005 hours of the bracket, but that root is the minimum after it:
+  // kept, it would list two lows in a row. The bisection gives the maximum.
   const Curve curve = [](HoursSinceStart t) {
     return Prediction{0, (t - 3.7) * (t - 4.503), 2 * t - 3.7 - 4.503};
   };
   const std::optional<SignChange> change = WalkToSignChange(curve, 0, 1, 100);
   ASSERT_TRUE(change.has_value());
   EXPECT_EQ(change->hi.time, 4.5);
+  const Refinement newton = RefineByNewton(curve, change->hi);
+  EXPECT_TRUE(newton.converged);
+  EXPECT_NEAR(newton.point.time, 4.503, 1e-4);
   const std::optional<CurvePoint> point = FindTurningPoint(curve, 0, 1, 100);
   ASSERT_TRUE(point.has_value());
-  EXPECT_EQ(point->time, RefineByNewton(curve, change->hi).point.time);
-  EXPECT_GT(point->time, 4.5);
-  EXPECT_NEAR(point->time, 4.503, 1e-4);
+  EXPECT_EQ(point->time, BisectSignChange(curve, *change).time);
+  EXPECT_NEAR(point->time, 3.7, 0.005);
+}
+
+// The kinds: a maximum ends a rise, a minimum a fall; a zero acceleration, or
+// a bracket entered with a zero rate, takes any root.
+TEST(TurningPoint, TellsTheKindOfTurningPointASignChangeMakes) {
+  struct Case {
+    double acceleration;
+    int oldSign;
+    bool expected;
+  };
+  const Case cases[] = {{-2, 1, true}, {2, 1, false}, {2, -1, true}, {-2, -1, false},
+                        {0, 1, true},  {0, -1, true}, {3, 0, true},  {-3, 0, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsTurningPointOfKind(Prediction{0, 0, c.acceleration}, c.oldSign), c.expected)
+        << c.acceleration << " after " << c.oldSign;
+  }
 }
 
 // M2 with two fast overtides (found by a random search): from the turning point
