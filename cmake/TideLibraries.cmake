@@ -1,9 +1,8 @@
 # One static library per layer folder under src/. Every .cpp file of a folder
 # belongs to its library, so adding a unit needs no edit here. The program entry
-# (src/app/main.cpp) is left out so that tests can link the whole program.
+# mains are in src/programs/, so tests can link a whole program's layers.
 function(tide_layer name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -36,4 +35,8 @@ tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_c
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core)
-tide_layer(tide_app      app      tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
+tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
+# tidepred-station: finding, adding, importing and checking station files.
+tide_layer(tide_station_tool station_tool tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
+# tidepred-print: the printer stream as text or PDF (code page 437 from console).
+tide_layer(tide_print_tool print_tool tide_console tide_core tide::cairo)

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz_check.hpp"
-#include "print_stream.hpp"
-#include "text_writer.hpp"
+#include "print_tool/print_stream.hpp"
+#include "print_tool/text_writer.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/program.hpp"
+#include "dialog/program.hpp"
 #include "products/given_times.hpp"
 #include "products/highs_and_lows.hpp"
 #include "products/hourly_table.hpp"

@@ -1,4 +1,4 @@
-#include "station_check.hpp"
+#include "station_tool/station_check.hpp"
 
 #include <gtest/gtest.h>
 

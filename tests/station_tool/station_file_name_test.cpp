@@ -1,4 +1,4 @@
-#include "station_file_name.hpp"
+#include "station_tool/station_file_name.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "station_import.hpp"
+#include "station_tool/station_import.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/station_file_values.hpp"
 #include "support/case_fixture.hpp"
-#include "tool_error.hpp"
+#include "station_tool/tool_error.hpp"
 
 namespace tide {
 namespace {

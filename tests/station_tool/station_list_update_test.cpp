@@ -1,4 +1,4 @@
-#include "station_list_update.hpp"
+#include "station_tool/station_list_update.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "station_listing.hpp"
+#include "station_tool/station_listing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "station/item_reader.hpp"
 #include "station/station_list.hpp"
 #include "station/temp_folder.hpp"
-#include "station_tool.hpp"
+#include "station_tool/station_tool.hpp"
 #include "support/test_console.hpp"
 
 namespace tide {

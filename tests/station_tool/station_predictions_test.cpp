@@ -5,13 +5,13 @@
 #include <string>
 
 #include "astro/angles.hpp"
-#include "atomic_write.hpp"
+#include "station_tool/atomic_write.hpp"
 #include "catalogue/station_file_values.hpp"
-#include "constants_table.hpp"
+#include "station_tool/constants_table.hpp"
 #include "engine/kernel.hpp"
 #include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
-#include "station_import.hpp"
+#include "station_tool/station_import.hpp"
 #include "support/case_fixture.hpp"
 
 namespace tide {

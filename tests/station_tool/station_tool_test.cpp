@@ -1,4 +1,4 @@
-#include "station_tool.hpp"
+#include "station_tool/station_tool.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "station_tool.hpp"
+#include "station_tool/station_tool.hpp"
 
 namespace tide::testing {
 

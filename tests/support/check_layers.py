@@ -1,6 +1,7 @@
 """Checks that the folders of src/ depend one way only: every #include "x/..."
 of a file in src/<layer>/ names its own folder or one of the libraries that
-its layer links in cmake/TideLibraries.cmake, directly or through them.
+its layer links in cmake/TideLibraries.cmake, directly or through them. The
+programs' mains (src/programs/) stand above every layer.
 Usage: check_layers.py SOURCE_DIR. Prints each back edge; exit 1 if any."""
 
 import pathlib
@@ -39,6 +40,8 @@ def main():
     edges = 0
     for path in sorted((source / "src").glob("*/*.[ch]pp")):
         folder = path.parent.name
+        if folder == "programs":
+            continue  # the mains sit on top of every layer
         if folder not in links:
             print(f"{path.relative_to(source)}: folder {folder} is no layer")
             edges += 1

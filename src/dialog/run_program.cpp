@@ -1,0 +1,26 @@
+#include "dialog/run_program.hpp"
+
+#include "dialog/report_failure.hpp"
+#include "dialog/run_case.hpp"
+#include "dialog/title_screens.hpp"
+#include "console/failure.hpp"
+
+namespace tide {
+
+int RunProgram(Program& program, Console& console, std::vector<std::string>& lastWords) {
+  try {
+    ShowTitleScreens(console);
+    while (RunCase(program, console)) {
+    }
+    console.printer.Close();
+  } catch (const Failure& failure) {
+    // Fatal: the message stays on the screen; no key is awaited.
+    ReportFailure(console, failure);
+    lastWords = FailureInPlainWords(failure);
+    return 1;
+  }
+  console.screen.Clear();
+  return 0;
+}
+
+}  // namespace tide

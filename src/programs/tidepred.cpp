@@ -1,0 +1,77 @@
+// Program entry: with arguments, the command line; without, the dialog in the
+// front end that suits standard input.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/installed_stations.hpp"
+#include "cli/run_command_line.hpp"
+#include "console/clock.hpp"
+#include "console/console.hpp"
+#include "console/front_end.hpp"
+#include "console/keyboard.hpp"
+#include "console/output_channel.hpp"
+#include "console/printer.hpp"
+#include "console/screen.hpp"
+#include "dialog/program.hpp"
+#include "dialog/run_program.hpp"
+
+namespace {
+
+constexpr int kExitNormal = 0;
+constexpr int kExitFatal = 1;
+constexpr int kExitInputEnded = 3;
+
+int RunDialog() {
+  tide::Screen screen;
+  tide::OutputChannel out{screen};
+  const std::unique_ptr<tide::PrinterSink> sink =
+      tide::OpenPrinterSink(std::getenv("TIDE_PRINTER"));
+  tide::Printer printer{*sink};
+  tide::OutputChannel printOut{printer};
+  const std::unique_ptr<tide::FrontEnd> frontEnd =
+      isatty(STDIN_FILENO) ? tide::MakeTerminalFrontEnd(screen)
+                           : tide::MakeScriptFrontEnd(screen, stdin, stdout);
+  tide::Console console{screen,        out,       printer,
+                        printOut,      *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE")),
+                        frontEnd.get()};
+  tide::Program program;
+  program.folders.installed = tide::InstalledStationsFolder().value_or("").string();
+  try {
+    std::vector<std::string> lastWords;
+    const int status = tide::RunProgram(program, console, lastWords);
+    frontEnd->Finish(status == kExitNormal ? tide::EndKind::Normal : tide::EndKind::Fatal);
+    // After the terminal is back: the failure in plain words.
+    for (const std::string& line : lastWords) std::fprintf(stderr, "tidepred: %s\n", line.c_str());
+    return status;
+  } catch (const tide::InputEnded&) {
+    frontEnd->Finish(tide::EndKind::InputEnded);
+    return kExitInputEnded;
+  } catch (...) {
+    frontEnd->Finish(tide::EndKind::Fatal);
+    throw;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Any argument leads to the command line: --help, --version or a command.
+  if (argc > 1) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return tide::RunCommandLine(args);
+  }
+  try {
+    return RunDialog();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tidepred: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "tidepred: unexpected failure\n");
+  }
+  return kExitFatal;
+}

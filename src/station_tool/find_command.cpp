@@ -1,0 +1,29 @@
+#include "station_tool/find_command.hpp"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "catalogue/station_rows.hpp"
+#include "station_tool/catalogue_source.hpp"
+#include "station_tool/find_request.hpp"
+#include "station_tool/station_tool.hpp"
+
+namespace tide {
+
+int Find(Arguments& arguments, std::ostream& out, std::ostream& err) {
+  const FindRequest request = ReadFindRequest(arguments);
+  const Catalogue catalogue = ReadToolCatalogue(request.catalogue, CatalogueContent::Descriptions);
+  const std::vector<StationMatch> matches = FindStations(catalogue, request.query);
+  if (matches.empty()) {
+    err << "no station matches " << DescribeQuery(request.query) << "\n";
+    return ToolFileBad;
+  }
+  const std::size_t shown =
+      request.limit == 0 ? matches.size() : std::min(request.limit, matches.size());
+  out << StationRows(std::span(matches).first(shown));
+  if (shown < matches.size()) err << MoreMatchesLine(matches.size() - shown) << "\n";
+  return ToolSucceeded;
+}
+
+}  // namespace tide

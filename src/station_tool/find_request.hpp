@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "catalogue/station_search.hpp"
+#include "station_tool/tool_arguments.hpp"
+
+namespace tide {
+
+inline constexpr std::size_t DefaultFindLimit = 20;
+
+// What a find is asked for, as its words and options give it.
+struct FindRequest {
+  StationQuery query;
+  std::size_t limit = DefaultFindLimit;  // 0: every match
+  std::optional<std::string> catalogue;
+};
+
+// Throws UsageError for an unknown option or a bad value. Neither words nor
+// a position is a search too: every station, by name (as tidepred stations).
+FindRequest ReadFindRequest(Arguments& arguments);
+
+}  // namespace tide

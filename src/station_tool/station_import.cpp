@@ -1,0 +1,91 @@
+#include "station_tool/station_import.hpp"
+
+#include <cmath>
+
+#include "astro/constituent_arguments.hpp"
+#include "catalogue/constituent_spellings.hpp"
+#include "station_tool/tool_error.hpp"
+
+namespace tide {
+
+namespace {
+
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw ToolError{what};
+}
+
+bool IsHeights(const ImportOptions& options) {
+  return options.kind == 0;
+}
+
+}  // namespace
+
+void CheckImportOptions(const ImportOptions& options) {
+  Require(options.kind >= 0 && options.kind <= 2, "--kind must be 0 (heights), 1 or 2 (currents)");
+  Require(options.phase != PhaseReference::Unset,
+          "give --phase local or --phase greenwich: the table's phases refer to one of them");
+  if (options.phase == PhaseReference::Greenwich) {
+    Require(options.utcOffset.has_value(),
+            "--phase greenwich needs --utc-offset HOURS, the zone of local standard time "
+            "(negative west of Greenwich)");
+    Require(std::abs(*options.utcOffset) <= 14, "--utc-offset must lie between -14 and 14 hours");
+  } else {
+    Require(!options.utcOffset.has_value(), "--utc-offset is for --phase greenwich only");
+  }
+  if (IsHeights(options)) {
+    Require(options.units == AmplitudeUnits::Feet || options.units == AmplitudeUnits::Metres,
+            "give --units feet or --units metres for the table's amplitudes");
+    Require(!options.flood && !options.ebb,
+            "--flood and --ebb are for current stations (--kind 1 or 2)");
+  } else {
+    Require(options.units == AmplitudeUnits::Unset || options.units == AmplitudeUnits::Knots,
+            "a current station's amplitudes are in knots: leave out --units");
+    Require(options.flood && options.ebb, "a current station needs --flood DEG and --ebb DEG");
+  }
+  const NameLine name = QuoteForItemReader(options.name);
+  Require(name.error.empty(), "--name: " + name.error);
+  Require(!options.name.empty(), "give the station's name with --name TEXT");
+}
+
+ImportResult ImportConstants(const ConstantsTable& table, const ImportOptions& options) {
+  CheckImportOptions(options);
+  ImportResult result;
+  StationFileValues& values = result.values;
+  values.name = options.name;
+  values.kind = options.kind;
+  values.z0 = options.z0.value_or(0);
+  values.floodAzimuth = options.flood.value_or(0);
+  values.ebbAzimuth = options.ebb.value_or(0);
+
+  PerConstituent<int> givenOnLine{};
+  for (const PublishedConstant& row : table.rows) {
+    const std::optional<int> k = FindConstituent(row.name);
+    if (!k) {
+      result.unknown.push_back(row);
+      continue;
+    }
+    const std::string name(ConstituentNames()[*k]);
+    if (givenOnLine[*k] != 0) {
+      throw ToolError{AtLine(table.fileName, row.line,
+                             name + " is given twice (\"" + row.name + "\" here, also on line " +
+                                 std::to_string(givenOnLine[*k]) + ")")};
+    }
+    if (row.amplitude < 0 || !std::isfinite(row.amplitude)) {
+      throw ToolError{
+          AtLine(table.fileName, row.line, "the amplitude of " + name + " is negative")};
+    }
+    givenOnLine[*k] = row.line;
+    values.amplitude[*k] = FileAmplitude(row.amplitude, options.units);
+    values.epoch[*k] = FileEpoch(row.phase, options.phase, options.utcOffset.value_or(0), *k);
+  }
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    if (givenOnLine[k] == 0) result.missing.push_back(k);
+  }
+  if (static_cast<int>(result.missing.size()) == ConstituentCount) {
+    throw ToolError{
+        AtLine(table.fileName, 0, "no constituent of the table is one the program uses")};
+  }
+  return result;
+}
+
+}  // namespace tide
