@@ -3,7 +3,10 @@
 // the last.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "calendar/civil_date.hpp"
+#include "calendar/day_number.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/command_results.hpp"
@@ -12,8 +15,8 @@
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
 #include "cli/joined_text.hpp"
-#include "cli/prediction_case.hpp"
 #include "cli/prediction_help.hpp"
+#include "engine/case_model.hpp"
 #include "engine/given_time_entry.hpp"
 
 namespace tide {
@@ -54,21 +57,21 @@ std::vector<EpochSeconds> ToStationTime(const std::vector<CivilTime>& readings,
 }
 
 // Hours since the case's start, as the given-times product reads an entry.
-HoursSinceStart CaseHours(EpochSeconds seconds, const PredictionCase& prediction) {
+HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
   const CivilTime reading = CivilFromSeconds(seconds);
   GivenTimeEntry entry;
   entry.day = DayNumberOf(reading.date);
   entry.hour = reading.hour;
   entry.minutes = reading.minute + reading.second / 60.0;
-  return GivenTimeSinceStart(entry, prediction.Span().startDay);
+  return GivenTimeSinceStart(entry, startDay);
 }
 
 // Value, rate and acceleration at each time, in the order given.
-void WriteDerivatives(std::span<const EpochSeconds> seconds, const PredictionCase& prediction,
-                      double factor, ResultWriter& writer) {
+void WriteDerivatives(std::span<const EpochSeconds> seconds, const CaseModel& model,
+                      DayNumber startDay, double factor, ResultWriter& writer) {
   for (const EpochSeconds s : seconds) {
-    const HoursSinceStart t = CaseHours(s, prediction);
-    const Prediction p = prediction.At(t);
+    const HoursSinceStart t = CaseHours(s, startDay);
+    const Prediction p = model.At(model.Origin() + t);
     writer.Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
   }
 }
@@ -90,10 +93,13 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
-  const PredictionCase prediction(station.station.data, DayOfSeconds(*first), DayOfSeconds(*last));
-  WriteCommandResults(station, prediction.Start(), ResultKind::Derivatives, format, out,
+  const std::int64_t firstDay = DayOfSeconds(*first);
+  const CaseModel model = CaseOverDays(station.station.data, firstDay, DayOfSeconds(*last),
+                                       station.zone.StandardOffset().value_or(0));
+  const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
+  WriteCommandResults(station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
                       [&](ResultWriter& writer) {
-                        WriteDerivatives(seconds, prediction, station.units.factor, writer);
+                        WriteDerivatives(seconds, model, startDay, station.units.factor, writer);
                       });
   return ExitSuccess;
 }

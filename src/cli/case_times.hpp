@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
-#include "cli/civil_date.hpp"
 #include "cli/display_zone.hpp"
 
 namespace tide {

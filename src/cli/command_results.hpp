@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "cli/civil_date.hpp"
+#include "calendar/civil_date.hpp"
 #include "cli/command_station.hpp"
 #include "cli/output_stream.hpp"
 #include "cli/result_writer.hpp"

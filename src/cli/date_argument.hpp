@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cli/civil_date.hpp"
+#include "calendar/civil_date.hpp"
 
 namespace tide {
 

@@ -1,6 +1,9 @@
 #include "cli/date_range.hpp"
 
+#include <utility>
+
 #include "cli/date_argument.hpp"
+#include "engine/case_model.hpp"
 
 namespace tide {
 
@@ -16,10 +19,20 @@ DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments&
   const DisplayZone& zone = station.zone;
   const EpochSeconds begin = zone.DayStart(dates.from);
   const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
-  PredictionCase prediction(station.station.data, DayOfSeconds(begin), DayOfSeconds(end - 1));
-  const EpochSeconds start = prediction.Start();
-  return DateRangeCase{std::move(prediction), static_cast<double>(begin - start) / 3600,
+  const std::int64_t firstDay = DayOfSeconds(begin);
+  const int offset = zone.StandardOffset().value_or(0);
+  auto model = std::make_unique<CaseModel>(
+      CaseOverDays(station.station.data, firstDay, DayOfSeconds(end - 1), offset));
+  const EpochSeconds start = firstDay * SecondsPerDay;
+  const double origin = model->Origin();
+  return DateRangeCase{std::move(model), start, origin, static_cast<double>(begin - start) / 3600,
                        static_cast<double>(end - start) / 3600};
+}
+
+std::vector<TideEvent> DateRangeCase::Events() const {
+  std::vector<TideEvent> events = model->Events(ModelTime(begin), ModelTime(end));
+  std::erase_if(events, [this](const TideEvent& e) { return !(ListingHours(e.time) < end); });
+  return events;
 }
 
 }  // namespace tide

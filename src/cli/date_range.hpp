@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "calendar/civil_date.hpp"
+#include "calendar/day_number.hpp"
 #include "cli/command_station.hpp"
-#include "cli/prediction_case.hpp"
+#include "engine/tide_model.hpp"
 
 namespace tide {
 
@@ -18,13 +22,22 @@ struct DateArguments {
 // FROM), checked, and the span at most 100 years. Throws UsageError.
 DateArguments ReadDateArguments(std::span<const std::string> operands);
 
-// The engine's case over the station days that cover FROM 00:00 to the end of
-// TO in the display clock, and where that interval lies in the case's hours.
-// In the station's own time this is exactly the dialog's case for FROM and TO.
+// The engine's model over the station days that cover FROM 00:00 to the end
+// of TO in the display clock, and where that interval lies in the listing's
+// hours: hours since `start`, 00:00 station standard time of the first of
+// those days, which the result writers count from. In the station's own time
+// the model is exactly the dialog's case for FROM and TO.
 struct DateRangeCase {
-  PredictionCase prediction;
+  std::unique_ptr<TideModel> model;
+  EpochSeconds start = 0;     // station-time seconds of listing hour 0
+  double origin = 0;          // listing hour 0 on the model's axis
   HoursSinceStart begin = 0;  // FROM 00:00
   HoursSinceStart end = 0;    // the day after TO, 00:00 (not included)
+
+  double ModelTime(HoursSinceStart hours) const { return origin + hours; }
+  HoursSinceStart ListingHours(double modelTime) const { return modelTime - origin; }
+  // The model's events from begin to end, end not included.
+  std::vector<TideEvent> Events() const;
 };
 
 DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments& dates);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/civil_date.hpp"
+#include "calendar/civil_date.hpp"
 
 namespace tide {
 
@@ -41,6 +41,9 @@ class DisplayZone {
   // The first instant of a day: 00:00, or where a daylight-saving gap that
   // swallows midnight ends.
   EpochSeconds DayStart(const CivilDate& date) const;
+
+  // The station's standard-time offset from UTC, east positive, when known.
+  std::optional<int> StandardOffset() const { return standardOffset_; }
 
   // "UTC", the zone's name, "UTC-05:00" for station time with its offset, or
   // "local standard time".

@@ -1,29 +1,35 @@
 #include "cli/event_listing.hpp"
 
-#include "cli/event_kind.hpp"
-#include "cli/slack_water.hpp"
+#include <vector>
 
 namespace tide {
 
-void WriteEvents(const DateRangeCase& range, bool current, double factor, ResultWriter& writer) {
-  const Curve curve = range.prediction.AsCurve();
-  const auto write = [&](const CurvePoint& point, std::string_view word) {
-    if (point.time < range.begin || point.time >= range.end) return;
-    writer.Row(ResultRow{point.time, point.prediction.height * factor, 0, 0, word});
-  };
-  TurningPointSearch points = range.prediction.TurningPoints(range.end);
-  CurvePoint previous{0, curve(0)};
-  bool wasMaximum = previous.prediction.rate < 0;
-  while (const std::optional<CurvePoint> point = points.Next()) {
-    if (current) {
-      if (const std::optional<CurvePoint> slack = FindSlackWater(curve, previous, *point)) {
-        write(*slack, SlackWord(previous.prediction.height));
-      }
-    }
-    const TurningPointKind kind = ClassifyTurningPoint(*point, current, wasMaximum);
-    write(*point, kind.word);
-    wasMaximum = kind.maximum;
-    previous = *point;
+std::string_view EventWord(TideEventKind kind) {
+  switch (kind) {
+    case TideEventKind::High:
+      return "high";
+    case TideEventKind::Low:
+      return "low";
+    case TideEventKind::MaxFlood:
+      return "max flood";
+    case TideEventKind::MaxEbb:
+      return "max ebb";
+    case TideEventKind::MinFlood:
+      return "min flood";
+    case TideEventKind::MinEbb:
+      return "min ebb";
+    case TideEventKind::SlackToEbb:
+      return "slack (flood to ebb)";
+    case TideEventKind::SlackToFlood:
+      break;
+  }
+  return "slack (ebb to flood)";
+}
+
+void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer) {
+  for (const TideEvent& event : range.Events()) {
+    writer.Row(ResultRow{range.ListingHours(event.time), event.value * factor, 0, 0,
+                         EventWord(event.kind)});
   }
 }
 

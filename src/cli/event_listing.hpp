@@ -1,14 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 #include "cli/date_range.hpp"
 #include "cli/result_writer.hpp"
+#include "engine/tide_model.hpp"
 
 namespace tide {
 
-// Writes the turning points in [begin, end) and, for a current, the slack
-// water between consecutive points (and between hour 0 and the first), each
-// as a row with its word (event_kind.hpp) and its value times `factor`. The
-// events command lists them; the graph command marks the very same ones.
-void WriteEvents(const DateRangeCase& range, bool current, double factor, ResultWriter& writer);
+// The word the commands write for an event: "high", "low", "max flood",
+// "max ebb", "min flood", "min ebb", "slack (flood to ebb)", "slack (ebb to
+// flood)".
+std::string_view EventWord(TideEventKind kind);
+
+// Writes the model's events in [begin, end) of the range, each as a row with
+// its word and its value times `factor`. The events command lists them; the
+// graph command marks the very same ones.
+void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer);
 
 }  // namespace tide

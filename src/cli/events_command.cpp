@@ -38,11 +38,9 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
-  WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Events, format, out,
-                      [&](ResultWriter& writer) {
-                        WriteEvents(rangeCase.range, IsCurrentStation(station.station.data),
-                                    station.units.factor, writer);
-                      });
+  WriteCommandResults(
+      station, rangeCase.range.start, ResultKind::Events, format, out,
+      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units.factor, writer); });
   return ExitSuccess;
 }
 

@@ -50,7 +50,7 @@ void WriteValues(const DateRangeCase& range, double step, double factor, ResultW
     // Counted from the start, not added up, so that no rounding accumulates.
     const HoursSinceStart t = range.begin + static_cast<double>(k) * step;
     if (t >= range.end) break;
-    writer.Row(ResultRow{t, range.prediction.ValueAt(t) * factor, 0, 0, {}});
+    writer.Row(ResultRow{t, range.model->ValueAt(range.ModelTime(t)) * factor, 0, 0, {}});
   }
 }
 
@@ -65,7 +65,7 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
-  WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Values, format, out,
+  WriteCommandResults(station, rangeCase.range.start, ResultKind::Values, format, out,
                       [&](ResultWriter& writer) {
                         WriteValues(rangeCase.range, step, station.units.factor, writer);
                       });

@@ -20,7 +20,7 @@ void ApplyAmplitudes(const StationData& station, ConstituentTable& table) {
     row.fH = station.amplitude[k] * row.f;
     sum = row.fH + sum;
   }
-  if (station.kind == 2) sum = sum > 0 ? std::sqrt(sum) : 0.0;
+  if (table.kind == CurveKind::SquareRootCurrents) sum = sum > 0 ? std::sqrt(sum) : 0.0;
   table.amplitudeSum = sum;
 }
 
@@ -48,8 +48,8 @@ ConstituentTable BuildCaseTable(const StationData& station, const CaseAstronomy&
     row.phase = row.v0u - station.epoch[k] * DegreesToRadians;
     row.f = factors[k];
   }
+  table.kind = CurveKindOf(station.kind);
   ApplyAmplitudes(station, table);
-  table.kind = station.kind;
   table.z0 = station.z0;
   return table;
 }

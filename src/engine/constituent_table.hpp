@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/constituent_count.hpp"
-#include "station/station_data.hpp"
+#include "engine/curve_kind.hpp"
 
 namespace tide {
 
@@ -21,8 +21,8 @@ struct ConstituentRow {
 // mean level, which travel with them so that a prediction needs nothing else.
 struct ConstituentTable {
   PerConstituent<ConstituentRow> rows;
-  double amplitudeSum = 0;  // sum of fH (its square root for kind 2)
-  StationKind kind = 0;
+  double amplitudeSum = 0;  // sum of fH (its square root for square-root currents)
+  CurveKind kind = CurveKind::Heights;
   double z0 = 0;
 };
 

@@ -12,17 +12,15 @@ namespace tide {
 namespace {
 
 // One sincos per constituent: the C library computes the sine and the cosine of
-// an argument in one pass, with the same bits as its sin and cos (checked on
-// well over a billion arguments, and by the kernel's tests against separate
-// sin and cos calls).
+// an argument in one pass, with the same bits as its sin and cos (the kernel's
+// tests check it against separate sin and cos calls).
 //
-// The sincos calls go group by group, each group an eighth of a turn: the library
-// picks its method by the argument's range and octant, and arguments in table
-// order keep its branches mispredicted (the kernel took 1.7 times as long
-// without the groups). Eighths measured about 6% faster than sixteenths, and
-// faster than quarters or groups at the library's own range limits. Every sine
-// and cosine depends on its own argument only, and the sums still run in table
-// order, so the results are bit for bit those of one pass.
+// The sincos calls go group by group, each group an eighth of a turn: the
+// library picks its method by the argument's range and octant, so arguments
+// taken in table order keep its branches mispredicted, and arguments of one
+// octant after another do not (bench/README.md has the measurements). Every
+// sine and cosine depends on its own argument only, and the sums still run in
+// table order, so the results are bit for bit those of one pass.
 constexpr std::size_t AngleGroups = 8;
 
 struct SineCosine {
@@ -71,7 +69,8 @@ void ForEachAngleByGroup(const ConstituentTable& table, HoursSinceStart t, Take 
 // The value from the sum, as the kernel gives it: z0 added, the signed square
 // root for square-root currents.
 double ValueOfSum(const ConstituentTable& table, double S) {
-  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  if (table.kind == CurveKind::SquareRootCurrents)
+    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
   return S + table.z0;
 }
 

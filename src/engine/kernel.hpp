@@ -7,9 +7,9 @@
 namespace tide {
 
 // The harmonic sum at one instant with its exact first and second derivatives,
-// plus the table's z0; rows whose fH is exactly 0 are skipped; a table of kind
-// 2 takes the signed square root of the sum (its rate and acceleration stay
-// those of the sum).
+// plus the table's z0; rows whose fH is exactly 0 are skipped; a table of
+// square-root currents takes the signed square root of the sum (its rate and
+// acceleration stay those of the sum).
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t);
 
 // The value of EvaluatePrediction alone, bit for bit the same, for listings

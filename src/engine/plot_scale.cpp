@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/sign.hpp"
+
 namespace tide {
 namespace {
 
@@ -9,12 +11,6 @@ constexpr double AxisColumns = 68;
 constexpr double LeftFrameColumn = 9;
 constexpr int FirstColumn = 1;
 constexpr int LastColumn = 80;
-
-double Sign(double x) {
-  if (x > 0) return 1;
-  if (x < 0) return -1;
-  return 0;
-}
 
 double ScaledTop(double z0, double amplitudeSum) {
   const double top = z0 + amplitudeSum;

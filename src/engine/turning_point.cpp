@@ -3,13 +3,9 @@
 #include <cmath>
 #include <utility>
 
-namespace tide {
+#include "core/sign.hpp"
 
-int Sign(double value) {
-  if (value > 0) return 1;
-  if (value < 0) return -1;
-  return 0;
-}
+namespace tide {
 
 bool IsTurningPointOfKind(const Prediction& p, int oldSign) {
   // A bracket entered with a zero rate has no kind of its own to keep.
@@ -59,14 +55,13 @@ Refinement RefineByNewton(const Curve& curve, const CurvePoint& start) {
   return Refinement{CurvePoint{t, p}, p.rate == 0 || fullStep};
 }
 
-CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
-  HoursSinceStart lo = change.lo;
-  HoursSinceStart hi = change.hi.time;
-  while (hi - lo > RefinementTolerance) {
+CurvePoint BisectSignChange(const Curve& curve, HoursSinceStart lo, HoursSinceStart hi, int loSign,
+                            double tolerance, double Prediction::*component) {
+  while (hi - lo > tolerance) {
     const HoursSinceStart mid = (lo + hi) / 2;
     const Prediction p = curve(mid);
-    if (p.rate == 0) return CurvePoint{mid, p};
-    if (Sign(p.rate) == change.oldSign) {
+    if (p.*component == 0) return CurvePoint{mid, p};
+    if (Sign(p.*component) == loSign) {
       lo = mid;
     } else {
       hi = mid;
@@ -74,6 +69,11 @@ CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
   }
   const HoursSinceStart t = (lo + hi) / 2;
   return CurvePoint{t, curve(t)};
+}
+
+CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
+  return BisectSignChange(curve, change.lo, change.hi.time, change.oldSign, RefinementTolerance,
+                          &Prediction::rate);
 }
 
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,

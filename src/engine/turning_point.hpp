@@ -34,9 +34,6 @@ struct SignChange {
   int oldSign = 0;
 };
 
-// -1, 0 or +1.
-int Sign(double value);
-
 // Walks from `from` in steps of 1.5 hours while the rate keeps the sign of the
 // reference rate (updated to each walk point's rate). Gives nothing when a walk
 // point beyond `walkLimit` still has the old sign: the curve has no further
@@ -63,8 +60,16 @@ Refinement RefineByNewton(const Curve& curve, const CurvePoint& start);
 // whose old sign is 0, accepts any root.
 bool IsTurningPointOfKind(const Prediction& p, int oldSign);
 
-// Halves the bracket of the sign change down to 0.005 hours and takes its
-// middle (or a midpoint whose rate is exactly 0).
+// The engine's one root finder, for turning points (the rate's zero) and slack
+// water (the value's zero): halves [lo, hi], where `component` of the
+// prediction starts with the sign `loSign`, down to `tolerance` hours, keeping
+// the half whose ends differ in sign, and takes the middle (or a midpoint
+// where the component is exactly 0).
+CurvePoint BisectSignChange(const Curve& curve, HoursSinceStart lo, HoursSinceStart hi, int loSign,
+                            double tolerance, double Prediction::*component);
+
+// Halves the bracket of the walk's sign change of the rate down to 0.005 hours
+// and takes its middle (or a midpoint whose rate is exactly 0).
 CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
 
 // The next turning point after `from`, given the reference rate whose sign the

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <string_view>
+
+#include "calendar/civil_date.hpp"
 
 namespace tide {
 namespace {
@@ -14,12 +15,8 @@ constexpr std::array<std::string_view, 12> Months{"January",   "February", "Marc
                                                   "May",       "June",     "July",     "August",
                                                   "September", "October",  "November", "December"};
 
-// Day numbers are Julian Dates of 00:00; 1970/01/01 is 2440587.5.
-constexpr double UnixEpochDay = 2440587.5;
-
 std::chrono::sys_days DayOf(DayNumber date) {
-  return std::chrono::sys_days{
-      std::chrono::days{static_cast<int>(std::floor(date - UnixEpochDay + 0.5))}};
+  return std::chrono::sys_days{std::chrono::days{static_cast<int>(DaysOfDayNumber(date))}};
 }
 
 }  // namespace

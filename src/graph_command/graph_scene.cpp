@@ -1,13 +1,16 @@
 #include "graph_command/graph_scene.hpp"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "calendar/civil_date.hpp"
+#include "calendar/day_number.hpp"
+#include "cli/case_times.hpp"
 #include "cli/command_errors.hpp"
-#include "cli/event_listing.hpp"
 #include "cli/value_text.hpp"
+#include "engine/tide_model.hpp"
 #include "graph/curve_samples.hpp"
 #include "graph/night_intervals.hpp"
 #include "graph_command/graph_caption.hpp"
@@ -16,63 +19,52 @@ namespace tide {
 
 namespace {
 
-// Day numbers are Julian Dates of 00:00; 1970-01-01 is 2440587.5.
-constexpr double UnixEpochJulianDay = 2440587.5;
-
-struct EventWord {
-  std::string_view word;  // as event_kind.cpp words the turning points
-  GraphEventKind kind;
-};
-
-constexpr std::array<EventWord, 6> EventWords{{
-    {"high", GraphEventKind::High},
-    {"low", GraphEventKind::Low},
-    {"max flood", GraphEventKind::MaxFlood},
-    {"max ebb", GraphEventKind::MaxEbb},
-    {"min flood", GraphEventKind::MinFlood},
-    {"min ebb", GraphEventKind::MinEbb},
-}};
-
-// Either slack word ("slack (flood to ebb)", "slack (ebb to flood)") is slack.
-GraphEventKind KindOfWord(std::string_view word) {
-  for (const EventWord& e : EventWords)
-    if (e.word == word) return e.kind;
+GraphEventKind GraphKindOf(TideEventKind kind) {
+  switch (kind) {
+    case TideEventKind::High:
+      return GraphEventKind::High;
+    case TideEventKind::Low:
+      return GraphEventKind::Low;
+    case TideEventKind::MaxFlood:
+      return GraphEventKind::MaxFlood;
+    case TideEventKind::MaxEbb:
+      return GraphEventKind::MaxEbb;
+    case TideEventKind::MinFlood:
+      return GraphEventKind::MinFlood;
+    case TideEventKind::MinEbb:
+      return GraphEventKind::MinEbb;
+    case TideEventKind::SlackToEbb:
+    case TideEventKind::SlackToFlood:
+      break;
+  }
   return GraphEventKind::Slack;
 }
 
-// Takes the rows the events command would write and makes marks of them,
-// labelled as the command's text table writes them: the time to the minute,
-// the value to two decimals.
-class EventMarks : public ResultWriter {
- public:
-  EventMarks(const CaseTimes& times, std::string unit, std::vector<GraphEvent>& events)
-      : times_(times), unit_(std::move(unit)), events_(events) {}
-
-  void Row(const ResultRow& row) override {
-    const ZonedTime shown = times_.ToMinute(row.time);
+// The marks of the events that `tidepred events` lists, labelled as its text
+// table writes them: the time to the minute, the value to two decimals.
+std::vector<GraphEvent> EventMarks(const DateRangeCase& range, const CaseTimes& times,
+                                   double factor, const std::string& unit) {
+  std::vector<GraphEvent> marks;
+  for (const TideEvent& event : range.Events()) {
+    const HoursSinceStart t = range.ListingHours(event.time);
+    const double value = event.value * factor;
+    const ZonedTime shown = times.ToMinute(t);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", shown.time.hour, shown.time.minute);
-    const GraphEventKind kind = KindOfWord(row.event);
-    std::string value;
-    AppendFixed(value, row.value, 2);
-    events_.push_back({kind,
-                       row.time,
-                       row.value,
-                       {clock, kind == GraphEventKind::Slack ? "slack" : value + " " + unit_}});
+    const GraphEventKind kind = GraphKindOf(event.kind);
+    std::string label;
+    AppendFixed(label, value, 2);
+    marks.push_back(
+        {kind, t, value, {clock, kind == GraphEventKind::Slack ? "slack" : label + " " + unit}});
   }
-  void End() override {}
-
- private:
-  const CaseTimes& times_;
-  std::string unit_;
-  std::vector<GraphEvent>& events_;
-};
+  return marks;
+}
 
 // The displayed clock against the case's hours: the zone's offset from the
 // station's standard time, in whole seconds, changes only where the zone's
 // clocks change.
 ClockShift ShiftOf(const DateRangeCase& range, const DisplayZone& zone) {
-  const EpochSeconds start = range.prediction.Start();
+  const EpochSeconds start = range.start;
   const auto offset = [&zone, start](double t) {
     const EpochSeconds s = start + static_cast<EpochSeconds>(std::floor(t * 3600));
     return static_cast<double>(SecondsFromCivil(zone.Show(s).time) - s);
@@ -91,9 +83,8 @@ std::vector<TimeInterval> NightsOf(const ResolvedStation& station, const CaseOpt
   const std::optional<double> offset =
       options.utcOffsetHours ? options.utcOffsetHours : station.standardOffsetHours;
   if (!station.latitude || !station.longitude || !offset) return {};
-  const double startUtc =
-      static_cast<double>(range.prediction.Start()) / SecondsPerDay - *offset / 24;
-  return NightIntervals({*station.latitude, *station.longitude}, UnixEpochJulianDay + startUtc,
+  const double startUtc = static_cast<double>(range.start) / SecondsPerDay - *offset / 24;
+  return NightIntervals({*station.latitude, *station.longitude}, UnixEpochDayNumber + startUtc,
                         range.begin, range.end);
 }
 
@@ -110,7 +101,7 @@ GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions&
                                const GraphLook& look) {
   GraphPicture picture;
   const double factor = station.units.factor;
-  const bool current = IsCurrentStation(station.station.data);
+  const bool current = range.model->IsCurrent();
   picture.from = range.begin;
   picture.to = range.end;
   picture.theme = look.theme;
@@ -123,12 +114,12 @@ GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions&
     picture.floodText = DirectionText("flood", station.station.data.floodAzimuth);
     picture.ebbText = DirectionText("ebb", station.station.data.ebbAzimuth);
   }
-  picture.curve = SampleCurve([&](double t) { return range.prediction.At(t).height * factor; },
-                              range.begin, range.end, look.width);
+  picture.curve =
+      SampleCurve([&](double t) { return range.model->ValueAt(range.ModelTime(t)) * factor; },
+                  range.begin, range.end, look.width);
   CheckDrawable(picture.curve, station.station.name);
-  const CaseTimes times(range.prediction.Start(), station.zone);
-  EventMarks marks(times, picture.units, picture.events);
-  WriteEvents(range, current, factor, marks);
+  const CaseTimes times(range.start, station.zone);
+  picture.events = EventMarks(range, times, factor, picture.units);
   const ClockShift shift = ShiftOf(range, station.zone);
   picture.days = DisplayedDays(range.begin, range.end, DayNumberOf(dates.from), shift);
   picture.hours = DisplayedHours(range.begin, range.end, shift);

@@ -5,8 +5,8 @@
 #include "calendar/day_cursor.hpp"
 #include "console/dialog.hpp"
 #include "console/echo_output.hpp"
-#include "engine/kernel.hpp"
-#include "engine/turning_point.hpp"
+#include "engine/case_model.hpp"
+#include "engine/tide_model.hpp"
 #include "products/date_label.hpp"
 #include "products/product_headings.hpp"
 #include "products/product_steps.hpp"
@@ -61,12 +61,13 @@ ProductEnd RunHighsAndLows(const ProductCase& productCase, Console& console) {
   DayCursor cursor = ResetDayCursor(productCase.start);
   PrintDateLabel(out, cursor);
 
-  const ConstituentTable& table = productCase.table;
-  const double hourCount = productCase.span.hourCount;
-  TurningPointSearch search([&table](HoursSinceStart t) { return EvaluatePrediction(table, t); }, 0,
-                            hourCount, hourCount + WalkOverrun);
-  while (const std::optional<CurvePoint> point = search.Next()) {
-    PrintTurningPoint(out, cursor, point->time, point->prediction.height);
+  // The case's hour 0 is the origin of its model's axis; the listing runs to
+  // the first turning point at or after the case's last hour, and each point
+  // is printed as soon as it is found, so that Q stops a long case at once.
+  const CaseModel model(productCase.table, 0);
+  CaseEventWalk walk(model, 0, productCase.span.hourCount, CaseEventWalk::Slack::Left);
+  while (const std::optional<TideEvent> event = walk.Next()) {
+    PrintTurningPoint(out, cursor, event->time, event->value);
     if (PollQuit(console, echo)) return ProductEnd::Quit;
   }
 

@@ -46,7 +46,7 @@ TEST(BuildCaseTable, CarriesTheAstronomyNamesKindAndMeanLevel) {
     EXPECT_EQ(table.rows[k].v0u, angles[k].v0u) << k;
     EXPECT_EQ(table.rows[k].f, factors[k]) << k;
   }
-  EXPECT_EQ(table.kind, 1);
+  EXPECT_EQ(table.kind, CurveKind::Currents);
   EXPECT_EQ(table.z0, -0.25);
 }
 

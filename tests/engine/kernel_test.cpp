@@ -28,7 +28,7 @@ ConstituentTable SingleConstituent(int row, double fH, double speed, double phas
 
 // The table as a station of the kind and mean level leaves it.
 ConstituentTable OfKind(ConstituentTable table, double kind, double z0) {
-  table.kind = kind;
+  table.kind = CurveKindOf(kind);
   table.z0 = z0;
   return table;
 }
@@ -131,7 +131,8 @@ Prediction SinglePassInTableOrder(const ConstituentTable& table, double t) {
     rate = rate - row.fH * row.speed * std::sin(a);
     acceleration = acceleration - row.speed * row.speed * c;
   }
-  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  if (table.kind == CurveKind::SquareRootCurrents)
+    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
   return {S + table.z0, rate, acceleration};
 }
 
@@ -215,7 +216,8 @@ Prediction SeparateSinesAndCosines(const ConstituentTable& table, double t) {
     rate = rate - row.fH * row.speed * sine[static_cast<std::size_t>(k)];
     acceleration = acceleration - row.speed * row.speed * c;
   }
-  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  if (table.kind == CurveKind::SquareRootCurrents)
+    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
   return {S + table.z0, rate, acceleration};
 }
 

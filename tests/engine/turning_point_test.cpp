@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/sign.hpp"
+
 namespace tide {
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sign.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
 #include "support/case_fixture.hpp"
@@ -207,7 +208,7 @@ TEST(HighsAndLows, SquareRootCurrentsTurnWhereTheSumTurnsAndPrintTheRootedValue)
   ASSERT_EQ(rooted.station.kind, 2);
   CaseRecord plain = rooted;
   plain.station.kind = 1;
-  plain.table.kind = 1;
+  plain.table.kind = CurveKind::Currents;
   const std::vector<PrintedTurningPoint> r = ParseTurningPoints(RunProduct(rooted, true).printed);
   const std::vector<PrintedTurningPoint> p = ParseTurningPoints(RunProduct(plain, true).printed);
   ASSERT_EQ(r.size(), p.size());

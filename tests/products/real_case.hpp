@@ -42,7 +42,7 @@ inline CaseRecord HandBuiltCase(double kind, double z0, double fH, std::string_v
   program.table.rows[1].speed = 0.5058680;  // radians per hour
   program.table.rows[1].fH = fH;
   program.table.amplitudeSum = fH;
-  program.table.kind = kind;
+  program.table.kind = CurveKindOf(kind);
   program.table.z0 = z0;
   return program;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "cli/event_kind.hpp"
-#include "cli/slack_water.hpp"
+#include "engine/event_kind.hpp"
+#include "engine/slack_water.hpp"
 
 namespace tide {
 namespace {
@@ -50,31 +50,33 @@ TEST(FindSlackWater, FindsNothingWithoutAChangeOfSign) {
 }
 
 TEST(ClassifyTurningPoint, NamesHeightsAndCurrentsByShapeAndSign) {
+  using K = TideEventKind;
   const struct {
     double value, acceleration;
     bool current;
-    const char* word;
+    TideEventKind kind;
     bool maximum;
   } cases[] = {
-      {9.5, -1, false, "high", true},    {0.5, 1, false, "low", false},
-      {-0.5, -1, false, "high", true},   {2.1, -1, true, "max flood", true},
-      {-1.8, 1, true, "max ebb", false}, {0.4, 1, true, "min flood", false},
-      {-0.3, -1, true, "min ebb", true},
+      {9.5, -1, false, K::High, true},   {0.5, 1, false, K::Low, false},
+      {-0.5, -1, false, K::High, true},  {2.1, -1, true, K::MaxFlood, true},
+      {-1.8, 1, true, K::MaxEbb, false}, {0.4, 1, true, K::MinFlood, false},
+      {-0.3, -1, true, K::MinEbb, true},
   };
   for (const auto& c : cases) {
-    const CurvePoint point{0, Prediction{c.value, 0, c.acceleration}};
-    const TurningPointKind kind = ClassifyTurningPoint(point, c.current, false);
-    EXPECT_EQ(kind.word, c.word) << c.value;
-    EXPECT_EQ(kind.maximum, c.maximum) << c.value;
+    const TideEventKind kind =
+        ClassifyTurningPoint(Prediction{c.value, 0, c.acceleration}, c.current, false);
+    EXPECT_EQ(kind, c.kind) << c.value;
+    EXPECT_EQ(IsMaximum(kind), c.maximum) << c.value;
   }
 }
 
 TEST(ClassifyTurningPoint, AZeroAccelerationTakesTheOtherKindThanThePointBefore) {
-  const CurvePoint flat{0, Prediction{1, 0, 0}};
-  EXPECT_EQ(ClassifyTurningPoint(flat, false, true).word, "low");
-  EXPECT_EQ(ClassifyTurningPoint(flat, false, false).word, "high");
-  EXPECT_EQ(SlackWord(0.5), "slack (flood to ebb)");
-  EXPECT_EQ(SlackWord(-0.5), "slack (ebb to flood)");
+  const Prediction flat{1, 0, 0};
+  EXPECT_EQ(ClassifyTurningPoint(flat, false, true), TideEventKind::Low);
+  EXPECT_EQ(ClassifyTurningPoint(flat, false, false), TideEventKind::High);
+  EXPECT_EQ(SlackKind(0.5), TideEventKind::SlackToEbb);
+  EXPECT_EQ(SlackKind(-0.5), TideEventKind::SlackToFlood);
+  EXPECT_FALSE(IsMaximum(TideEventKind::SlackToEbb));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ CivilDate CivilFromDays(std::int64_t days);
 
 // The day number (Julian Date of 00:00) that the dialog's date reading gives.
 DayNumber DayNumberOf(const CivilDate& date);
+// The days from 1970-01-01 of a day number, rounded to the nearest whole day.
+std::int64_t DaysOfDayNumber(DayNumber date);
 
 // The date plus a number of whole years, as a day count (02-29 to a common
 // year is 03-01).

@@ -1,13 +1,12 @@
-#include "cli/civil_date.hpp"
+#include "calendar/civil_date.hpp"
+
+#include <cmath>
 
 #include "core/leap_year.hpp"
 
 namespace tide {
 
 namespace {
-
-// The Unix epoch's Julian Date of 00:00.
-constexpr double EpochDayNumber = 2440587.5;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   const std::int64_t q = a / b;
@@ -50,7 +49,11 @@ CivilDate CivilFromDays(std::int64_t days) {
 }
 
 DayNumber DayNumberOf(const CivilDate& date) {
-  return EpochDayNumber + static_cast<double>(DaysFromCivil(date));
+  return UnixEpochDayNumber + static_cast<double>(DaysFromCivil(date));
+}
+
+std::int64_t DaysOfDayNumber(DayNumber date) {
+  return static_cast<std::int64_t>(std::floor(date - UnixEpochDayNumber + 0.5));
 }
 
 std::int64_t DaysAfterYears(const CivilDate& date, int years) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/constituent_table.hpp"
+#include "engine/prediction.hpp"
+#include "engine/tide_model.hpp"
+#include "engine/turning_point.hpp"
+#include "station/station_data.hpp"
+
+namespace tide {
+
+// The specified 37-constituent case as a tide model: the kernel over one
+// case's constituent table, whose hour 0 (00:00 of the case's starting date)
+// lies at `origin` on the model's axis.
+class CaseModel : public TideModel {
+ public:
+  CaseModel(const ConstituentTable& table, double origin) : table_(table), origin_(origin) {}
+
+  bool IsCurrent() const override { return tide::IsCurrent(table_.kind); }
+  Prediction At(double t) const override;
+  double ValueAt(double t) const override;
+
+  // The turning points exactly as the highs-and-lows product finds them: the
+  // search walks from the case's hour 0 (from `from` when that is earlier),
+  // and each point is classified by ClassifyTurningPoint; for currents the
+  // slack water between consecutive points (and between the walk's start and
+  // the first) by FindSlackWater.
+  std::vector<TideEvent> Events(double from, double to) const override;
+
+  const ConstituentTable& Table() const { return table_; }
+  double Origin() const { return origin_; }
+
+ private:
+  ConstituentTable table_;
+  double origin_;
+};
+
+// The events of a case one at a time, exactly as CaseModel::Events lists them
+// (it collects them from this walk), for a listing that shows each as it comes
+// and may stop at any one: the dialog's highs and lows, which asks for the
+// turning points alone. Valid while the model lives.
+class CaseEventWalk {
+ public:
+  enum class Slack { Listed, Left };
+
+  CaseEventWalk(const CaseModel& model, double from, double to, Slack slack);
+
+  std::optional<TideEvent> Next();
+
+ private:
+  std::optional<TideEvent> EventAt(const CurvePoint& point, TideEventKind kind) const;
+
+  double origin_;
+  HoursSinceStart begin_;
+  HoursSinceStart end_;
+  bool slackWater_;
+  bool current_;
+  Curve curve_;
+  TurningPointSearch search_;
+  CurvePoint previous_;
+  bool wasMaximum_;
+  std::optional<TideEvent> pending_;  // a turning point that waits behind its slack water
+};
+
+// The case for whole days of the station's standard time, counted from
+// 1970-01-01 and both included, set up exactly as the dialog sets up a case
+// with the same starting and ending dates. Its axis counts hours from
+// 1970-01-01 00:00 UTC: hour 0 of the case, 00:00 of firstDay in standard
+// time, lies `standardOffsetSeconds` (east of UTC positive) before that day's
+// 00:00 UTC.
+CaseModel CaseOverDays(const StationData& station, std::int64_t firstDay, std::int64_t lastDay,
+                       int standardOffsetSeconds);
+
+}  // namespace tide

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/prediction.hpp"
+
+namespace tide {
+
+// A station's tide over time, whatever model computes it: the specified
+// 37-constituent case today (case_model.hpp); a general harmonic model or a
+// subordinate station later. Callers know only this interface.
+//
+// The contract, stated once for every model:
+//
+// - Time is in hours on the model's axis, a double. The command line's models
+//   count from 1970-01-01 00:00 UTC (a station whose offset from UTC is not
+//   known takes its standard time for UTC); the dialog's case counts from
+//   00:00 of its starting date. The model knows the station's standard UTC
+//   offset where it needs it; callers never do arithmetic on its elements.
+// - Values are in the station's units (feet or knots), the mean level
+//   included; rates per hour and accelerations per hour squared (of the sum,
+//   for square-root currents: their sign is what matters). Currents are flood
+//   positive.
+// - At(t) is defined at every finite t; far from the span a model was set up
+//   for it is still an answer, but a worse one.
+// - Events(from, to) lists, in time order, every event at or after `from` and
+//   before `to`, and then the first turning point at or after `to` (with the
+//   slack water before it), so that a listing knows what follows its span; a
+//   listing of [from, to) drops those. A curve that does not turn for a day
+//   after `to` ends the list there; a span with to <= from gives nothing.
+class TideModel {
+ public:
+  virtual ~TideModel() = default;
+
+  // Whether the values are currents (knots, flood positive, slack water
+  // listed), not heights.
+  virtual bool IsCurrent() const = 0;
+
+  virtual Prediction At(double t) const = 0;
+
+  // At(t).height, bit for bit, for listings without rates (may be cheaper).
+  virtual double ValueAt(double t) const { return At(t).height; }
+
+  // What an event is. A turning point's kind comes from its shape and its
+  // value: for heights a maximum is a high and a minimum a low; for currents a
+  // maximum of a flood is a max flood, a minimum of an ebb (its strongest) a
+  // max ebb, and a minimum of a flood between two stronger ones a min flood,
+  // a maximum of an ebb a min ebb. Slack water is where a current's value
+  // crosses zero between two turning points.
+  enum class EventKind { High, Low, MaxFlood, MaxEbb, MinFlood, MinEbb, SlackToEbb, SlackToFlood };
+
+  struct Event {
+    double time = 0;   // on the model's axis
+    double value = 0;  // the prediction's value there
+    EventKind kind = EventKind::High;
+  };
+
+  virtual std::vector<Event> Events(double from, double to) const = 0;
+};
+
+using TideEvent = TideModel::Event;
+using TideEventKind = TideModel::EventKind;
+
+// Whether a turning point of this kind is a maximum of the value (high, max
+// flood, min ebb); false also for slack water.
+constexpr bool IsMaximum(TideEventKind kind) {
+  return kind == TideEventKind::High || kind == TideEventKind::MaxFlood ||
+         kind == TideEventKind::MinEbb;
+}
+
+}  // namespace tide
