@@ -2,6 +2,7 @@
 // front end that suits standard input.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -61,6 +62,9 @@ int RunDialog() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail with EFBIG, which is reported as any
+  // failed write is, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Any argument leads to the command line: --help, --version or a command.
   if (argc > 1) {
     const std::vector<std::string> args(argv + 1, argv + argc);

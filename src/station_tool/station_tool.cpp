@@ -1,12 +1,16 @@
 #include "station_tool/station_tool.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <string_view>
 
 #include "station_tool/add_command.hpp"
 #include "station_tool/atomic_write.hpp"
 #include "core/program_version.hpp"
 #include "station_tool/find_command.hpp"
+#include "station_tool/folder_lock.hpp"
 #include "station_tool/import_command.hpp"
 #include "station/station_list.hpp"
 #include "station_tool/station_check.hpp"
@@ -58,6 +62,11 @@ int List(Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (arguments.Done()) throw UsageError{"list: name the folder of station files"};
   const std::string folder = arguments.Next();
   if (!arguments.Done()) throw UsageError{"list: one folder at a time"};
+  // An add into the folder at the same moment comes before or after, whole.
+  std::error_code error;
+  const std::optional<FolderLock> lock =
+      std::filesystem::is_directory(folder, error) ? std::make_optional<FolderLock>(folder)
+                                                   : std::nullopt;
   const StationListing listing = ListStationFolder(folder);
   for (const std::string& skipped : listing.skipped) err << skipped << "\n";
   const std::string listFile = folder + "/" + StationListFileName;
