@@ -43,7 +43,8 @@ std::optional<std::string> LinkTarget(std::string path) {
     std::error_code error;
     const std::filesystem::path link = std::filesystem::read_symlink(path, error);
     if (error) return path;
-    path = link.is_absolute() ? link.string() : (std::filesystem::path(FolderOf(path)) / link).string();
+    path = link.is_absolute() ? link.string()
+                              : (std::filesystem::path(FolderOf(path)) / link).string();
   }
   return std::nullopt;
 }
@@ -55,7 +56,8 @@ mode_t CreationMode() {
 }
 
 std::string RandomLetters() {
-  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr char Letters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device device;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
   std::string letters;
@@ -74,7 +76,8 @@ std::optional<pid_t> WriterOf(std::string_view name) {
   if (marker == std::string_view::npos || marker == 0) return std::nullopt;
   std::string_view rest = name.substr(marker + Marker.size());
   const std::size_t dash = rest.find('-');
-  if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6) return std::nullopt;
+  if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6)
+    return std::nullopt;
   pid_t pid = 0;
   for (const char c : rest.substr(0, dash)) {
     if (c < '0' || c > '9' || pid > 100000000) return std::nullopt;

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
+#include "core/program_version.hpp"
+#include "station/station_list.hpp"
 #include "station_tool/add_command.hpp"
 #include "station_tool/atomic_write.hpp"
-#include "core/program_version.hpp"
 #include "station_tool/find_command.hpp"
 #include "station_tool/folder_lock.hpp"
 #include "station_tool/import_command.hpp"
-#include "station/station_list.hpp"
 #include "station_tool/station_check.hpp"
 #include "station_tool/station_listing.hpp"
 #include "station_tool/station_tool_usage.hpp"
@@ -64,9 +64,9 @@ int List(Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!arguments.Done()) throw UsageError{"list: one folder at a time"};
   // An add into the folder at the same moment comes before or after, whole.
   std::error_code error;
-  const std::optional<FolderLock> lock =
-      std::filesystem::is_directory(folder, error) ? std::make_optional<FolderLock>(folder)
-                                                   : std::nullopt;
+  const std::optional<FolderLock> lock = std::filesystem::is_directory(folder, error)
+                                             ? std::make_optional<FolderLock>(folder)
+                                             : std::nullopt;
   const StationListing listing = ListStationFolder(folder);
   for (const std::string& skipped : listing.skipped) err << skipped << "\n";
   const std::string listFile = folder + "/" + StationListFileName;
