@@ -92,6 +92,13 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
       out << "tidepred-station " << ProgramVersion << "\n";
       return ToolSucceeded;
     }
+    // "tidepred-station add --help" asks for help, not for a station of that id.
+    const bool known = command == "import" || command == "check" || command == "list" ||
+                       command == "find" || command == "add";
+    if (known && arguments.size() > 1 && (arguments[1] == "--help" || arguments[1] == "-h")) {
+      out << StationToolUsage;
+      return ToolSucceeded;
+    }
     if (command == "import") return Import(rest, out);
     if (command == "check") return Check(rest, out);
     if (command == "list") return List(rest, out, err);

@@ -139,6 +139,16 @@ class ImportName(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+class AmbiguousStation(unittest.TestCase):
+    def test_the_listing_points_to_the_stations_command_not_to_a_missing_option(self):
+        done = subprocess.run([PROGRAM, "events", "san", "2026-01-01"], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, cwd=ts.STATIONS_DIR, timeout=120)
+        self.assertEqual(done.returncode, 2)
+        last = done.stderr.decode().splitlines()[-1]
+        self.assertRegex(last, r"^\d+ more stations match "
+                               r"\('tidepred stations san --limit 0' lists them all\)$")
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
