@@ -191,6 +191,21 @@ TEST(ParseCatalogue, RefusesAHeaderWithAColumnOutOfPlace) {
   }
 }
 
+// A stray CR before the header's line end is in its last column, the phase
+// of MS4: the message names that column and shows the CR.
+TEST(ParseCatalogue, BlamesTheColumnAStrayCarriageReturnIsIn) {
+  std::string header = CatalogueHeader();
+  header.insert(header.size() - 2, "\r");
+  try {
+    ParseCatalogue(header, "c.csv");
+    FAIL();
+  } catch (const CatalogueError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "c.csv:1: not a station catalogue header: column 91 is \"MS4_phase\\r\", not the "
+              "phase of MS4");
+  }
+}
+
 TEST(ParseCatalogue, ReadsOnlyTheDescriptionsWhenAskedTo) {
   CatalogueRowValues row;
   row.constituents = {{1, {"1.5", "12"}}, {2, {"bad", "3"}}};
