@@ -113,6 +113,17 @@ class ReadError(unittest.TestCase):
                                       timeout=60)
                 self.assertEqual((done.returncode, done.stderr.decode()), (1, message + "\n"))
 
+    def test_the_dialog_names_a_list_it_cannot_read(self):
+        folder = tempfile.mkdtemp(prefix="tide-read-error-")
+        try:
+            os.symlink(self.FAILING, os.path.join(folder, "STALIST.T&C"))
+            done = subprocess.run([PROGRAM], input=b"xxxx", stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, cwd=folder, timeout=120)
+            self.assertEqual((done.returncode, done.stderr.decode()),
+                             (1, "tidepred: STALIST.T&C: cannot be read (Input/output error)\n"))
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
 
 class ImportName(unittest.TestCase):
     def test_control_characters_and_blank_names_are_refused(self):
