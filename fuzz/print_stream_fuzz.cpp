@@ -1,7 +1,8 @@
 // tidepred-print's stream reader over any bytes: escape sequences cut
 // anywhere, stray form feeds, bit-image lengths past the end, a stream
 // without line ends. Read whole or in two pieces cut where the input says, it
-// gives the same lines; no line holds a control character; the end comes once.
+// gives the same lines; no line holds a control character or more columns
+// than a piece; the end comes once.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ struct Collected : tide::PrintSink {
     for (const tide::PrintCell& cell : line.cells) {
       Check(cell.glyph >= U' ', "a control character reached a printed line");
     }
+    // A line without its end is held in bounded pieces, never whole.
+    Check(line.cells.size() <= tide::LongestHeldLine, "a line was held longer than a piece");
     // ESC C takes 1 to 127 lines, or 1 to 22 inches of 6 lines.
     Check(line.pageLength >= 1 && line.pageLength <= 132, "page length out of range");
     lines.push_back(tide::LineText(line) + static_cast<char>(line.ending));

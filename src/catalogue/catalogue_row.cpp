@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/constituent_spellings.hpp"
@@ -91,6 +92,24 @@ void ReadConstituents(RowFields& fields, CatalogueStation& station) {
   }
 }
 
+// A header field for a message: control bytes (a stray CR) as escapes, so
+// that they show instead of moving the terminal's cursor.
+std::string VisibleText(std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string visible;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r') {
+      visible += "\\r";
+    } else if (byte < 32 || byte == 127) {
+      visible += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 15];
+    } else {
+      visible += c;
+    }
+  }
+  return visible;
+}
+
 }  // namespace
 
 std::optional<double> CatalogueNumber(std::string_view text) {
@@ -140,10 +159,16 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
     const std::string amplitude(header.fields[c]);
     const std::string_view phase = header.fields[c + 1];
     const std::string name = amplitude.substr(0, amplitude.rfind('_'));
-    if (!amplitude.ends_with("_amplitude") || FindConstituent(name) != k ||
-        phase != name + "_phase") {
-      fail("column " + std::to_string(c + 1) + " is \"" + amplitude + "\", not the amplitude of " +
-           std::string(ConstituentSpellings[k].spellings[0]));
+    const std::string constituent(ConstituentSpellings[k].spellings[0]);
+    if (!amplitude.ends_with("_amplitude") || FindConstituent(name) != k) {
+      fail("column " + std::to_string(c + 1) + " is \"" + VisibleText(amplitude) +
+           "\", not the amplitude of " + constituent);
+    }
+    // The phase column is named apart: a stray CR at the end of the header
+    // is in it, not in the amplitude's.
+    if (phase != name + "_phase") {
+      fail("column " + std::to_string(c + 2) + " is \"" + VisibleText(phase) +
+           "\", not the phase of " + constituent);
     }
   }
 }

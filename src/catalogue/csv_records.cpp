@@ -10,12 +10,15 @@ namespace tide {
 bool CsvRecords::AtRecordEnd() const {
   if (position_ >= text_.size()) return true;
   const char c = text_[position_];
-  return c == '\n' || (c == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n');
+  // A CR ends a record before an LF, and at the end of the text (a last
+  // line whose LF was lost).
+  return c == '\n' ||
+         (c == '\r' && (position_ + 1 == text_.size() || text_[position_ + 1] == '\n'));
 }
 
 void CsvRecords::TakeRecordEnd() {
   if (position_ >= text_.size()) return;
-  position_ += text_[position_] == '\r' ? 2 : 1;
+  position_ += text_[position_] == '\r' && position_ + 1 < text_.size() ? 2 : 1;
   ++line_;
 }
 

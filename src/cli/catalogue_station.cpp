@@ -44,7 +44,13 @@ std::vector<std::string> Words(std::string_view text) {
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
   const std::size_t shown = std::min(matches.size(), AmbiguousListLimit);
   std::string listing = StationRows(std::span(matches).first(shown));
-  if (shown < matches.size()) listing += MoreMatchesLine(matches.size() - shown) + "\n";
+  // The commands that take a station have no --limit: the stations command lists them all.
+  if (shown < matches.size()) {
+    const std::size_t more = matches.size() - shown;
+    listing += std::to_string(more) +
+               (more == 1 ? " more station matches" : " more stations match") +
+               " ('tidepred stations " + std::string(text) + " --limit 0' lists them all)\n";
+  }
   throw UsageError("STATION '" + std::string(text) + "' matches " + std::to_string(matches.size()) +
                        " catalogue stations: give a file, an id or more words",
                    listing);

@@ -1,10 +1,17 @@
 #include "console/echo_output.hpp"
 
+#include "console/printer_text.hpp"
+
 namespace tide {
 
 void EchoOutput::Text(std::string_view text) {
   console_.out.Text(text);
   if (echo_) console_.printOut.Text(text);
+}
+
+void EchoOutput::FileText(std::string_view text) {
+  console_.out.Text(text);
+  if (echo_) console_.printOut.Text(PrinterText(text));
 }
 
 void EchoOutput::Number(double value) {

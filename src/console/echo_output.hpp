@@ -14,6 +14,9 @@ class EchoOutput {
   EchoOutput(Console& console, bool echo) : console_(console), echo_(echo) {}
 
   void Text(std::string_view text);
+  // Text from a file: on paper without the bytes the printer takes as
+  // commands (PrinterText).
+  void FileText(std::string_view text);
   void Number(double value);
   void Picture(std::string_view picture, double value);
   void PictureText(std::string_view picture, std::string_view text);

@@ -8,6 +8,12 @@
 
 namespace tide {
 
+// The screens could not be written to the script's standard output (error:
+// the failed write's errno): the dialog ends, as nobody sees its questions.
+struct ScreenOutputFailed {
+  int error;
+};
+
 // How the program ended, for the front end's last act.
 enum class EndKind { Normal, Fatal, InputEnded };
 
@@ -25,6 +31,9 @@ class FrontEnd : public Keyboard {
   // case's screens only (never the title screens or an earlier case). The
   // script has nothing to keep.
   virtual void BeginCase() = 0;
+  // The errno of the first write of the screens that failed, or 0. A key
+  // wait after it throws ScreenOutputFailed; the last act only keeps it.
+  virtual int OutputError() const { return 0; }
 };
 
 std::unique_ptr<FrontEnd> MakeScriptFrontEnd(const Screen& screen, std::FILE* input,

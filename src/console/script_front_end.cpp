@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -21,17 +22,23 @@ class ScriptFrontEnd : public FrontEnd {
 
   Key WaitKey() override {
     WriteSnapshot();
+    CheckOutput();
     return NextKey();
   }
 
   Key WaitLineKey(bool firstKey) override {
     if (firstKey) WriteSnapshot();
+    CheckOutput();
     return NextKey();
   }
 
-  void Finish(EndKind /*kind*/) override { WriteSnapshot(); }
+  void Finish(EndKind /*kind*/) override {
+    if (error_ == 0) WriteSnapshot();
+  }
 
   void BeginCase() override {}
+
+  int OutputError() const override { return error_; }
 
  private:
   Key NextKey() {
@@ -45,8 +52,15 @@ class ScriptFrontEnd : public FrontEnd {
     return Key{byte};
   }
 
+  void CheckOutput() const {
+    if (error_ != 0) throw ScreenOutputFailed{error_};
+  }
+
+  // A failed write (a closed or full output, a reader gone) is kept: the
+  // stream's error flag covers every write since the last check.
   void WriteSnapshot() {
     ++snapshots_;
+    errno = 0;
     std::fprintf(output_, "--- screen %d, cursor %d,%d ---\n", snapshots_, screen_.CursorRow(),
                  screen_.CursorColumn());
     for (int row = 1; row <= ScreenRows; ++row) {
@@ -54,13 +68,16 @@ class ScriptFrontEnd : public FrontEnd {
       std::fwrite(text.data(), 1, text.size(), output_);
       std::fputc('\n', output_);
     }
-    std::fflush(output_);
+    if ((std::fflush(output_) != 0 || std::ferror(output_) != 0) && error_ == 0) {
+      error_ = errno != 0 ? errno : EIO;
+    }
   }
 
   const Screen& screen_;
   std::FILE* input_;
   std::FILE* output_;
   int snapshots_ = 0;
+  int error_ = 0;
   bool afterCarriageReturn_ = false;
 };
 

@@ -125,10 +125,11 @@ void PdfWriter::Line(const PrintLine& line) {
     return;
   }
   StartPageIfNeeded();
-  if (!blank) {
-    DrawLine(line);
-    pageHasInk_ = true;
-  }
+  // A blank piece of a long line still moves the carriage along.
+  if (!blank || line.ending == LineEnding::Continues) DrawLine(line);
+  pageHasInk_ = pageHasInk_ || !blank;
+  if (line.ending == LineEnding::Continues) return;
+  x_ = 0;
   if (line.ending == LineEnding::FormFeed) {
     EndPage();
     return;
@@ -139,10 +140,10 @@ void PdfWriter::Line(const PrintLine& line) {
   }
 }
 
-// Runs of cells in one face, wrapped at the end of the printed line like
-// the printer does.
+// Runs of cells in one face from where the carriage is, wrapped at the end
+// of the printed line like the printer does.
 void PdfWriter::DrawLine(const PrintLine& line) {
-  double x = 0;
+  double x = x_;
   std::size_t start = 0;
   while (start < line.cells.size()) {
     const Face& face = FaceOf(line.cells[start]);
@@ -163,6 +164,7 @@ void PdfWriter::DrawLine(const PrintLine& line) {
     x += static_cast<double>(end - start) * face.advance;
     start = end;
   }
+  x_ = x;
 }
 
 void PdfWriter::DrawRun(const std::string& text, const Face& face, double x, double baseline) {

@@ -71,6 +71,7 @@ class PdfWriter : public PrintSink {
   cairo_t* cairo_ = nullptr;
   Face faces_[2][2];  // [condensed][emphasised]
   double ascent_ = 0;
+  double x_ = 0;  // where the carriage is, within a line sent in pieces
   int lineOnPage_ = 0;
   bool pageOpen_ = false;  // a page has lines or ink on it
   bool pageHasInk_ = false;

@@ -16,6 +16,7 @@ enum class LineEnding {
   LineFeed,   // the paper moves on one line
   FormFeed,   // the page ends here; the next line starts a page
   StreamEnd,  // the stream ended in the middle of the line
+  Continues,  // a piece of a very long line: the line goes on in the next one
 };
 
 struct PrintLine {

@@ -123,6 +123,7 @@ void PrintStreamReader::MasterSelect(std::uint8_t bits) {
 // BS) replaces it, except that a blank leaves the paper as it was.
 void PrintStreamReader::Print(char32_t glyph) {
   const PrintCell cell{glyph, modes_.condensed, modes_.emphasised || modes_.doubleStrike};
+  while (column_ >= LongestHeldLine) SendPiece();
   std::vector<PrintCell>& cells = line_.cells;
   if (column_ >= cells.size()) {
     cells.resize(column_, PrintCell{U' ', cell.condensed, false});
@@ -131,6 +132,16 @@ void PrintStreamReader::Print(char32_t glyph) {
     cells[column_] = cell;
   }
   ++column_;
+}
+
+// The columns held so far, as a piece of the line of its full width.
+void PrintStreamReader::SendPiece() {
+  line_.cells.resize(LongestHeldLine, PrintCell{U' ', modes_.condensed, false});
+  line_.ending = LineEnding::Continues;
+  line_.pageLength = pageLength_;
+  sink_.Line(line_);
+  line_.cells.clear();
+  column_ -= LongestHeldLine;
 }
 
 void PrintStreamReader::EndLine(LineEnding ending) {

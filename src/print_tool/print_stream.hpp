@@ -14,7 +14,13 @@ namespace tide {
 // emphasised, double-strike, page length) go with the characters, CR
 // returns the carriage so that what follows prints over the line, and lines
 // go to the sink as they end. The bytes may come in pieces of any size; a
-// sequence cut by the end of the stream is dropped.
+// sequence cut by the end of the stream is dropped. A line is held only up to
+// LongestHeldLine columns: a longer one goes to the sink in pieces of that
+// many (LineEnding::Continues), so that a stream without line ends is read in
+// bounded memory; a carriage return then goes back to the start of the piece
+// being held, since what was sent cannot be printed over any more.
+inline constexpr std::size_t LongestHeldLine = 4096;
+
 class PrintStreamReader {
  public:
   explicit PrintStreamReader(PrintSink& sink) : sink_(sink) {}
@@ -36,6 +42,7 @@ class PrintStreamReader {
   void Escape(const std::vector<std::uint8_t>& sequence);
   void MasterSelect(std::uint8_t bits);
   void Print(char32_t glyph);
+  void SendPiece();
   void EndLine(LineEnding ending);
 
   PrintSink& sink_;

@@ -1,5 +1,8 @@
 #include "print_tool/print_tool.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_replacement.hpp"
 #include "core/program_version.hpp"
 #include "print_tool/pdf_writer.hpp"
 #include "print_tool/print_error.hpp"
@@ -96,22 +100,111 @@ void Convert(const Options& options, PrintSink& sink) {
   reader.Finish();
 }
 
-void WritePdf(const Options& options) {
-  const PrintFonts fonts;
-  const bool standardOutput = *options.pdf == "-";
-  std::FILE* out = standardOutput ? stdout : std::fopen(options.pdf->c_str(), "wb");
-  if (out == nullptr) {
-    throw PrintError("cannot write " + *options.pdf + ": " + std::strerror(errno));
+// The file a name or a descriptor is, as the system knows it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool regular = false;
+};
+
+std::optional<FileIdentity> IdentityOf(const struct stat& info) {
+  return FileIdentity{info.st_dev, info.st_ino, S_ISREG(info.st_mode)};
+}
+
+std::optional<FileIdentity> DescriptorIdentity(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return std::nullopt;
+  return IdentityOf(info);
+}
+
+bool SameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
+  return a && b && a->regular && b->regular && a->device == b->device && a->inode == b->inode;
+}
+
+// Refuses, before anything is written, an input that is a folder and an
+// output that is one of the inputs (however it is named: through a link, or
+// as standard output redirected to it), which the output would destroy.
+void CheckFiles(const Options& options) {
+  const bool pdfFile = options.pdf && *options.pdf != "-";
+  std::optional<FileIdentity> output = DescriptorIdentity(STDOUT_FILENO);
+  struct stat info {};
+  if (pdfFile) output = ::stat(options.pdf->c_str(), &info) == 0 ? IdentityOf(info) : std::nullopt;
+  const std::string outputName = pdfFile ? *options.pdf : "standard output";
+  for (const std::string& name : options.files) {
+    std::optional<FileIdentity> input;
+    if (name == "-") {
+      input = DescriptorIdentity(STDIN_FILENO);
+    } else if (::stat(name.c_str(), &info) != 0) {
+      throw PrintError("cannot read " + name + ": " + std::strerror(errno));
+    } else if (S_ISDIR(info.st_mode)) {
+      throw PrintError("cannot read " + name + ": it is a folder");
+    } else {
+      input = IdentityOf(info);
+    }
+    if (SameFile(input, output)) {
+      throw PrintError("cannot write " + outputName + ": it is the input " +
+                       (name == "-" ? std::string("(standard input)") : name));
+    }
   }
-  const std::string what = standardOutput ? "the PDF to standard output" : *options.pdf;
+}
+
+void WritePdfTo(std::FILE* out, const std::string& what, const Options& options) {
+  const PrintFonts fonts;
+  PdfWriter writer(out, what, fonts, options.paper);
+  Convert(options, writer);
+}
+
+// A PDF file is written beside its name and takes its place only when whole:
+// a failure (an unreadable input, a full disk) leaves any earlier file as it
+// was and no part of a PDF. A link of that name is replaced, not written
+// through.
+void WritePdfFile(const Options& options) {
+  const std::string& name = *options.pdf;
   try {
-    PdfWriter writer(out, what, fonts, options.paper);
-    Convert(options, writer);
+    FileReplacement replacement(name, ReplacementRules{});
+    std::FILE* out = ::fdopen(::dup(replacement.Descriptor()), "wb");
+    if (out == nullptr) FailedWrite(name, errno);
+    try {
+      WritePdfTo(out, name, options);
+    } catch (...) {
+      std::fclose(out);
+      throw;
+    }
+    if (std::fclose(out) != 0) FailedWrite(name, errno);
+    replacement.Commit();
+  } catch (const ReplacementFailure& failure) {
+    throw PrintError("cannot write " + failure.path + ": " + failure.reason);
+  }
+}
+
+// A device or a pipe named as the output (/dev/stdout, a process
+// substitution) has no earlier file to keep: it is written straight.
+void WritePdfDevice(const Options& options) {
+  const std::string& name = *options.pdf;
+  std::FILE* out = std::fopen(name.c_str(), "wb");
+  if (out == nullptr) FailedWrite(name, errno);
+  try {
+    WritePdfTo(out, name, options);
   } catch (...) {
-    if (!standardOutput) std::fclose(out);
+    std::fclose(out);
     throw;
   }
-  if (!standardOutput && std::fclose(out) != 0) FailedWrite(what, errno);
+  if (std::fclose(out) != 0) FailedWrite(name, errno);
+}
+
+bool IsDevice(const std::string& name) {
+  struct stat info {};
+  return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+void WritePdf(const Options& options) {
+  if (*options.pdf == "-") {
+    WritePdfTo(stdout, "the PDF to standard output", options);
+  } else if (IsDevice(*options.pdf)) {
+    WritePdfDevice(options);
+  } else {
+    WritePdfFile(options);
+  }
 }
 
 void WriteText(const Options& options) {
@@ -130,6 +223,7 @@ int Run(std::span<const std::string_view> arguments) {
     return ExitDone;
   }
   const Options options = ParseOptions(arguments);
+  CheckFiles(options);
   if (options.pdf) {
     WritePdf(options);
   } else {

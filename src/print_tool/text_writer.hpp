@@ -10,9 +10,9 @@ namespace tide {
 
 // The printed lines as UTF-8 text: each line's characters, then LF after a
 // line feed or a form feed character (a page break for pagers and print
-// queues) after a form feed. Modes do not show in text. A failed write
-// (a full disk, a closed pipe) stops the work at once: FailedWrite with
-// `what`, the name of the output in messages.
+// queues) after a form feed; the pieces of a long line join into one. Modes do not show in text. A
+// failed write (a full disk, a closed pipe) stops the work at once: FailedWrite with `what`, the
+// name of the output in messages.
 class TextWriter : public PrintSink {
  public:
   TextWriter(std::FILE* output, std::string what) : output_(output), what_(std::move(what)) {}

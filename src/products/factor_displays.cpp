@@ -6,6 +6,7 @@
 
 #include "astro/angles.hpp"
 #include "console/dialog.hpp"
+#include "console/printer_text.hpp"
 
 namespace tide {
 
@@ -151,7 +152,10 @@ bool ShowConstituentFactors(const FactorTitle& title, const ConstituentTable& ta
   if (print) {
     console.printOut.Tab(20);
     PrintHeading(console);
-    WriteFactorTitle(console.printOut, title, table.z0);
+    const std::string printedName = PrinterText(title.stationName);
+    FactorTitle printed = title;
+    printed.stationName = printedName;
+    WriteFactorTitle(console.printOut, printed, table.z0);
   }
   for (int k = 1; k <= ConstituentCount; ++k) {
     WriteFactorRow(console.out, table.rows[k]);

@@ -12,7 +12,7 @@ void WriteStationTitle(EchoOutput& out, Console& console, const StationData& sta
     PrintHeading(console);
   }
   out.LineEnd();
-  out.Text(station.name);
+  out.FileText(station.name);
   out.LineEnd();
   out.LineEnd();
 }

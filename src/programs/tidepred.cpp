@@ -2,8 +2,11 @@
 // front end that suits standard input.
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -27,7 +30,19 @@ constexpr int kExitNormal = 0;
 constexpr int kExitFatal = 1;
 constexpr int kExitInputEnded = 3;
 
+// As the commands end: a reader of the screens that went away ends the
+// dialog quietly; any other failed write is one line and status 1.
+int ScreensWritten(const tide::FrontEnd& frontEnd, int status) {
+  const int error = frontEnd.OutputError();
+  if (error == 0 || error == EPIPE) return status;
+  std::fprintf(stderr, "tidepred: cannot write the screens: %s\n", std::strerror(error));
+  return kExitFatal;
+}
+
 int RunDialog() {
+  // A reader of the screens that goes away makes a write fail with EPIPE
+  // instead of killing the program.
+  std::signal(SIGPIPE, SIG_IGN);
   tide::Screen screen;
   tide::OutputChannel out{screen};
   const std::unique_ptr<tide::PrinterSink> sink =
@@ -48,10 +63,13 @@ int RunDialog() {
     frontEnd->Finish(status == kExitNormal ? tide::EndKind::Normal : tide::EndKind::Fatal);
     // After the terminal is back: the failure in plain words.
     for (const std::string& line : lastWords) std::fprintf(stderr, "tidepred: %s\n", line.c_str());
-    return status;
+    return ScreensWritten(*frontEnd, status);
   } catch (const tide::InputEnded&) {
     frontEnd->Finish(tide::EndKind::InputEnded);
-    return kExitInputEnded;
+    return ScreensWritten(*frontEnd, kExitInputEnded);
+  } catch (const tide::ScreenOutputFailed&) {
+    frontEnd->Finish(tide::EndKind::Fatal);
+    return ScreensWritten(*frontEnd, kExitNormal);
   } catch (...) {
     frontEnd->Finish(tide::EndKind::Fatal);
     throw;
@@ -61,6 +79,9 @@ int RunDialog() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail with EFBIG, which is reported as any
+  // failed write is, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Any argument leads to the command line: --help, --version or a command.
   if (argc > 1) {
     const std::vector<std::string> args(argv + 1, argv + argc);

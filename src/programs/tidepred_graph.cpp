@@ -1,6 +1,7 @@
 // tidepred-graph: the drawing of `tidepred graph`, a program of its own so that
 // only it loads cairo and the fonts. tidepred runs it with the arguments after
 // `graph`; its messages speak as `tidepred graph`.
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "graph_command/graph_command.hpp"
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail with EFBIG, which is reported as any
+  // failed write is, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   return tide::RunOneCommand(tide::GraphDrawingCommand(), args);
 }

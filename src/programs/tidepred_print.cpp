@@ -6,6 +6,9 @@
 #include "print_tool/print_tool.hpp"
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail with EFBIG, which is reported as any
+  // failed write is, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A reader that goes away (`| head`) makes a write fail with EPIPE, which
   // ends the work quietly, instead of killing the program.
   std::signal(SIGPIPE, SIG_IGN);

@@ -25,6 +25,9 @@ int CheckOutput(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail with EFBIG, which is reported as any
+  // failed write is, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Ignored rather than fatal: `add` must not stop between writing a station
   // file and updating the station list because a reader closed its pipe.
   std::signal(SIGPIPE, SIG_IGN);

@@ -8,13 +8,15 @@
 #include <system_error>
 #include <vector>
 
-#include "station_tool/atomic_write.hpp"
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_name_line.hpp"
-#include "station_tool/catalogue_source.hpp"
 #include "console/cp437.hpp"
+#include "console/file_replacement.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
+#include "station_tool/atomic_write.hpp"
+#include "station_tool/catalogue_source.hpp"
+#include "station_tool/folder_lock.hpp"
 #include "station_tool/station_file_name.hpp"
 #include "station_tool/station_list_update.hpp"
 #include "station_tool/station_listing.hpp"
@@ -102,14 +104,18 @@ void AddStation(const CatalogueStation& station, const AddRequest& request, std:
   if (!station.z0) out << station.id << ": the catalogue gives no Z0: written as 0\n";
 }
 
+void CheckFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return;
+  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(folder, error));
+  throw ToolError{AtLine(folder.string(), 0, exists ? "is not a folder" : "does not exist")};
+}
+
 }  // namespace
 
 int Add(Arguments& arguments, std::ostream& out) {
   const AddRequest request = ReadAddRequest(arguments);
-  std::error_code error;
-  if (!std::filesystem::is_directory(request.folder, error)) {
-    throw ToolError{AtLine(request.folder.string(), 0, "is not a folder")};
-  }
+  CheckFolder(request.folder);
   const Catalogue catalogue = ReadToolCatalogue(request.catalogue);
   std::vector<const CatalogueStation*> stations;
   for (const std::string& id : request.ids) {
@@ -121,6 +127,10 @@ int Add(Arguments& arguments, std::ostream& out) {
     }
     stations.push_back(station);
   }
+  // From reading the list to renaming the new one: an add running at the
+  // same moment waits, then reads this one's list.
+  const FolderLock lock(request.folder.string());
+  RemoveLeftTemporaries(request.folder.string());
   for (const CatalogueStation* station : stations) AddStation(*station, request, out);
   out << "updated " << (request.folder / StationListFileName).string() << "\n";
   return ToolSucceeded;

@@ -1,5 +1,6 @@
 #include "station_tool/station_import.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/constituent_arguments.hpp"
@@ -12,6 +13,11 @@ namespace {
 
 void Require(bool condition, const std::string& what) {
   if (!condition) throw ToolError{what};
+}
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
 }
 
 bool IsHeights(const ImportOptions& options) {
@@ -42,9 +48,14 @@ void CheckImportOptions(const ImportOptions& options) {
             "a current station's amplitudes are in knots: leave out --units");
     Require(options.flood && options.ebb, "a current station needs --flood DEG and --ebb DEG");
   }
+  // A control byte (ESC, BEL, NUL) would reach the terminal and the printer
+  // as a command.
+  Require(std::none_of(options.name.begin(), options.name.end(), IsControl),
+          "--name: control characters cannot be part of a station's name");
   const NameLine name = QuoteForItemReader(options.name);
   Require(name.error.empty(), "--name: " + name.error);
-  Require(!options.name.empty(), "give the station's name with --name TEXT");
+  Require(options.name.find_first_not_of(' ') != std::string::npos,
+          "give the station's name with --name TEXT");
 }
 
 ImportResult ImportConstants(const ConstantsTable& table, const ImportOptions& options) {

@@ -1,14 +1,18 @@
 #include "station_tool/station_tool.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
+#include "core/program_version.hpp"
+#include "station/station_list.hpp"
 #include "station_tool/add_command.hpp"
 #include "station_tool/atomic_write.hpp"
-#include "core/program_version.hpp"
 #include "station_tool/find_command.hpp"
+#include "station_tool/folder_lock.hpp"
 #include "station_tool/import_command.hpp"
-#include "station/station_list.hpp"
 #include "station_tool/station_check.hpp"
 #include "station_tool/station_listing.hpp"
 #include "station_tool/station_tool_usage.hpp"
@@ -58,6 +62,11 @@ int List(Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (arguments.Done()) throw UsageError{"list: name the folder of station files"};
   const std::string folder = arguments.Next();
   if (!arguments.Done()) throw UsageError{"list: one folder at a time"};
+  // An add into the folder at the same moment comes before or after, whole.
+  std::error_code error;
+  const std::optional<FolderLock> lock = std::filesystem::is_directory(folder, error)
+                                             ? std::make_optional<FolderLock>(folder)
+                                             : std::nullopt;
   const StationListing listing = ListStationFolder(folder);
   for (const std::string& skipped : listing.skipped) err << skipped << "\n";
   const std::string listFile = folder + "/" + StationListFileName;
@@ -81,6 +90,13 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
     }
     if (command == "--version") {
       out << "tidepred-station " << ProgramVersion << "\n";
+      return ToolSucceeded;
+    }
+    // "tidepred-station add --help" asks for help, not for a station of that id.
+    const bool known = command == "import" || command == "check" || command == "list" ||
+                       command == "find" || command == "add";
+    if (known && arguments.size() > 1 && (arguments[1] == "--help" || arguments[1] == "-h")) {
+      out << StationToolUsage;
       return ToolSucceeded;
     }
     if (command == "import") return Import(rest, out);

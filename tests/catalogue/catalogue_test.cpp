@@ -76,6 +76,19 @@ TEST(ParseCatalogue, TakesLineFeedEndsAByteOrderMarkAndBlankLines) {
   EXPECT_EQ(catalogue.stations[1].line, 4);
 }
 
+// A last row whose LF was lost ends at its CR, as it does with the LF.
+TEST(ParseCatalogue, EndsALastRowAtACarriageReturnWithoutLineFeed) {
+  CatalogueRowValues row;
+  row.id = "a/1";
+  row.constituents[37] = {"0.06", "12.5"};
+  std::string text = CatalogueHeader() + row.Line();
+  text.pop_back();
+  const Catalogue catalogue = ParseCatalogue(text, "c.csv");
+  ASSERT_EQ(catalogue.stations.size(), 1u);
+  EXPECT_EQ(catalogue.stations[0].amplitude[37], 0.06);
+  EXPECT_EQ(catalogue.stations[0].phase[37], 12.5);
+}
+
 // A catalogue of a plain first row and a second one changed.
 std::string with(void (*change)(CatalogueRowValues&)) {
   CatalogueRowValues row;
@@ -175,6 +188,21 @@ TEST(ParseCatalogue, RefusesAHeaderWithAColumnOutOfPlace) {
     EXPECT_EQ(std::string(error.what()),
               "c.csv:1: not a station catalogue header: column 20 is \"K2_amplitude\", not the "
               "amplitude of S2");
+  }
+}
+
+// A stray CR before the header's line end is in its last column, the phase
+// of MS4: the message names that column and shows the CR.
+TEST(ParseCatalogue, BlamesTheColumnAStrayCarriageReturnIsIn) {
+  std::string header = CatalogueHeader();
+  header.insert(header.size() - 2, "\r");
+  try {
+    ParseCatalogue(header, "c.csv");
+    FAIL();
+  } catch (const CatalogueError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "c.csv:1: not a station catalogue header: column 91 is \"MS4_phase\\r\", not the "
+              "phase of MS4");
   }
 }
 

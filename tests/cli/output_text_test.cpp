@@ -77,5 +77,22 @@ TEST(OneLine, EscapesWhatWouldBreakAnErrorLine) {
   EXPECT_EQ(OneLine("S\xc3\xa9 ok"), "S\xc3\xa9 ok");
 }
 
+TEST(OneLine, EscapesBytesThatAreNotUtf8) {
+  const struct {
+    std::string message, line;
+  } cases[] = {
+      {"--zone 'Bad\xff'", "--zone 'Bad\\xff'"},                           // no UTF-8 byte at all
+      {"caf\xe9 ok", "caf\\xe9 ok"},                                       // Latin-1
+      {"cut \xe2\x82", "cut \\xe2\\x82"},                                  // a sequence cut short
+      {"\xc0\xaf", "\\xc0\\xaf"},                                          // an overlong '/'
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                                 // a surrogate
+      {"\xe2\x82\xac \xf0\x9f\x8c\x8a", "\xe2\x82\xac \xf0\x9f\x8c\x8a"},  // kept whole
+      {"\xc2\x9b"
+       "2J \xc2\xa0",
+       "\\xc2\\x9b2J \xc2\xa0"},  // a C1 control (CSI), not a blank
+  };
+  for (const auto& c : cases) EXPECT_EQ(OneLine(c.message), c.line) << c.message;
+}
+
 }  // namespace
 }  // namespace tide

@@ -50,5 +50,21 @@ TEST(EchoOutput, EachDevicePlacesItemsByItsOwnColumn) {
   EXPECT_EQ(t.Printed(), std::string(14, ' ') + "Z");
 }
 
+// Text from a file reaches the screen as it is (glyphs of the code page) and
+// the printer without the bytes it would take as commands.
+TEST(EchoOutput, FileTextGoesToPaperWithBlanksForControlBytes) {
+  testing::TestConsole t;
+  EchoOutput output(t.console, true);
+  const std::string name(
+      "A\x1b"
+      "E\x07\r\x0c"
+      "B\0C\x1f\x7f\xb3",
+      12);
+  output.FileText(name);
+  output.LineEnd();
+  EXPECT_EQ(t.Row(1), name);
+  EXPECT_EQ(t.Printed(), std::string("A E   B C \x7f\xb3\r\n"));
+}
+
 }  // namespace
 }  // namespace tide

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,36 @@ TEST(PrintStreamReader, PageLengthFollowsEscC) {
       "C\x00\x17"
       "f\n\x1b@g\n"s);
   EXPECT_EQ(read.pageLengths, (std::vector<int>{66, 48, 30, 132, 132, 132, 66}));
+}
+
+// A line is held only up to LongestHeldLine columns: a longer one comes in
+// pieces of that many, as it streams, which join into the same text.
+TEST(PrintStreamReader, SendsAVeryLongLineInPiecesAsItComes) {
+  struct Widths : PrintSink {
+    void Line(const PrintLine& line) override {
+      widest = std::max(widest, line.cells.size());
+      pieces += line.ending == LineEnding::Continues ? 1 : 0;
+      text += LineText(line);
+    }
+    void End() override {}
+    std::size_t widest = 0;
+    int pieces = 0;
+    std::string text;
+  };
+  Widths sink;
+  PrintStreamReader reader(sink);
+  const std::string chunk = "ABCDEFG\t";  // eight columns
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    reader.Feed(chunk);
+    expected += "ABCDEFG ";
+  }
+  EXPECT_GE(sink.pieces, 4);  // sent before the stream ends
+  reader.Feed("\t\t\r\n");
+  reader.Finish();
+  EXPECT_EQ(sink.widest, LongestHeldLine);
+  expected.pop_back();  // the blanks a line ends with are not printed
+  EXPECT_TRUE(sink.text == expected) << sink.text.size() << " characters, not " << expected.size();
 }
 
 }  // namespace

@@ -533,5 +533,20 @@ TEST(ShowConstituentFactors, AsksOverTheStatusLine) {
   EXPECT_EQ(tc.Printed(), "");
 }
 
+// A name's control bytes would be printer commands (ESC starts one): on paper
+// they are blanks.
+TEST(ShowConstituentFactors, PrintsANamesControlBytesAsBlanks) {
+  CaseRecord program = BostonJune2024();
+  program.station.name = std::string(
+      "BOS\x1b"
+      "E\x07TON\0MA",
+      12);
+  TestConsole tc("Y\rk", HeadingDate);
+  EXPECT_TRUE(ShowFactorsOf(program, tc.console));
+  const std::vector<std::string> lines = PrintedLines(tc.Printed());
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(lines[2], "BOS E TON MA");
+}
+
 }  // namespace
 }  // namespace tide

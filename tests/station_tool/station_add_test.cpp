@@ -175,7 +175,11 @@ TEST(StationAdd, RefusesAWrongCommandLine) {
   const testing::ToolRun missing =
       RunTool({"add", "noaa/8443970", "--dir", (folder.Path() / "none").string()});
   EXPECT_EQ(missing.status, ToolFileBad);
-  EXPECT_EQ(missing.err, (folder.Path() / "none").string() + ": is not a folder\n");
+  EXPECT_EQ(missing.err, (folder.Path() / "none").string() + ": does not exist\n");
+  const std::string file = folder.Write("file", "x");
+  const testing::ToolRun notFolder = RunTool({"add", "noaa/8443970", "--dir", file});
+  EXPECT_EQ(notFolder.status, ToolFileBad);
+  EXPECT_EQ(notFolder.err, file + ": is not a folder\n");
 }
 
 TEST(StationAdd, NamesTheLineOfADamagedCatalogue) {

@@ -46,6 +46,18 @@ TEST(StationTool, HelpAndVersionSucceed) {
   EXPECT_EQ(Tool({"--version"}).status, ToolSucceeded);
 }
 
+TEST(StationTool, EveryCommandTakesHelp) {
+  const ToolRun help = Tool({"--help"});
+  for (const char* command : {"import", "check", "list", "find", "add"}) {
+    for (const char* option : {"--help", "-h"}) {
+      const ToolRun run = Tool({command, option});
+      EXPECT_EQ(run.status, ToolSucceeded) << command << " " << option << ": " << run.err;
+      EXPECT_EQ(run.out, help.out) << command;
+    }
+  }
+  EXPECT_EQ(Tool({"bogus", "--help"}).status, ToolUsageError);
+}
+
 TEST(StationTool, RefusesAWrongCommandLineWithUsage) {
   const TempFolder folder;
   const std::string out = (folder.Path() / "X.TXT").string();
