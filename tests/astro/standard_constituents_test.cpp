@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "astro/angles.hpp"
+#include "calendar/parse_date.hpp"
 
 namespace tide {
 namespace {
@@ -74,7 +76,7 @@ TEST(StandardConstituents, ACompoundIsTheSumOfItsComponents) {
       f *= std::pow(part.nodal.f, std::abs(term.times));
     }
     EXPECT_NEAR(values.speed, speed, 1E-12) << compound.name;
-    EXPECT_NEAR(ReduceRadians(values.v0 - v0 + 1E-9), 1E-9, 1E-9) << compound.name;
+    EXPECT_NEAR(values.v0, v0, 1E-9) << compound.name;
     EXPECT_NEAR(values.nodal.u, u, 1E-12) << compound.name;
     EXPECT_NEAR(values.nodal.f, f, 1E-12) << compound.name;
   }
@@ -118,9 +120,56 @@ TEST(StandardConstituents, NodeFactorsAtTheExtremesOfTheNodalCycle) {
   for (const auto& c : cases) {
     EXPECT_NEAR(ComputeNodalCorrection(c.rule, zero).f, c.atNodeZero, c.tolerance);
     EXPECT_NEAR(ComputeNodalCorrection(c.rule, halfTurn).f, c.atNodeHalfTurn, c.tolerance);
-    // With nu = xi = 0 every u vanishes except M1's and L2's perigee terms (P = 0 here).
+    // With nu, xi and P all 0 every u is 0.
     EXPECT_NEAR(ComputeNodalCorrection(c.rule, zero).u, 0, 1E-15);
   }
+}
+
+// Schureman's u of the lunar terms (Table 2), with xi = 0.1, nu = 0.04 radians;
+// K1's and K2's from formulas 224 and 232 with I at its mean, 23.45 degrees.
+TEST(StandardConstituents, TheNodalAnglesOfTheBasicTerms) {
+  StandardAstronomy a;
+  a.I = 23.45 * DegreesToRadians;
+  a.xi = 0.1;
+  a.nu = 0.04;
+  const double sin2I = std::sin(2 * a.I);
+  const double sinI2 = std::sin(a.I) * std::sin(a.I);
+  const struct {
+    NodalRule rule;
+    double u;
+  } cases[] = {
+      {NodalRule::Solar, 0},
+      {NodalRule::Mm, 0},
+      {NodalRule::Mf, -0.2},
+      {NodalRule::O1, 0.16},
+      {NodalRule::J1, -0.04},
+      {NodalRule::OO1, -0.24},
+      {NodalRule::M2, 0.12},
+      {NodalRule::M3, 0.18},
+      {NodalRule::K1, -std::atan(sin2I * std::sin(0.04) / (sin2I * std::cos(0.04) + 0.3347))},
+      {NodalRule::K2, -std::atan(sinI2 * std::sin(0.08) / (sinI2 * std::cos(0.08) + 0.0727))},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(ComputeNodalCorrection(c.rule, a).u, c.u, 1E-15) << static_cast<int>(c.rule);
+}
+
+// M1 and L2 depend on the perigee too: at P = 90 degrees, tan Q = 0.483 tan P puts
+// Q at 90 degrees as well, so u(M1) = -nu; and R = atan(0 / ...) = 0 while
+// 1/Ra = 1 + 12 tan^2(I/2) + 36 tan^4(I/2) under the root.
+TEST(StandardConstituents, TheLunarPerigeeTermsOfM1AndL2) {
+  StandardAstronomy a;
+  a.I = 23.45 * DegreesToRadians;
+  a.nu = 0.04;
+  a.P = Pi / 2;
+  const NodalCorrection m1 = ComputeNodalCorrection(NodalRule::M1, a);
+  EXPECT_NEAR(m1.u, -0.04, 1E-12);
+  const double fO1 = std::sin(a.I) * std::pow(std::cos(a.I / 2), 2) / 0.3800;
+  EXPECT_NEAR(m1.f, fO1 * std::sqrt(2.310 - 1.435), 1E-12);
+  const NodalCorrection l2 = ComputeNodalCorrection(NodalRule::L2, a);
+  const double t2 = std::pow(std::tan(a.I / 2), 2);
+  EXPECT_NEAR(l2.u, -0.08, 1E-12);
+  EXPECT_NEAR(l2.f, std::pow(std::cos(a.I / 2), 4) / 0.9154 * std::sqrt(1 + 12 * t2 + 36 * t2 * t2),
+              1E-12);
 }
 
 TEST(StandardConstituents, TheYearsArgumentAndNodalInstants) {
@@ -130,6 +179,13 @@ TEST(StandardConstituents, TheYearsArgumentAndNodalInstants) {
   EXPECT_EQ(YearMiddleDay(2024), YearStartDay(2024) + 182);
   EXPECT_EQ(YearStartDay(1900), 2415020.5);
   EXPECT_EQ(YearStartDay(1), 1721425.5);
+  char text[16];
+  for (int year = 1583; year <= 2600; ++year) {
+    std::snprintf(text, sizeof text, "%04d/01/01", year);
+    EXPECT_EQ(YearStartDay(year), ParseDate(text).dayNumber) << year;
+    std::snprintf(text, sizeof text, "%04d/07/01", year);
+    EXPECT_EQ(YearMiddleDay(year), ParseDate(text).dayNumber) << year;
+  }
 }
 
 }  // namespace
