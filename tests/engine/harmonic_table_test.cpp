@@ -88,5 +88,31 @@ TEST(HarmonicTable, RowsFollowTheConstantsAndTheYearsAstronomy) {
   EXPECT_EQ(y2026.rows[0].speed, BuildHarmonicTable(constants, 2026, 0, 0).rows[0].speed);
 }
 
+// Every constituent the model knows at once (the kernel's working arrays at
+// their full size, its angle groups all in use): the sums of the rows one by one.
+TEST(HarmonicTable, EveryKnownConstituentAtOnceSumsItsRows) {
+  std::vector<HarmonicConstant> constants;
+  double amplitude = 0.01;
+  for (const StandardConstituent& c : StandardConstituents()) {
+    constants.push_back({c.name, amplitude, 7.0 * static_cast<double>(constants.size())});
+    amplitude += 0.003;
+  }
+  const HarmonicTable table = BuildHarmonicTable(constants, 2031, 0, 0.25);
+  ASSERT_EQ(table.rows.size(), StandardConstituentCount);
+  for (const double t : {0.0, 17.3, 2000.0, 8700.25}) {
+    double value = 0.25, rate = 0, acceleration = 0;
+    for (const HarmonicRow& row : table.rows) {
+      const double angle = row.speed * t + row.phase;
+      value += row.fH * std::cos(angle);
+      rate -= row.fH * row.speed * std::sin(angle);
+      acceleration -= row.fH * row.speed * row.speed * std::cos(angle);
+    }
+    const Prediction p = EvaluateHarmonic(table, t);
+    EXPECT_NEAR(p.height, value, 1E-10) << t;
+    EXPECT_NEAR(p.rate, rate, 1E-10) << t;
+    EXPECT_NEAR(p.acceleration, acceleration, 1E-9) << t;
+  }
+}
+
 }  // namespace
 }  // namespace tide
