@@ -1,6 +1,8 @@
 #include "engine/subordinate_station.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -62,6 +64,14 @@ const EventOffset& OffsetOf(const SubordinateOffsets& offsets, EventKind kind) {
 double CorrectValue(const ValueCorrection& correction, double value) {
   return correction.type == ValueCorrection::Type::Ratio ? correction.amount * value
                                                          : value + correction.amount;
+}
+
+double LargestTimeDifferenceHours(const SubordinateOffsets& offsets) {
+  double largest = 0;
+  for (const EventOffset* o : {&offsets.high, &offsets.low, &offsets.slackBeforeFlood,
+                               &offsets.maxFlood, &offsets.slackBeforeEbb, &offsets.maxEbb})
+    largest = std::max(largest, std::fabs(ShiftHours(*o)));
+  return largest;
 }
 
 std::vector<Event> SubordinateEvents(std::span<const Event> reference,

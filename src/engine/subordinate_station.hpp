@@ -67,6 +67,11 @@ const EventOffset& OffsetOf(const SubordinateOffsets& offsets, EventKind kind);
 
 double CorrectValue(const ValueCorrection& correction, double value);
 
+// The largest time difference in hours, either way: reference events from that
+// much before a span, and one more, to that much after it and one more, cover
+// the span once moved.
+double LargestTimeDifferenceHours(const SubordinateOffsets& offsets);
+
 // The subordinate's events: every reference event moved by its time difference,
 // its value corrected, its kind kept, in the order given.
 std::vector<Event> SubordinateEvents(std::span<const Event> reference,

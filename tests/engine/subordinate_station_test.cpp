@@ -192,6 +192,12 @@ TEST(SubordinateStation, TimesOutsideTheEventsAreRefused) {
   EXPECT_THROW(curve(std::nan("")), std::out_of_range);
 }
 
+TEST(SubordinateStation, TheLargestTimeDifferenceEitherWay) {
+  EXPECT_EQ(LargestTimeDifferenceHours(TideOffsets(30, Ratio(1), -90, Ratio(1))), 1.5);
+  EXPECT_EQ(LargestTimeDifferenceHours(CurrentOffsets(60, 30, -30, 45, 0.5, 0.8)), 1.0);
+  EXPECT_EQ(LargestTimeDifferenceHours(CurrentOffsets(6, -132, 30, 45, 0.5, 0.8)), 2.2);
+}
+
 TEST(SubordinateStation, EventsThatChangePlacesOrTooFewAreRefused) {
   // Low water 7 hours later than high water's difference: the low of 6 passes the high of 12.
   EXPECT_THROW(SubordinateCurve(Tide, TideEvents, TideOffsets(0, Ratio(1), 420, Ratio(1))),
