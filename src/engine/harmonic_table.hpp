@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/standard_constituents.hpp"
+#include "engine/prediction.hpp"
+#include "station/station_data.hpp"
+
+namespace tide {
+
+// Hours since 00:00 UTC of 1 January of the table's year; any value, before the
+// year or long after it, evaluates the same year's constants.
+using HoursSinceYearStart = double;
+
+// One published constant: the constituent's name, its amplitude in the
+// station's units and its Greenwich phase lag (epoch) in degrees, for UTC.
+struct HarmonicConstant {
+  std::string_view name;
+  double amplitude = 0;
+  double phaseDegrees = 0;
+};
+
+// A row of a year's table for the general model.
+struct HarmonicRow {
+  const StandardConstituent* constituent = nullptr;
+  double speed = 0;  // radians per hour
+  double f = 1;      // node factor for the year
+  double fH = 0;     // f times the amplitude, station units
+  double phase = 0;  // V0 + u - epoch, radians, reduced to [0, 2 pi)
+};
+
+// Everything the general model needs to predict a station over one UTC year.
+struct HarmonicTable {
+  int year = 0;
+  std::vector<HarmonicRow> rows;  // in the order of the constants, zero amplitudes left out
+  double amplitudeSum = 0;        // sum of fH (its square root for kind 2)
+  StationKind kind = 0;
+  double z0 = 0;
+};
+
+// A constant whose name the general model does not know (see
+// StandardConstituents()), or a name given twice.
+class HarmonicConstantError : public std::invalid_argument {
+ public:
+  HarmonicConstantError(const std::string& what, std::string_view name)
+      : std::invalid_argument(what), name_(name) {}
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// The year's table of a station: speeds, node factors and phases of its
+// constants with the year's astronomy (V0 at 00:00 UTC of 1 January, f and u at
+// 1 July). Throws HarmonicConstantError for an unknown or repeated name
+// ("UNKNOWN CONSTITUENT XX9"); the caller turns it into its own message.
+HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
+                                 StationKind kind, double z0);
+
+// Value, rate per hour and acceleration per hour squared in one pass: a sine and
+// a cosine a row, the sums in row order; kind 2 takes the signed square root of
+// the sum for the value alone, as the specified kernel does.
+Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t);
+
+}  // namespace tide

@@ -1,0 +1,159 @@
+#include "engine/subordinate_station.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+namespace tide {
+
+namespace {
+
+bool IsSlack(EventKind kind) {
+  return kind == EventKind::SlackBeforeFlood || kind == EventKind::SlackBeforeEbb;
+}
+
+double ShiftHours(const EventOffset& offset) {
+  return offset.minutes / 60.0;
+}
+
+}  // namespace
+
+SubordinateOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
+                               ValueCorrection low) {
+  SubordinateOffsets offsets;
+  offsets.high = {highMinutes, high};
+  offsets.low = {lowMinutes, low};
+  return offsets;
+}
+
+SubordinateOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
+                                  double slackBeforeEbbMinutes, double maxEbbMinutes,
+                                  double floodRatio, double ebbRatio) {
+  const ValueCorrection flood{ValueCorrection::Type::Ratio, floodRatio};
+  const ValueCorrection ebb{ValueCorrection::Type::Ratio, ebbRatio};
+  SubordinateOffsets offsets;
+  offsets.slackBeforeFlood = {slackBeforeFloodMinutes, flood};
+  offsets.maxFlood = {maxFloodMinutes, flood};
+  offsets.slackBeforeEbb = {slackBeforeEbbMinutes, ebb};
+  offsets.maxEbb = {maxEbbMinutes, ebb};
+  return offsets;
+}
+
+const EventOffset& OffsetOf(const SubordinateOffsets& offsets, EventKind kind) {
+  switch (kind) {
+    case EventKind::High:
+      return offsets.high;
+    case EventKind::Low:
+      return offsets.low;
+    case EventKind::MaxFlood:
+    case EventKind::MinFlood:
+      return offsets.maxFlood;
+    case EventKind::MaxEbb:
+    case EventKind::MinEbb:
+      return offsets.maxEbb;
+    case EventKind::SlackBeforeFlood:
+      return offsets.slackBeforeFlood;
+    case EventKind::SlackBeforeEbb:
+      return offsets.slackBeforeEbb;
+  }
+  return offsets.high;
+}
+
+double CorrectValue(const ValueCorrection& correction, double value) {
+  return correction.type == ValueCorrection::Type::Ratio ? correction.amount * value
+                                                         : value + correction.amount;
+}
+
+double LargestTimeDifferenceHours(const SubordinateOffsets& offsets) {
+  double largest = 0;
+  for (const EventOffset* o : {&offsets.high, &offsets.low, &offsets.slackBeforeFlood,
+                               &offsets.maxFlood, &offsets.slackBeforeEbb, &offsets.maxEbb})
+    largest = std::max(largest, std::fabs(ShiftHours(*o)));
+  return largest;
+}
+
+std::vector<Event> SubordinateEvents(std::span<const Event> reference,
+                                     const SubordinateOffsets& offsets) {
+  std::vector<Event> events;
+  events.reserve(reference.size());
+  for (const Event& e : reference) {
+    const EventOffset& offset = OffsetOf(offsets, e.kind);
+    events.push_back(
+        {e.time + ShiftHours(offset), CorrectValue(offset.correction, e.value), e.kind});
+  }
+  return events;
+}
+
+SubordinateCurve::SubordinateCurve(Curve reference, std::vector<Event> referenceEvents,
+                                   const SubordinateOffsets& offsets)
+    : reference_(std::move(reference)),
+      referenceEvents_(std::move(referenceEvents)),
+      events_(SubordinateEvents(referenceEvents_, offsets)) {
+  if (referenceEvents_.size() < 2)
+    throw std::invalid_argument("A SUBORDINATE CURVE NEEDS TWO EVENTS OR MORE");
+  for (std::size_t i = 1; i < events_.size(); ++i)
+    if (!(referenceEvents_[i - 1].time < referenceEvents_[i].time) ||
+        !(events_[i - 1].time < events_[i].time))
+      throw std::invalid_argument("SUBORDINATE EVENTS OUT OF ORDER");
+  for (const Event& e : referenceEvents_) {
+    const EventOffset& offset = OffsetOf(offsets, e.kind);
+    shifts_.push_back(ShiftHours(offset));
+    const bool ratio = offset.correction.type == ValueCorrection::Type::Ratio;
+    corrections_.push_back(ratio ? Linear{offset.correction.amount, 0}
+                                 : Linear{1, offset.correction.amount});
+    slack_.push_back(IsSlack(e.kind));
+  }
+}
+
+double SubordinateCurve::First() const {
+  return events_.front().time;
+}
+
+double SubordinateCurve::Last() const {
+  return events_.back().time;
+}
+
+SubordinateCurve::Linear SubordinateCurve::EndCorrection(std::size_t i, std::size_t other) const {
+  return slack_[i] && !slack_[other] ? corrections_[other] : corrections_[i];
+}
+
+Prediction SubordinateCurve::operator()(double t) const {
+  if (!(t >= First() && t <= Last()))
+    throw std::out_of_range("TIME OUTSIDE THE SUBORDINATE STATION'S EVENTS");
+  // The interval [events_[i], events_[i + 1]) holding t; the last event closes the last one.
+  const auto after = std::upper_bound(events_.begin(), events_.end(), t,
+                                      [](double x, const Event& e) { return x < e.time; });
+  const std::size_t i =
+      std::min(static_cast<std::size_t>(after - events_.begin()), events_.size() - 1) - 1;
+  const std::size_t j = i + 1;
+
+  const double span = events_[j].time - events_[i].time;
+  const double fraction = (t - events_[i].time) / span;
+  // Equal time differences: the plain shift, so that the curve is the reference's exactly.
+  const bool sameShift = shifts_[i] == shifts_[j];
+  const double referenceTime =
+      sameShift ? t - shifts_[i]
+                : referenceEvents_[i].time +
+                      fraction * (referenceEvents_[j].time - referenceEvents_[i].time);
+  const double k = sameShift ? 1.0 : (referenceEvents_[j].time - referenceEvents_[i].time) / span;
+
+  const Linear from = EndCorrection(i, j);
+  const Linear to = EndCorrection(j, i);
+  const bool sameA = from.a == to.a;
+  const bool sameB = from.b == to.b;
+  const double a = sameA ? from.a : from.a + fraction * (to.a - from.a);
+  const double b = sameB ? from.b : from.b + fraction * (to.b - from.b);
+  const double aRate = sameA ? 0.0 : (to.a - from.a) / span;
+  const double bRate = sameB ? 0.0 : (to.b - from.b) / span;
+
+  const Prediction r = reference_(referenceTime);
+  Prediction p;
+  p.height = a * r.height + b;
+  p.rate = aRate * r.height + a * k * r.rate + bRate;
+  p.acceleration = 2 * aRate * k * r.rate + a * k * k * r.acceleration;
+  return p;
+}
+
+}  // namespace tide

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/prediction.hpp"
+#include "engine/turning_point.hpp"
+
+namespace tide {
+
+// A subordinate station is predicted from its reference station's events and
+// curve with published differences: each event moved by its time difference and
+// its value corrected by a ratio or a difference, and the curve between two
+// events the reference's, mapped onto the corrected interval.
+//
+// Times are hours on one continuous axis that the caller chooses (for example
+// hours since the reference's year start in UTC); the reference curve, its events
+// and the subordinate's results all use it.
+
+enum class EventKind {
+  High,
+  Low,
+  MaxFlood,
+  MaxEbb,
+  MinFlood,  // a secondary turning point within the flood
+  MinEbb,    // a secondary turning point within the ebb
+  SlackBeforeFlood,
+  SlackBeforeEbb,
+};
+
+struct Event {
+  double time = 0;   // hours
+  double value = 0;  // height or current speed (flood positive, ebb negative)
+  EventKind kind = EventKind::High;
+};
+
+// A value correction: the value times `amount` (a ratio), or plus `amount` (a
+// difference, in the station's units).
+struct ValueCorrection {
+  enum class Type { Ratio, Difference };
+  Type type = Type::Ratio;
+  double amount = 1;
+};
+
+struct EventOffset {
+  double minutes = 0;  // time difference, later positive
+  ValueCorrection correction;
+};
+
+// The published differences. A tide station uses high and low; a current
+// station the other four, whose slacks carry the ratio of the flow that follows
+// them (only a slack next to another slack uses its own, see SubordinateCurve).
+struct SubordinateOffsets {
+  EventOffset high, low;
+  EventOffset slackBeforeFlood, maxFlood, slackBeforeEbb, maxEbb;
+};
+
+SubordinateOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
+                               ValueCorrection low);
+SubordinateOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
+                                  double slackBeforeEbbMinutes, double maxEbbMinutes,
+                                  double floodRatio, double ebbRatio);
+
+// The offset an event takes: high and low their own; a minimum within the flood
+// (ebb) the maximum flood's (ebb's); each slack its own.
+const EventOffset& OffsetOf(const SubordinateOffsets& offsets, EventKind kind);
+
+double CorrectValue(const ValueCorrection& correction, double value);
+
+// The largest time difference in hours, either way: reference events from that
+// much before a span, and one more, to that much after it and one more, cover
+// the span once moved.
+double LargestTimeDifferenceHours(const SubordinateOffsets& offsets);
+
+// The subordinate's events: every reference event moved by its time difference,
+// its value corrected, its kind kept, in the order given.
+std::vector<Event> SubordinateEvents(std::span<const Event> reference,
+                                     const SubordinateOffsets& offsets);
+
+// The subordinate's curve between its events. For a time between two
+// consecutive corrected events, the fraction of that interval gone gives the
+// reference time at the same fraction of the reference events' interval, and
+// the value correction is interpolated at the same fraction between the two
+// events' corrections (a ratio r as r times the value, a difference d as the
+// value plus d; for a current, a slack at either end takes the correction of the
+// other end, so that each half of a flood or ebb is scaled by its own ratio).
+// The curve passes through every corrected event (when the events' values are
+// the reference curve's at their times) and is continuous; where the two events
+// of an interval have the same time difference and the same correction, it is
+// exactly the reference curve shifted and corrected. Rate and acceleration are
+// the chain rule's on the reference's own (for a square-root current those are
+// the sum's, as the reference gives them).
+//
+// The events must cover every time asked for: the curve is defined from the
+// first corrected event through the last, and asking outside throws
+// std::out_of_range; so take the reference's events from before the span asked
+// for, widened by the largest time difference, to after it.
+class SubordinateCurve {
+ public:
+  // Throws std::invalid_argument for fewer than two events, or for events whose
+  // reference or corrected times do not increase strictly (time differences so
+  // unequal that two events change places).
+  SubordinateCurve(Curve reference, std::vector<Event> referenceEvents,
+                   const SubordinateOffsets& offsets);
+
+  double First() const;  // the first corrected event's time
+  double Last() const;   // the last corrected event's time
+  const std::vector<Event>& Events() const { return events_; }
+
+  Prediction operator()(double t) const;
+
+ private:
+  struct Linear {  // value = a times the reference value plus b
+    double a = 1;
+    double b = 0;
+  };
+  Linear EndCorrection(std::size_t i, std::size_t other) const;
+
+  Curve reference_;
+  std::vector<Event> referenceEvents_;
+  std::vector<Event> events_;
+  std::vector<double> shifts_;  // hours, per event
+  std::vector<Linear> corrections_;
+  std::vector<bool> slack_;
+};
+
+}  // namespace tide
