@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/graphics_build.hpp"
 #include "core/program_version.hpp"
-#include "print_tool/pdf_writer.hpp"
+#include "print_tool/paper_size.hpp"
 #include "print_tool/print_error.hpp"
 #include "print_tool/print_stream.hpp"
 #include "print_tool/text_writer.hpp"
+#if TIDE_GRAPHICS_BUILT
+#include "print_tool/pdf_writer.hpp"  // cairo: built with graphics only
+#endif
 
 namespace tide {
 namespace {
@@ -96,6 +100,7 @@ void Convert(const Options& options, PrintSink& sink) {
   reader.Finish();
 }
 
+#if TIDE_GRAPHICS_BUILT
 void WritePdf(const Options& options) {
   const PrintFonts fonts;
   const bool standardOutput = *options.pdf == "-";
@@ -113,6 +118,12 @@ void WritePdf(const Options& options) {
   }
   if (!standardOutput && std::fclose(out) != 0) FailedWrite(what, errno);
 }
+#else
+// Refused before OUT is created, so a build without graphics leaves no file.
+void WritePdf(const Options&) {
+  throw PrintError("--pdf: " + std::string(GraphicsNotBuilt));
+}
+#endif
 
 void WriteText(const Options& options) {
   TextWriter writer(stdout, "the text to standard output");
