@@ -66,3 +66,8 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
+# The Makefile's test builds the program once more with 4 jobs: it starts first
+# and counts for 4 of ctest's slots.
+if(TEST e2e_make_setup_test)
+  set_tests_properties(e2e_make_setup_test PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500)
+endif()
