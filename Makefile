@@ -13,6 +13,9 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 PACKAGES := scripts/install-packages
+# With AUTO, the cairo that pkg-config sees (or none) counts among a folder's
+# options: installing cairo later configures the folder again, with pictures.
+CAIRO_SEEN = $(if $(filter AUTO,$(GRAPHICS)),cairo=$(shell pkg-config --modversion cairo 2>/dev/null || echo none))
 RELEASE_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DTIDE_BUILD_TESTS=OFF
 TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DTIDE_WERROR=ON -DTIDE_SANITIZE=ON -DTIDE_BUILD_TESTS=ON
 BENCH_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DTIDE_BUILD_TESTS=OFF -DTIDE_BUILD_BENCH=ON
@@ -25,14 +28,14 @@ FUZZ_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 # configures again instead of building nothing. A folder keeps the generator
 # its cache was made with.
 define configure
-	@options='-DTIDE_GRAPHICS=$(GRAPHICS) $(2)'; \
+	@options='-DTIDE_GRAPHICS=$(GRAPHICS) $(2)'; seen="$$options $(CAIRO_SEEN)"; \
 	if [ -f $(1)/build.ninja ] || [ -f $(1)/Makefile ]; then \
-	  [ "$$(cat $(1)/.make-options 2>/dev/null)" = "$$options" ] && exit 0; \
+	  [ "$$(cat $(1)/.make-options 2>/dev/null)" = "$$seen" ] && exit 0; \
 	fi; \
 	rm -f $(1)/.make-options; \
 	generator=; [ -f $(1)/CMakeCache.txt ] || generator='-G$(GENERATOR)'; \
 	echo cmake -S . -B $(1) $${generator:+"'$$generator'"} $$options; \
-	cmake -S . -B $(1) $${generator:+"$$generator"} $$options && echo "$$options" > $(1)/.make-options
+	cmake -S . -B $(1) $${generator:+"$$generator"} $$options && echo "$$seen" > $(1)/.make-options
 endef
 
 .PHONY: all build run test bench install package clean fuzz

@@ -66,8 +66,10 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
-# The Makefile's test builds the program once more with 4 jobs: it starts first
-# and counts for 4 of ctest's slots.
-if(TEST e2e_make_setup_test)
-  set_tests_properties(e2e_make_setup_test PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500)
-endif()
+# The Makefile's tests build the program again with 4 jobs: they start first
+# and count for 4 of ctest's slots.
+foreach(build_test e2e_make_setup_test e2e_make_cairo_later_test)
+  if(TEST ${build_test})
+    set_tests_properties(${build_test} PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500)
+  endif()
+endforeach()

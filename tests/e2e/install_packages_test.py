@@ -147,14 +147,26 @@ class AsRoot(unittest.TestCase):
                 self.assertEqual(len(err.splitlines()), 1 if calls else 0, err)
 
     def test_a_failed_install_is_one_line_naming_the_packages_and_the_command(self):
-        status, err, calls = self.machine.run("run", installed=BUILD + PICTURES[:2],
-                                              fail="fontconfig")
-        self.assertEqual(status, 1)
-        self.assertEqual(calls, install_calls(PICTURES[2:]))
-        self.assertEqual(err.splitlines()[-1],
-                         "install-packages: cannot install fontconfig fonts-dejavu-core "
-                         "(E: Unable to locate package fontconfig); run by hand: "
-                         "sudo apt-get install fontconfig fonts-dejavu-core")
+        reason = " (E: Unable to locate package fontconfig); run by hand: sudo apt-get install "
+        cases = (
+            # graphics, installed, the line, status: AUTO goes on without the pictures alone
+            ("ON", BUILD + PICTURES[:2],
+             "cannot install fontconfig fonts-dejavu-core" + reason
+             + "fontconfig fonts-dejavu-core", 1),
+            ("AUTO", BUILD[1:] + PICTURES[:2],
+             "cannot install build-essential fontconfig fonts-dejavu-core" + reason
+             + "build-essential fontconfig fonts-dejavu-core", 1),
+            ("AUTO", BUILD + PICTURES[:2],
+             "cannot install fontconfig fonts-dejavu-core" + reason
+             + "fontconfig fonts-dejavu-core; building without graphics", 0),
+        )
+        for graphics, installed, line, status in cases:
+            with self.subTest(graphics=graphics, installed=installed):
+                got, err, calls = self.machine.run("run", graphics, installed=installed,
+                                                   fail="fontconfig")
+                missing = [p for p in BUILD + PICTURES if p not in installed]
+                self.assertEqual(calls, install_calls(missing))
+                self.assertEqual((got, err.splitlines()[-1]), (status, "install-packages: " + line))
 
     def test_only_checking_never_calls_apt_get(self):
         status, err, calls = self.machine.run("run", "OFF", installed=BUILD[1:],
@@ -165,6 +177,10 @@ class AsRoot(unittest.TestCase):
         status, err, calls = self.machine.run("run", "OFF", installed=BUILD,
                                               env={"TIDE_INSTALL_PACKAGES": "no"})
         self.assertEqual((status, err, calls), (0, "", []))
+        status, err, calls = self.machine.run("run", "AUTO", installed=BUILD,
+                                              env={"TIDE_INSTALL_PACKAGES": "no"})
+        self.assertEqual((status, calls), (0, []))
+        self.assertTrue(err.endswith("; building without graphics\n"), err)
 
     def test_a_wrong_target_is_a_usage_error(self):
         status, err, calls = self.machine.run("everything")

@@ -22,8 +22,9 @@ HOURLY = os.path.join(SOURCE_DIR, "tests", "fixtures", "products", "boston_hourl
 KEYS = "  BOSTON.TXT\r2026/12/01\r2026/12/01\rN\rY\rN\r N\rN\rN\rN\r"
 
 
-def make(*args):
+def make(*args, env_update=None):
     env = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
+    env.update(env_update or {})
     env["TIDE_INSTALL_PACKAGES"] = "no"  # a test never calls apt-get
     return subprocess.run(["make", "--no-print-directory", "-C", SOURCE_DIR, *args,
                            f"JOBS={JOBS}"], capture_output=True, text=True, env=env, timeout=1500)
