@@ -22,8 +22,14 @@ HOURLY = os.path.join(SOURCE_DIR, "tests", "fixtures", "products", "boston_hourl
 KEYS = "  BOSTON.TXT\r2026/12/01\r2026/12/01\rN\rY\rN\r N\rN\rN\rN\r"
 
 
+# An outer make (make test GRAPHICS=ON) hands its variables down through the
+# environment: the builds here start from the Makefile's own defaults.
+OUTER_MAKE = ("MAKEFLAGS", "MFLAGS", "MAKELEVEL", "GRAPHICS", "BUILD_DIR", "PREFIX", "DESTDIR",
+              "JOBS")
+
+
 def make(*args, env_update=None):
-    env = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
+    env = {k: v for k, v in os.environ.items() if k not in OUTER_MAKE}
     env.update(env_update or {})
     env["TIDE_INSTALL_PACKAGES"] = "no"  # a test never calls apt-get
     return subprocess.run(["make", "--no-print-directory", "-C", SOURCE_DIR, *args,
