@@ -1,6 +1,7 @@
 # cairo for drawing PDF (and SVG or PNG) output, with FreeType fonts found
-# through fontconfig. Defines the interface target tide::cairo; including this
-# file more than once is harmless.
+# through fontconfig. Defines the interface target tide::cairo when all of it
+# is found; otherwise TIDE_CAIRO_PROBLEM says what is missing and which Debian
+# package brings it. Including this file more than once is harmless.
 #
 # Debian: libcairo2-dev (brings libfontconfig-dev and libfreetype-dev),
 # pkg-config, and fonts-dejavu-core for DejaVu Sans Mono, the monospace font
@@ -9,27 +10,31 @@ if(TARGET tide::cairo)
   return()
 endif()
 
+set(TIDE_CAIRO_PROBLEM "")
 find_package(PkgConfig QUIET)
 if(NOT PKG_CONFIG_FOUND)
-  message(FATAL_ERROR "pkg-config was not found: install the Debian package pkg-config")
-endif()
-pkg_check_modules(TIDE_CAIRO QUIET IMPORTED_TARGET cairo cairo-pdf cairo-ft fontconfig freetype2)
-if(NOT TIDE_CAIRO_FOUND)
-  message(FATAL_ERROR "cairo with FreeType and fontconfig was not found: install the Debian "
-                      "package libcairo2-dev")
+  set(TIDE_CAIRO_PROBLEM "pkg-config was not found: install the Debian package pkg-config")
+else()
+  pkg_check_modules(TIDE_CAIRO QUIET IMPORTED_TARGET cairo cairo-pdf cairo-ft fontconfig freetype2)
+  if(NOT TIDE_CAIRO_FOUND)
+    string(CONCAT TIDE_CAIRO_PROBLEM "cairo with FreeType and fontconfig was not found: "
+                                     "install the Debian package libcairo2-dev")
+  endif()
 endif()
 
 # The font is looked up again at run time through fontconfig; this only tells
 # a machine without it what to install.
 find_program(TIDE_FC_MATCH fc-match)
-if(TIDE_FC_MATCH)
+if(NOT TIDE_CAIRO_PROBLEM AND TIDE_FC_MATCH)
   execute_process(COMMAND ${TIDE_FC_MATCH} -f "%{family}" "DejaVu Sans Mono"
                   OUTPUT_VARIABLE tide_monospace_family ERROR_QUIET)
   if(NOT tide_monospace_family MATCHES "DejaVu Sans Mono")
-    message(FATAL_ERROR "the font DejaVu Sans Mono was not found: install the Debian package "
-                        "fonts-dejavu-core")
+    string(CONCAT TIDE_CAIRO_PROBLEM "the font DejaVu Sans Mono was not found: "
+                                     "install the Debian package fonts-dejavu-core")
   endif()
 endif()
 
-add_library(tide::cairo INTERFACE IMPORTED GLOBAL)
-target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO)
+if(NOT TIDE_CAIRO_PROBLEM)
+  add_library(tide::cairo INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO)
+endif()

@@ -1,20 +1,50 @@
 # One static library per layer folder under src/. Every .cpp file of a folder
 # belongs to its library, so adding a unit needs no edit here. The program entry
 # mains are in src/programs/, so tests can link a whole program's layers.
+#
+# Without graphics (below) a layer marked GRAPHICS_ONLY is not built, and a
+# layer's CAIRO_UNITS are left out of it, as is its link to tide::cairo.
 function(tide_layer name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "GRAPHICS_ONLY" "" "CAIRO_UNITS")
+  set(links ${layer_UNPARSED_ARGUMENTS})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  if(NOT TIDE_GRAPHICS_BUILT)
+    if(layer_GRAPHICS_ONLY)
+      return()
+    endif()
+    list(REMOVE_ITEM links tide::cairo)
+    foreach(unit ${layer_CAIRO_UNITS})
+      list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${folder}/${unit})
+    endforeach()
+  endif()
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${links})
 endfunction()
+
+# Graphics: with TIDE_GRAPHICS ON cairo must be found, with AUTO it is used
+# when found; without it there is no graph layer, no tidepred-graph and no PDF
+# writer, and the programs say which package the pictures need.
+set(TIDE_GRAPHICS_BUILT OFF)
+if(NOT TIDE_GRAPHICS_CHOICE STREQUAL "OFF")
+  include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
+  if(TARGET tide::cairo)
+    set(TIDE_GRAPHICS_BUILT ON)
+  elseif(TIDE_GRAPHICS_CHOICE STREQUAL "ON")
+    message(FATAL_ERROR "${TIDE_CAIRO_PROBLEM} (or configure with -DTIDE_GRAPHICS=OFF)")
+  else()
+    message(STATUS "Building without graphics: ${TIDE_CAIRO_PROBLEM}")
+  endif()
+endif()
 
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
-target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}"
+                           TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>)
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})
@@ -28,15 +58,16 @@ tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_cor
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
 # graph command fills them from the engine.
-include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
-tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo)
+tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
 # The command line: beside the products, on the same engine; none of the dialog's console.
 tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_calendar tide_core)
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
-tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core)
+tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core
+           GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from console).
-tide_layer(tide_print_tool print_tool tide_console tide_core tide::cairo)
+tide_layer(tide_print_tool print_tool tide_console tide_core tide::cairo
+           CAIRO_UNITS pdf_writer.cpp print_fonts.cpp)

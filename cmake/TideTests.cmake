@@ -48,15 +48,28 @@ add_test(NAME core_helpers_once
 
 # End-to-end tests: tests/e2e/*_test.py (or .sh), each run with the path of the
 # built program. They start the real executable in script mode or in tmux.
+# The tests of tidepred graph alone are left out of a build without graphics;
+# the others skip their PDF cases (TIDE_GRAPHICS_BUILT=0).
+set(tide_graphics_e2e_tests graph_test graph_program_test)
 file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.py ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(e2e ${e2e_tests})
   get_filename_component(name ${e2e} NAME_WE)
   get_filename_component(ext ${e2e} EXT)
+  if(NOT TIDE_GRAPHICS_BUILT AND name IN_LIST tide_graphics_e2e_tests)
+    continue()
+  endif()
   if(ext STREQUAL ".py")
     add_test(NAME e2e_${name} COMMAND ${PYTHON3} ${e2e} $<TARGET_FILE:tidepred>)
   else()
     add_test(NAME e2e_${name} COMMAND bash ${e2e} $<TARGET_FILE:tidepred>)
   endif()
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
+endforeach()
+# The Makefile's tests build the program again with 4 jobs: they start first
+# and count for 4 of ctest's slots.
+foreach(build_test e2e_make_setup_test e2e_make_cairo_later_test)
+  if(TEST ${build_test})
+    set_tests_properties(${build_test} PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500)
+  endif()
 endforeach()

@@ -14,6 +14,7 @@
 
 #include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
+#include "core/graphics_build.hpp"
 
 namespace tide {
 
@@ -32,6 +33,9 @@ std::string GraphProgramPath() {
 }
 
 int RunGraphProgram(std::span<const std::string> args, OutputStream& out) {
+  // A build without graphics has no tidepred-graph: say what it needs rather
+  // than that a file is missing (--help included: there is nothing to help with).
+  if constexpr (!GraphicsBuilt) throw WorkFailure(std::string(GraphicsNotBuilt));
   out.Flush();
   std::string path = GraphProgramPath();
   std::vector<std::string> words(args.begin(), args.end());

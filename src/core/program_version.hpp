@@ -9,7 +9,8 @@
 
 namespace tide {
 
-// The version the title screen and --version show.
+// The release version that every program's --version and the package show.
+// (The dialog's title screen keeps its own fixed text.)
 inline constexpr std::string_view ProgramVersion = TIDE_VERSION;
 
 }  // namespace tide

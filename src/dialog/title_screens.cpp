@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "console/dialog.hpp"
-#include "core/program_version.hpp"
 
 namespace tide {
 
@@ -18,6 +17,9 @@ constexpr int FrameInsideWidth = FrameRight - FrameLeft - 1;
 constexpr int BannerTopRow = 3;
 constexpr int BannerColumn = 12;
 constexpr int ContinueColumn = 28;
+// The dialog's own screen text, which stays as it is from release to release;
+// the release version (--version, the package) is core's ProgramVersion.
+constexpr std::string_view TitleVersion = "    Version 1.5";
 
 constexpr std::uint8_t DoubleTopLeft = 201;
 constexpr std::uint8_t DoubleTopRight = 187;
@@ -126,7 +128,7 @@ void ShowTitleScreen(Console& console) {
   }
   console.screen.MoveCursor(10, 1);
   out.Blanks(28);
-  out.Text("    Version " + std::string(ProgramVersion));
+  out.Text(TitleVersion);
   out.LineEnd();
   for (const std::string_view line : TermsOfUse) {
     out.Text(line);

@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "print_tool/paper_size.hpp"
 #include "print_tool/print_fonts.hpp"
 #include "print_tool/print_line.hpp"
 
 namespace tide {
-
-struct PaperSize {
-  double width;  // points
-  double height;
-};
-inline constexpr PaperSize A4Paper{595.276, 841.89};
-inline constexpr PaperSize LetterPaper{612.0, 792.0};
 
 // The printed lines as PDF pages through cairo: the page of a dot-matrix
 // printer (80 characters of a tenth of an inch, 66 lines of a sixth, in 8 by

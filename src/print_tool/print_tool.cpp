@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "console/file_replacement.hpp"
+#include "core/graphics_build.hpp"
 #include "core/program_version.hpp"
-#include "print_tool/pdf_writer.hpp"
+#include "print_tool/paper_size.hpp"
 #include "print_tool/print_error.hpp"
 #include "print_tool/print_stream.hpp"
 #include "print_tool/text_writer.hpp"
+#if TIDE_GRAPHICS_BUILT
+#include "print_tool/pdf_writer.hpp"  // cairo: built with graphics only
+#endif
 
 namespace tide {
 namespace {
@@ -148,6 +152,7 @@ void CheckFiles(const Options& options) {
   }
 }
 
+#if TIDE_GRAPHICS_BUILT
 void WritePdfTo(std::FILE* out, const std::string& what, const Options& options) {
   const PrintFonts fonts;
   PdfWriter writer(out, what, fonts, options.paper);
@@ -206,6 +211,12 @@ void WritePdf(const Options& options) {
     WritePdfFile(options);
   }
 }
+#else
+// Refused before OUT is created, so a build without graphics leaves no file.
+void WritePdf(const Options&) {
+  throw PrintError("--pdf: " + std::string(GraphicsNotBuilt));
+}
+#endif
 
 void WriteText(const Options& options) {
   TextWriter writer(stdout, "the text to standard output");

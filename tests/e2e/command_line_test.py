@@ -143,6 +143,8 @@ class UsageErrors(unittest.TestCase):
 
     def test_every_wrong_argument_is_one_line_and_status_2(self):
         for args, message in self.CASES:
+            if args[0] == "graph" and not ts.GRAPHICS_BUILT:
+                continue  # tidepred-graph reads graph's arguments; a build without it refuses all
             with self.subTest(args=args):
                 status, out, err = run(args, ts.STATIONS_DIR)
                 self.assertEqual(status, 2, err)

@@ -74,6 +74,7 @@ class Text(unittest.TestCase):
         self.assertEqual(both.stdout, run(first).stdout + run(second).stdout)
 
 
+@unittest.skipUnless(ts.GRAPHICS_BUILT, "built without graphics")
 @unittest.skipUnless(have("pdfinfo") and have("pdftotext") and have("pdffonts"),
                      "poppler-utils is not installed")
 class Pdf(unittest.TestCase):
@@ -184,7 +185,8 @@ class Failures(unittest.TestCase):
             (["--bogus"], 2, "tidepred-print: unknown option --bogus (see tidepred-print --help)"),
             (["--pdf"], 2, "tidepred-print: --pdf needs a value (see tidepred-print --help)"),
             (["--pdf", "/no/such/folder/x.pdf", GOLDEN[0]], 1,
-             "tidepred-print: cannot write /no/such/folder/x.pdf: No such file or directory"),
+             "tidepred-print: cannot write /no/such/folder/x.pdf: No such file or directory"
+             if ts.GRAPHICS_BUILT else "tidepred-print: --pdf: " + ts.GRAPHICS_NOT_BUILT),
         )
         for args, status, message in cases:
             with self.subTest(args=args):

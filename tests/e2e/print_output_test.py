@@ -10,6 +10,8 @@ import sys
 import tempfile
 import unittest
 
+import tidescript as ts
+
 PROGRAM = None  # tidepred; tidepred-print is built next to it
 SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
@@ -46,6 +48,8 @@ class OutputEnds(unittest.TestCase):
             (["--pdf", "/dev/full", HOURLY], "/dev/full"),
         )
         for args, what in cases:
+            if "--pdf" in args and not ts.GRAPHICS_BUILT:
+                continue
             with self.subTest(args=args):
                 with open("/dev/full", "wb") as full:
                     done = subprocess.run([tool(), *args], stdout=full, stderr=subprocess.PIPE,
@@ -54,7 +58,8 @@ class OutputEnds(unittest.TestCase):
                                  (1, f"tidepred-print: cannot write {what}: {FULL}\n"))
 
     def test_a_closed_pipe_ends_quietly_with_status_0(self):
-        for args in ([self.big], ["--pdf", "-", self.big]):
+        pdf = [["--pdf", "-", self.big]] if ts.GRAPHICS_BUILT else []
+        for args in [[self.big]] + pdf:
             with self.subTest(args=args):
                 proc = subprocess.Popen([tool(), *args], stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)

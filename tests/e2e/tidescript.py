@@ -10,6 +10,12 @@ SNAPSHOT = re.compile(r"^--- screen (\d+), cursor (\d+),(\d+) ---$")
 SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 STATIONS_DIR = os.path.join(SOURCE_DIR, "stations")
+# Whether the build under test draws pictures (cmake -DTIDE_GRAPHICS); the
+# tests of tidepred graph and tidepred-print --pdf need it.
+GRAPHICS_BUILT = os.environ.get("TIDE_GRAPHICS_BUILT", "1") == "1"
+# What tidepred graph and tidepred-print --pdf say in a build without it.
+GRAPHICS_NOT_BUILT = ("this build has no graphics: install the Debian package libcairo2-dev "
+                      "and build again")
 
 
 class Snapshot:
