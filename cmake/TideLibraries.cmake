@@ -19,7 +19,8 @@ tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})
 target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
-tide_layer(tide_station  station  tide_console tide_core)
+# The station layer, the catalogue and the engine link no console (nor curses).
+tide_layer(tide_station  station  tide_core)
 # The station catalogue: its reader, search and conversion into station files.
 tide_layer(tide_catalogue catalogue tide_station tide_astro tide_core)
 target_compile_definitions(tide_catalogue PRIVATE
@@ -31,7 +32,7 @@ tide_layer(tide_products products tide_engine tide_console tide_station tide_cal
 include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
 tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo)
 # The command line: beside the products, on the same engine; none of the dialog's console.
-tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_calendar tide_core)
+tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core)
