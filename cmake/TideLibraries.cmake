@@ -31,13 +31,17 @@ tide_layer(tide_products products tide_engine tide_console tide_station tide_cal
 # graph command fills them from the engine.
 include(${CMAKE_SOURCE_DIR}/cmake/TideCairo.cmake)
 tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo)
-# The command line: beside the products, on the same engine; none of the dialog's console.
-tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
+# The command-line toolkit every program's command line stands on: the argument
+# reader, usage and work errors, the output stream and whole-file output, the
+# error line, number arguments and text and JSON values.
+tide_layer(tide_command_kit command_kit tide_core)
+# The command line: beside the products, on the same engine; of the console only the code page table.
+tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core)
 tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred-station: finding, adding, importing and checking station files.
-tide_layer(tide_station_tool station_tool tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
+tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from console).
-tide_layer(tide_print_tool print_tool tide_console tide_core tide::cairo)
+tide_layer(tide_print_tool print_tool tide_command_kit tide_console tide_core tide::cairo)

@@ -5,15 +5,15 @@
 #include <array>
 
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
-#include "cli/joined_text.hpp"
 #include "cli/prediction_case.hpp"
 #include "cli/prediction_help.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/joined_text.hpp"
 #include "engine/given_time_entry.hpp"
 
 namespace tide {

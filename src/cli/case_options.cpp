@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cli/command_errors.hpp"
-#include "cli/number_argument.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/number_argument.hpp"
 
 namespace tide {
 

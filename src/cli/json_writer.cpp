@@ -3,9 +3,9 @@
 // the CSV columns.
 #include <memory>
 
-#include "cli/json_text.hpp"
 #include "cli/result_writer.hpp"
 #include "cli/time_text.hpp"
+#include "command_kit/json_text.hpp"
 
 namespace tide {
 

@@ -10,7 +10,7 @@
 
 #include "catalogue/installed_stations.hpp"
 #include "cli/catalogue_station.hpp"
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "console/cp437.hpp"
 #include "core/failure.hpp"
 #include "station/station_file_words.hpp"

@@ -7,12 +7,12 @@
 
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
-#include "cli/argument_reader.hpp"
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
 #include "cli/installed_catalogue.hpp"
-#include "cli/number_argument.hpp"
+#include "command_kit/argument_reader.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/number_argument.hpp"
 
 namespace tide {
 

@@ -6,7 +6,7 @@
 
 #include "cli/result_writer.hpp"
 #include "cli/time_text.hpp"
-#include "cli/value_text.hpp"
+#include "command_kit/value_text.hpp"
 
 namespace tide {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "cli/command_errors.hpp"
 #include "cli/event_listing.hpp"
-#include "cli/value_text.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/value_text.hpp"
 #include "graph/curve_samples.hpp"
 #include "graph/night_intervals.hpp"
 #include "graph_command/graph_caption.hpp"

@@ -1,9 +1,9 @@
-#include "cli/number_argument.hpp"
+#include "command_kit/number_argument.hpp"
 
 #include <cmath>
 #include <string>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "core/number_scan.hpp"
 
 namespace tide {

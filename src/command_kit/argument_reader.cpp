@@ -1,8 +1,8 @@
-#include "cli/argument_reader.hpp"
+#include "command_kit/argument_reader.hpp"
 
 #include <algorithm>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 
