@@ -13,12 +13,10 @@ struct PrintError : std::runtime_error {
   explicit PrintError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// The reader of the output has gone (`| head`): nothing more is wanted, and
-// the program ends quietly. SIGPIPE must be ignored for a write to see it.
-struct OutputClosed {};
-
-// A write of `what` failed with the system's error number: OutputClosed for
-// a closed pipe, else a PrintError naming what and the system's reason.
+// A write of `what` failed with the system's error number: the toolkit's
+// OutputClosed for a closed pipe (the reader has gone and the program ends
+// quietly; SIGPIPE must be ignored for a write to see it), else a PrintError
+// naming what and the system's reason.
 [[noreturn]] void FailedWrite(const std::string& what, int error);
 
 // Writes text whole and flushes it, or FailedWrite.
