@@ -1,6 +1,5 @@
 #include "station_tool/add_command.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,13 +7,14 @@
 #include <system_error>
 #include <vector>
 
-#include "station_tool/atomic_write.hpp"
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_name_line.hpp"
-#include "station_tool/catalogue_source.hpp"
+#include "command_kit/number_argument.hpp"
 #include "console/cp437.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
+#include "station_tool/atomic_write.hpp"
+#include "station_tool/catalogue_source.hpp"
 #include "station_tool/station_file_name.hpp"
 #include "station_tool/station_list_update.hpp"
 #include "station_tool/station_listing.hpp"
@@ -43,10 +43,7 @@ AddRequest ReadAddRequest(Arguments& arguments) {
     if (word == "--dir") {
       request.folder = arguments.Value(word, attached);
     } else if (word == "--utc-offset") {
-      request.utcOffset = NumberValue(word, arguments.Value(word, attached));
-      if (!(std::abs(*request.utcOffset) <= 14)) {
-        throw UsageError{"--utc-offset must lie between -14 and 14 hours"};
-      }
+      request.utcOffset = ReadUtcOffsetArgument(arguments.Value(word, attached));
     } else if (word == "--catalogue") {
       request.catalogue = arguments.Value(word, attached);
     } else if (IsOption(word)) {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/program_version.hpp"
+#include "station/station_list.hpp"
 #include "station_tool/add_command.hpp"
 #include "station_tool/atomic_write.hpp"
-#include "core/program_version.hpp"
 #include "station_tool/find_command.hpp"
 #include "station_tool/import_command.hpp"
-#include "station/station_list.hpp"
 #include "station_tool/station_check.hpp"
 #include "station_tool/station_listing.hpp"
 #include "station_tool/station_tool_usage.hpp"
@@ -90,7 +90,7 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
     if (command == "add") return Add(rest, out);
     throw UsageError{"unknown command \"" + command + "\""};
   } catch (const UsageError& error) {
-    err << "tidepred-station: " << error.message << " (see tidepred-station --help)\n";
+    err << "tidepred-station: " << error.what() << " (see tidepred-station --help)\n";
     return ToolUsageError;
   } catch (const ToolError& error) {
     err << error.message << "\n";
