@@ -5,13 +5,13 @@ line says in plain words what failed, on which file or command and why."""
 
 import os
 import sys
-import time
 import unittest
 
 import tmuxterm as tt
 
 PROGRAM = None
 CONTINUE = "HIT ANY KEY TO CONTINUE."
+SENT = "PRINTER-COMMAND-HAS-WRITTEN"
 
 
 def start(printer, work=None):
@@ -83,13 +83,17 @@ class PrinterCommand(unittest.TestCase):
     def test_messages_of_a_working_command_stay_off_the_screen(self):
         work = tt.make_workdir()
         printed = os.path.join(work, "printed")
-        command = f"|echo OFF-THE-DIALOG >&2; echo request id is lp-1; cat > {tt.quote(printed)}"
+        # After its messages the command names the pane through the terminal
+        # itself (OSC 2, no mark on the screen): once tmux shows that title,
+        # it has read everything the command wrote to the terminal before.
+        command = (f"|echo OFF-THE-DIALOG >&2; echo request id is lp-1; "
+                   f"printf '\\033]2;{SENT}\\007' > /dev/tty; cat > {tt.quote(printed)}")
         term = start(command, work)
         try:
             to_printed_highs_and_lows(term)
             term.wait_for(CONTINUE, row=25, column=27)
-            term.wait_until(lambda: os.path.exists(printed), "the command's output file")
-            time.sleep(0.3)  # time for a stray message to reach the pane
+            term.wait_until(lambda: term.info("pane_title") == SENT,
+                            "the command's title on the pane")
             self.assertNotIn("OFF-THE-DIALOG", term.screen_text())
             self.assertNotIn("request id", term.screen_text())
             to_the_end(term)

@@ -4,7 +4,6 @@ the mouse wheel move the view through them under a marker on the top row;
 any other key brings back the live screen and then counts as usual."""
 
 import sys
-import time
 import unittest
 
 import tmuxterm as tt
@@ -120,10 +119,18 @@ class ScrollingBack(unittest.TestCase):
         term = month_of_highs_and_lows()
         try:
             scroll_to_the_oldest_row(term)
-            rows = term.rows()
-            term.press("PPage")  # and no further
-            time.sleep(0.5)
-            self.assertEqual(term.rows(), rows)
+            oldest = term.rows()
+            term.press("S-Down")
+            term.wait_until(lambda: term.rows() != oldest, "the view one row down")
+            one_down = term.rows()
+            term.press("S-Up")
+            term.wait_until(lambda: term.rows() == oldest, "the oldest view again")
+            # PgUp goes no further: the row down after it is the same one down,
+            # and shown only once the PgUp has been taken.
+            term.press("PPage", "S-Down")
+            term.wait_until(lambda: term.rows() == one_down, "one row down after PgUp")
+            term.press("S-Up")
+            term.wait_until(lambda: term.rows() == oldest, "the oldest view after PgUp")
             self.assertNotIn("NOTICE", text(term))
             self.assertNotIn("\u2554", text(term))  # the title screen's frame
         finally:
