@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "command_kit/command_errors.hpp"
 
@@ -47,28 +46,30 @@ void CheckReplaceable(const std::string& path) {
 
 }  // namespace
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  CheckReplaceable(path);
-  std::string name = path + ".XXXXXX";
-  std::vector<char> pattern(name.begin(), name.end());
-  pattern.push_back('\0');
+std::optional<int> ReplaceFileWhole(const std::string& path, std::string pattern,
+                                    std::string_view bytes, bool sync) {
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) Fail(path, errno);
-  name = pattern.data();
+  if (fd < 0) return errno;
   UsualPermissions(fd);
-  const bool written = WriteAll(fd, bytes);
+  const bool written = WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   const int closeError = errno;
   if (!written || !closed) {
-    ::unlink(name.c_str());
-    Fail(path, !written ? writeError : closeError);
+    ::unlink(pattern.c_str());
+    return !written ? writeError : closeError;
   }
-  if (::rename(name.c_str(), path.c_str()) != 0) {
+  if (::rename(pattern.c_str(), path.c_str()) != 0) {
     const int renameError = errno;
-    ::unlink(name.c_str());
-    Fail(path, renameError);
+    ::unlink(pattern.c_str());
+    return renameError;
   }
+  return std::nullopt;
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  CheckReplaceable(path);
+  if (const auto error = ReplaceFileWhole(path, path + ".XXXXXX", bytes, false)) Fail(path, *error);
 }
 
 }  // namespace tide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,14 @@ namespace tide {
 // never a device, pipe or folder of that name. A failure is a WorkFailure
 // naming the file and the reason.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// The steps of such a write, for a program that names its failures in its
+// own words: the bytes into a new file made from `pattern` (mkstemp's, ending
+// in XXXXXX) with the usual permissions, synced to the disk when `sync`, then
+// renamed over `path`; on a failure the new file is removed. Returns nothing,
+// or the system's error number of the step that failed (0 where a write was
+// cut short without one).
+std::optional<int> ReplaceFileWhole(const std::string& path, std::string pattern,
+                                    std::string_view bytes, bool sync);
 
 }  // namespace tide
