@@ -112,7 +112,7 @@ int Import(Arguments& arguments, std::ostream& out) {
   try {
     CheckImportOptions(options);
   } catch (const ToolError& error) {
-    throw UsageError{"import: " + error.message};
+    throw UsageError{"import: " + std::string(error.what())};
   }
   const ImportResult result = ImportConstants(ReadConstantsTable(tableName), options);
   WriteFileAtomically(output, FormatStationFile(result.values));

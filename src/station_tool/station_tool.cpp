@@ -92,11 +92,9 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
   } catch (const UsageError& error) {
     err << "tidepred-station: " << error.what() << " (see tidepred-station --help)\n";
     return ToolUsageError;
-  } catch (const ToolError& error) {
-    err << error.message << "\n";
-    return ToolFileBad;
   } catch (const std::runtime_error& error) {
-    // A damaged catalogue, a name a station file cannot hold.
+    // A file at fault (ToolError), a damaged catalogue, a name a station file
+    // cannot hold.
     err << error.what() << "\n";
     return ToolFileBad;
   }

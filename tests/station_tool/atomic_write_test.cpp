@@ -27,7 +27,7 @@ std::string Refusal(const std::string& fileName, const std::string& bytes) {
   try {
     WriteFileAtomically(fileName, bytes);
   } catch (const ToolError& error) {
-    return error.message;
+    return error.what();
   }
   return "";
 }
