@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -54,18 +53,15 @@ class FileSizeLimit {
   void (*previous_)(int) = nullptr;
 };
 
-TEST(WriteFileAtomically, ReplacesTheFileWholeWithTheUsualPermissions) {
+// The permissions and the steps are the toolkit's (tests/command_kit); here
+// that the tool replaces its files whole, and its words for a failure.
+TEST(WriteFileAtomically, ReplacesTheFileWhole) {
   const TempFolder folder;
   const std::string file = (folder.Path() / "BOSTON.TXT").string();
-  const mode_t mask = ::umask(022);
   EXPECT_EQ(Refusal(file, "first"), "");
   EXPECT_EQ(Refusal(file, "second"), "");
-  ::umask(mask);
   EXPECT_EQ(ReadFileBytes(file), "second");
   EXPECT_EQ(EntryCount(folder.Path()), 1u);  // no temporary file left beside it
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
 TEST(WriteFileAtomically, AFailedWriteNamesTheFileAndLeavesTheEarlierOne) {
