@@ -49,7 +49,8 @@ tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})
 target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
-tide_layer(tide_station  station  tide_console tide_core)
+# The station layer, the catalogue and the engine link no console (nor curses).
+tide_layer(tide_station  station  tide_core)
 # The station catalogue: its reader, search and conversion into station files.
 tide_layer(tide_catalogue catalogue tide_station tide_astro tide_core)
 target_compile_definitions(tide_catalogue PRIVATE
@@ -59,15 +60,19 @@ tide_layer(tide_products products tide_engine tide_console tide_station tide_cal
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
 # graph command fills them from the engine.
 tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
-# The command line: beside the products, on the same engine; none of the dialog's console.
-tide_layer(tide_cli      cli      tide_catalogue tide_engine tide_station tide_calendar tide_core)
+# The command-line toolkit every program's command line stands on: the argument
+# reader, usage and work errors, the output stream and whole-file output, the
+# error line, number arguments and text and JSON values.
+tide_layer(tide_command_kit command_kit tide_core)
+# The command line: beside the products, on the same engine; of the console only the code page table.
+tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core
            GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred-station: finding, adding, importing and checking station files.
-tide_layer(tide_station_tool station_tool tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
+tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from console).
-tide_layer(tide_print_tool print_tool tide_console tide_core tide::cairo
+tide_layer(tide_print_tool print_tool tide_command_kit tide_console tide_core tide::cairo
            CAIRO_UNITS pdf_writer.cpp print_fonts.cpp)

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/argument_reader.hpp"
 #include "cli/case_options.hpp"
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/date_range.hpp"
 #include "cli/display_zone.hpp"
-#include "cli/error_line.hpp"
 #include "cli/format_option.hpp"
-#include "cli/number_argument.hpp"
+#include "command_kit/argument_reader.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/error_line.hpp"
+#include "command_kit/number_argument.hpp"
 #include "fuzz_check.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calendar/parse_date.hpp"
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "engine/given_time_entry.hpp"
 #include "fuzz_case.hpp"
 #include "fuzz_check.hpp"

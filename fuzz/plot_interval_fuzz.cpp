@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "fuzz_case.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_devices.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_temp_folder.hpp"
 #include "station/item_reader.hpp"

@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   tide::Screen screen;
   tide::OutputChannel out{screen};
-  tide::ListStations(out);
+  for (const std::string& row : tide::ReadStationList()) {
+    out.Text(row);
+    out.LineEnd();
+  }
   CheckScreen(screen);
 
   ReadMixedItems(size > 0 ? data[0] : 0, bytes);

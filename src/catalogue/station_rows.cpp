@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogue/search_options.hpp"
+
 namespace tide {
 
 namespace {
@@ -81,8 +83,7 @@ std::string DescribeQuery(const StationQuery& query) {
   std::string text;
   for (const std::string& word : query.words) text += (text.empty() ? "" : " ") + word;
   if (query.kind) {
-    text += std::string(text.empty() ? "" : " ") + "(" +
-            (*query.kind == CatalogueKind::Tide ? "tide" : "current") + ")";
+    text += std::string(text.empty() ? "" : " ") + "(" + std::string(KindName(*query.kind)) + ")";
   }
   return text.empty() ? "the position" : "\"" + text + "\"";
 }

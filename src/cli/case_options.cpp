@@ -1,25 +1,9 @@
 #include "cli/case_options.hpp"
 
-#include <cmath>
-
-#include "cli/command_errors.hpp"
-#include "cli/number_argument.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/number_argument.hpp"
 
 namespace tide {
-
-namespace {
-
-double ReadUtcOffset(const std::string& text) {
-  const double hours = ReadNumberArgument(text, "--utc-offset");
-  const double minutes = hours * 60;
-  if (hours < -12 || hours > 14 || std::fabs(minutes - std::round(minutes)) > 1e-6) {
-    throw UsageError("--utc-offset '" + text +
-                     "' is not an offset of standard time: hours from -12 to +14 in whole minutes");
-  }
-  return hours;
-}
-
-}  // namespace
 
 CaseOptions ReadCaseOptions(const ReadArguments& args) {
   CaseOptions options;
@@ -31,7 +15,7 @@ CaseOptions ReadCaseOptions(const ReadArguments& args) {
   options.zone = args.Value("zone");
   if (options.utc && options.zone) throw SyntaxError("--utc and --zone exclude each other");
   if (const std::optional<std::string> offset = args.Value("utc-offset")) {
-    options.utcOffsetHours = ReadUtcOffset(*offset);
+    options.utcOffsetHours = ReadUtcOffsetArgument(*offset);
   }
   return options;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/argument_reader.hpp"
+#include "command_kit/argument_reader.hpp"
 
 namespace tide {
 

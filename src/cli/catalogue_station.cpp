@@ -10,8 +10,8 @@
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/installed_catalogue.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

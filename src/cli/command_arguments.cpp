@@ -1,7 +1,7 @@
 #include "cli/command_arguments.hpp"
 
-#include "cli/command_errors.hpp"
 #include "cli/format_option.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

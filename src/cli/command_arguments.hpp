@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/argument_reader.hpp"
 #include "cli/case_options.hpp"
-#include "cli/output_stream.hpp"
+#include "command_kit/argument_reader.hpp"
+#include "command_kit/output_stream.hpp"
 
 namespace tide {
 

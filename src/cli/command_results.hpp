@@ -4,8 +4,8 @@
 
 #include "calendar/civil_date.hpp"
 #include "cli/command_station.hpp"
-#include "cli/output_stream.hpp"
 #include "cli/result_writer.hpp"
+#include "command_kit/output_stream.hpp"
 
 namespace tide {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/output_stream.hpp"
+#include "command_kit/output_stream.hpp"
 
 namespace tide {
 

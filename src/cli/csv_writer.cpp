@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "cli/result_writer.hpp"
+#include "cli/stream_result_writer.hpp"
 #include "cli/time_text.hpp"
-#include "cli/value_text.hpp"
+#include "command_kit/value_text.hpp"
 
 namespace tide {
 
@@ -24,10 +25,10 @@ std::string_view HeaderRow(ResultKind kind) {
   return "time,value\r\n";
 }
 
-class CsvWriter : public ResultWriter {
+class CsvWriter : public StreamResultWriter {
  public:
   CsvWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
-      : out_(out), kind_(heading.kind), times_(times) {
+      : StreamResultWriter(out, heading.kind, times) {
     out_.Write(HeaderRow(kind_));
   }
 
@@ -48,13 +49,6 @@ class CsvWriter : public ResultWriter {
     line += "\r\n";
     out_.Commit();
   }
-
-  void End() override { out_.Flush(); }
-
- private:
-  OutputStream& out_;
-  ResultKind kind_;
-  const CaseTimes& times_;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "core/characters.hpp"
 
 namespace tide {

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

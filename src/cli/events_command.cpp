@@ -2,14 +2,14 @@
 // highs-and-lows product prints for the same case, with their kind, and for
 // currents the slack water between them.
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
 #include "cli/event_listing.hpp"
 #include "cli/format_option.hpp"
-#include "cli/joined_text.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/joined_text.hpp"
 
 namespace tide {
 

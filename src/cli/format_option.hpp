@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/argument_reader.hpp"
 #include "cli/result_writer.hpp"
+#include "command_kit/argument_reader.hpp"
 
 namespace tide {
 

@@ -12,8 +12,8 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
+#include "command_kit/command_errors.hpp"
 #include "core/graphics_build.hpp"
 
 namespace tide {

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
 #include "cli/format_option.hpp"
-#include "cli/joined_text.hpp"
-#include "cli/number_argument.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/joined_text.hpp"
+#include "command_kit/number_argument.hpp"
 
 namespace tide {
 

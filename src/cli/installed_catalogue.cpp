@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/installed_stations.hpp"
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

@@ -3,9 +3,10 @@
 // the CSV columns.
 #include <memory>
 
-#include "cli/json_text.hpp"
 #include "cli/result_writer.hpp"
+#include "cli/stream_result_writer.hpp"
 #include "cli/time_text.hpp"
+#include "command_kit/json_text.hpp"
 
 namespace tide {
 
@@ -13,10 +14,10 @@ namespace {
 
 constexpr int Decimals = 3;
 
-class JsonWriter : public ResultWriter {
+class JsonWriter : public StreamResultWriter {
  public:
   JsonWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
-      : out_(out), kind_(heading.kind), times_(times) {
+      : StreamResultWriter(out, heading.kind, times) {
     std::string& text = out_.Buffer();
     text += "{\"station\":";
     AppendJsonString(text, heading.station);
@@ -56,9 +57,6 @@ class JsonWriter : public ResultWriter {
   }
 
  private:
-  OutputStream& out_;
-  ResultKind kind_;
-  const CaseTimes& times_;
   bool first_ = true;
 };
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/argument_reader.hpp"
 #include "cli/case_options.hpp"
 #include "cli/command_station.hpp"
 #include "cli/date_range.hpp"
-#include "cli/output_stream.hpp"
+#include "command_kit/argument_reader.hpp"
+#include "command_kit/output_stream.hpp"
 
 namespace tide {
 

@@ -6,7 +6,7 @@
 
 #include "calendar/day_number.hpp"
 #include "cli/case_times.hpp"
-#include "cli/output_stream.hpp"
+#include "command_kit/output_stream.hpp"
 
 namespace tide {
 

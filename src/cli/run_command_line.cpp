@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
-#include "cli/error_line.hpp"
-#include "cli/output_stream.hpp"
 #include "cli/program_usage.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/error_line.hpp"
+#include "command_kit/output_stream.hpp"
 #include "core/program_version.hpp"
 
 namespace tide {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

@@ -10,9 +10,9 @@
 
 #include "catalogue/installed_stations.hpp"
 #include "cli/catalogue_station.hpp"
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "console/cp437.hpp"
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/station_file_words.hpp"
 #include "station/station_folders.hpp"
 #include "station/station_loader.hpp"

@@ -1,18 +1,17 @@
 // tidepred stations [TEXT...]: the catalogue search of `tidepred-station find`,
 // with its rows.
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 
+#include "catalogue/search_options.hpp"
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
-#include "cli/argument_reader.hpp"
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
 #include "cli/installed_catalogue.hpp"
-#include "cli/number_argument.hpp"
+#include "command_kit/argument_reader.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/number_argument.hpp"
 
 namespace tide {
 
@@ -34,19 +33,13 @@ constexpr std::string_view Usage =
     "Exit status 0, 1 when no station matches, 2 for a wrong argument.\n";
 
 constexpr std::array<OptionRule, 3> Rules{{{"near", true}, {"kind", true}, {"limit", true}}};
-constexpr std::size_t DefaultLimit = 20;
-
 std::pair<double, double> ReadPosition(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) {
-    throw UsageError("--near '" + text + "' is not LAT,LON in decimal degrees");
-  }
-  const double latitude = ReadNumberArgument(text.substr(0, comma), "--near latitude");
-  const double longitude = ReadNumberArgument(text.substr(comma + 1), "--near longitude");
-  if (std::fabs(latitude) > 90)
-    throw UsageError("--near '" + text + "' has a latitude outside -90..90");
-  if (std::fabs(longitude) > 180) {
-    throw UsageError("--near '" + text + "' has a longitude outside -180..180");
+  const auto parts = PositionParts(text);
+  if (!parts) throw UsageError("--near '" + text + "' is not LAT,LON in decimal degrees");
+  const double latitude = ReadNumberArgument(parts->first, "--near latitude");
+  const double longitude = ReadNumberArgument(parts->second, "--near longitude");
+  if (const auto fault = PositionFault(latitude, longitude)) {
+    throw UsageError("--near '" + text + "' " + std::string(*fault));
   }
   return {latitude, longitude};
 }
@@ -56,17 +49,15 @@ StationQuery ReadQuery(const ReadArguments& read) {
   query.words = read.operands;
   if (const auto near = read.Value("near")) query.near = ReadPosition(*near);
   if (const auto kind = read.Value("kind")) {
-    if (*kind != "tide" && *kind != "current") {
-      throw UsageError("--kind '" + *kind + "' is not tide or current");
-    }
-    query.kind = *kind == "tide" ? CatalogueKind::Tide : CatalogueKind::Current;
+    query.kind = KindNamed(*kind);
+    if (!query.kind) throw UsageError("--kind '" + *kind + "' is not tide or current");
   }
   return query;
 }
 
 std::size_t ReadLimit(const ReadArguments& read) {
   const auto text = read.Value("limit");
-  if (!text) return DefaultLimit;
+  if (!text) return DefaultMatchLimit;
   if (*text == "0") return 0;
   return static_cast<std::size_t>(ReadCountArgument(*text, "--limit", 1000000000));
 }
@@ -81,7 +72,7 @@ int RunStations(std::span<const std::string> args, OutputStream& out) {
       ReadInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions);
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
-  const std::size_t shown = limit == 0 ? matches.size() : std::min(limit, matches.size());
+  const std::size_t shown = ShownMatches(matches.size(), limit);
   out.Write(StationRows(std::span(matches).first(shown)));
   out.Flush();
   if (shown < matches.size()) {

@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "cli/result_writer.hpp"
+#include "cli/stream_result_writer.hpp"
 #include "cli/time_text.hpp"
-#include "cli/value_text.hpp"
+#include "command_kit/value_text.hpp"
 
 namespace tide {
 
@@ -38,10 +39,10 @@ void AppendNumber(std::string& out, double value, int decimals) {
   AppendRight(out, number, NumberWidth);
 }
 
-class TextWriter : public ResultWriter {
+class TextWriter : public StreamResultWriter {
  public:
   TextWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
-      : out_(out), kind_(heading.kind), times_(times) {
+      : StreamResultWriter(out, heading.kind, times) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
     text += WhatIsListed(heading) + " in " + heading.units + ", times in " +
@@ -73,13 +74,6 @@ class TextWriter : public ResultWriter {
     text += '\n';
     out_.Commit();
   }
-
-  void End() override { out_.Flush(); }
-
- private:
-  OutputStream& out_;
-  ResultKind kind_;
-  const CaseTimes& times_;
 };
 
 }  // namespace

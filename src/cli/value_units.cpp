@@ -1,6 +1,6 @@
 #include "cli/value_units.hpp"
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/failure.hpp"
 #include "console/printer.hpp"
+#include "core/failure.hpp"
 
 namespace tide {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 
 namespace tide {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "dialog/case_setup.hpp"
-#include "dialog/product_questions.hpp"
-#include "dialog/report_failure.hpp"
 #include "calendar/parse_date.hpp"
 #include "console/dialog.hpp"
 #include "console/front_end.hpp"
+#include "dialog/case_setup.hpp"
+#include "dialog/product_questions.hpp"
+#include "dialog/report_failure.hpp"
 #include "engine/case_span.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
@@ -31,7 +31,10 @@ void ShowStationScreen(const Program& program, Console& console) {
   out.LineEnd();
   out.LineEnd();
   try {
-    ListStations(out, program.folders);
+    for (const std::string& row : ReadStationList(program.folders)) {
+      out.Text(row);
+      out.LineEnd();
+    }
     out.LineEnd();
   } catch (const Failure& failure) {
     if (!DialogContinuesAfter(failure)) throw;

@@ -1,9 +1,9 @@
 #include "dialog/run_program.hpp"
 
+#include "core/failure.hpp"
 #include "dialog/report_failure.hpp"
 #include "dialog/run_case.hpp"
 #include "dialog/title_screens.hpp"
-#include "console/failure.hpp"
 
 namespace tide {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/value_text.hpp"
+#include "command_kit/value_text.hpp"
 #include "graph/day_names.hpp"
 
 namespace tide {

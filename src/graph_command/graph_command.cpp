@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "cli/command_arguments.hpp"
-#include "cli/command_errors.hpp"
 #include "cli/command_table.hpp"
 #include "cli/graph_launch.hpp"
-#include "cli/joined_text.hpp"
-#include "cli/number_argument.hpp"
-#include "cli/output_file.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/joined_text.hpp"
+#include "command_kit/number_argument.hpp"
+#include "command_kit/output_file.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
 #include "graph_command/graph_scene.hpp"

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "command_kit/output_stream.hpp"
+
 namespace tide {
 
 void FailedWrite(const std::string& what, int error) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "console/file_replacement.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/file_replacement.hpp"
+#include "command_kit/output_stream.hpp"
 #include "core/graphics_build.hpp"
 #include "core/program_version.hpp"
 #include "print_tool/paper_size.hpp"
@@ -24,10 +26,6 @@
 
 namespace tide {
 namespace {
-
-constexpr int ExitDone = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
 
 constexpr char Usage[] =
     "Usage: tidepred-print [--pdf OUT [--paper a4|letter]] [FILE...]\n"
@@ -51,10 +49,6 @@ struct Options {
   std::optional<std::string> pdf;
   PaperSize paper = A4Paper;
   std::vector<std::string> files;
-};
-
-struct UsageError {
-  std::string message;
 };
 
 Options ParseOptions(std::span<const std::string_view> arguments) {
@@ -226,12 +220,12 @@ void WriteText(const Options& options) {
 int Run(std::span<const std::string_view> arguments) {
   if (arguments.size() == 1 && arguments[0] == "--help") {
     WriteWhole(stdout, Usage, "the usage to standard output");
-    return ExitDone;
+    return ExitSuccess;
   }
   if (arguments.size() == 1 && arguments[0] == "--version") {
     WriteWhole(stdout, "tidepred-print " + std::string(ProgramVersion) + "\n",
                "the version to standard output");
-    return ExitDone;
+    return ExitSuccess;
   }
   const Options options = ParseOptions(arguments);
   CheckFiles(options);
@@ -240,7 +234,7 @@ int Run(std::span<const std::string_view> arguments) {
   } else {
     WriteText(options);
   }
-  return ExitDone;
+  return ExitSuccess;
 }
 
 }  // namespace
@@ -249,13 +243,13 @@ int RunPrintTool(std::span<const std::string_view> arguments) {
   try {
     return Run(arguments);
   } catch (const OutputClosed&) {
-    return ExitDone;  // the reader has gone: nothing more is wanted
+    return ExitSuccess;  // the reader has gone: nothing more is wanted
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "tidepred-print: %s (see tidepred-print --help)\n", error.message.c_str());
-    return ExitUsage;
+    std::fprintf(stderr, "tidepred-print: %s (see tidepred-print --help)\n", error.what());
+    return ExitUsageError;
   } catch (const PrintError& error) {
     std::fprintf(stderr, "tidepred-print: %s\n", error.what());
-    return ExitFailed;
+    return ExitWorkFailure;
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "console/output_channel.hpp"
+#include <string>
+#include <vector>
+
 #include "station/station_folders.hpp"
 
 namespace tide {
 
 inline constexpr const char* StationListFileName = "STALIST.T&C";
 
-// Writes the station list file's text items from the cursor, one per line.
-// The list is the current folder's, else the installed one; a missing list
-// raises Failure 53.
-void ListStations(OutputChannel& out, const StationFolders& folders = {});
+// The station list file's text items in order, one row of the station screen
+// each; the dialog writes them. The list is the current folder's, else the
+// installed one; a missing list raises Failure 53.
+std::vector<std::string> ReadStationList(const StationFolders& folders = {});
 
 }  // namespace tide

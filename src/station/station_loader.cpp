@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/file_bytes.hpp"
 #include "station/item_reader.hpp"
 #include "station/station_file_words.hpp"

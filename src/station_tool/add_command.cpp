@@ -1,6 +1,5 @@
 #include "station_tool/add_command.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,8 +9,9 @@
 
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_name_line.hpp"
+#include "command_kit/number_argument.hpp"
 #include "console/cp437.hpp"
-#include "console/file_replacement.hpp"
+#include "command_kit/file_replacement.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
 #include "station_tool/atomic_write.hpp"
@@ -45,10 +45,7 @@ AddRequest ReadAddRequest(Arguments& arguments) {
     if (word == "--dir") {
       request.folder = arguments.Value(word, attached);
     } else if (word == "--utc-offset") {
-      request.utcOffset = NumberValue(word, arguments.Value(word, attached));
-      if (!(std::abs(*request.utcOffset) <= 14)) {
-        throw UsageError{"--utc-offset must lie between -14 and 14 hours"};
-      }
+      request.utcOffset = ReadUtcOffsetArgument(arguments.Value(word, attached));
     } else if (word == "--catalogue") {
       request.catalogue = arguments.Value(word, attached);
     } else if (IsOption(word)) {

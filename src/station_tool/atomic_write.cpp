@@ -1,6 +1,6 @@
 #include "station_tool/atomic_write.hpp"
 
-#include "console/file_replacement.hpp"
+#include "command_kit/file_replacement.hpp"
 #include "station_tool/tool_error.hpp"
 
 namespace tide {

@@ -1,9 +1,9 @@
 #include "station_tool/find_command.hpp"
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
+#include "catalogue/search_options.hpp"
 #include "catalogue/station_rows.hpp"
 #include "station_tool/catalogue_source.hpp"
 #include "station_tool/find_request.hpp"
@@ -19,8 +19,7 @@ int Find(Arguments& arguments, std::ostream& out, std::ostream& err) {
     err << "no station matches " << DescribeQuery(request.query) << "\n";
     return ToolFileBad;
   }
-  const std::size_t shown =
-      request.limit == 0 ? matches.size() : std::min(request.limit, matches.size());
+  const std::size_t shown = ShownMatches(matches.size(), request.limit);
   out << StationRows(std::span(matches).first(shown));
   if (shown < matches.size()) err << MoreMatchesLine(matches.size() - shown) << "\n";
   return ToolSucceeded;

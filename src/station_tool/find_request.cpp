@@ -1,34 +1,35 @@
 #include "station_tool/find_request.hpp"
 
 #include <cmath>
+#include <string_view>
+
+#include "catalogue/search_options.hpp"
 
 namespace tide {
 
 namespace {
 
 std::pair<double, double> PositionValue(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  const auto bad = [&](const std::string& why) {
-    return UsageError{"--near: \"" + text + "\" " + why};
+  const auto bad = [&](std::string_view why) {
+    return UsageError("--near: \"" + text + "\" " + std::string(why));
   };
-  if (comma == std::string::npos) throw bad("is not LAT,LON in decimal degrees");
-  const double latitude = NumberValue("--near", text.substr(0, comma));
-  const double longitude = NumberValue("--near", text.substr(comma + 1));
-  if (!(std::abs(latitude) <= 90)) throw bad("has a latitude outside -90..90");
-  if (!(std::abs(longitude) <= 180)) throw bad("has a longitude outside -180..180");
+  const auto parts = PositionParts(text);
+  if (!parts) throw bad("is not LAT,LON in decimal degrees");
+  const double latitude = NumberValue("--near", parts->first);
+  const double longitude = NumberValue("--near", parts->second);
+  if (const auto fault = PositionFault(latitude, longitude)) throw bad(*fault);
   return {latitude, longitude};
 }
 
 CatalogueKind KindValue(const std::string& text) {
-  if (text == "tide") return CatalogueKind::Tide;
-  if (text == "current") return CatalogueKind::Current;
-  throw UsageError{"--kind is tide or current, not \"" + text + "\""};
+  if (const std::optional<CatalogueKind> kind = KindNamed(text)) return *kind;
+  throw UsageError("--kind is tide or current, not \"" + text + "\"");
 }
 
 std::size_t LimitValue(const std::string& text) {
   const double limit = NumberValue("--limit", text);
   if (limit < 0 || limit != std::floor(limit) || limit > 1e9) {
-    throw UsageError{"--limit: \"" + text + "\" is not a count (0 for every match)"};
+    throw UsageError("--limit: \"" + text + "\" is not a count (0 for every match)");
   }
   return static_cast<std::size_t>(limit);
 }

@@ -4,17 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/search_options.hpp"
 #include "catalogue/station_search.hpp"
 #include "station_tool/tool_arguments.hpp"
 
 namespace tide {
 
-inline constexpr std::size_t DefaultFindLimit = 20;
-
 // What a find is asked for, as its words and options give it.
 struct FindRequest {
   StationQuery query;
-  std::size_t limit = DefaultFindLimit;  // 0: every match
+  std::size_t limit = DefaultMatchLimit;  // 0: every match
   std::optional<std::string> catalogue;
 };
 

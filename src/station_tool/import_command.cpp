@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "astro/constituent_arguments.hpp"
+#include "command_kit/number_argument.hpp"
 #include "station_tool/atomic_write.hpp"
 #include "station_tool/constants_table.hpp"
 #include "station_tool/station_import.hpp"
@@ -53,8 +54,8 @@ constexpr ImportOption ImportOptionTable[] = {
                    const std::string& v) { r.options.units = UnitsValue(v); }},
     {"--phase", [](ImportRequest& r, const std::string&,
                    const std::string& v) { r.options.phase = PhaseValue(v); }},
-    {"--utc-offset", [](ImportRequest& r, const std::string& o,
-                        const std::string& v) { r.options.utcOffset = NumberValue(o, v); }},
+    {"--utc-offset", [](ImportRequest& r, const std::string&,
+                        const std::string& v) { r.options.utcOffset = ReadUtcOffsetArgument(v); }},
     {"--z0", [](ImportRequest& r, const std::string& o,
                 const std::string& v) { r.options.z0 = NumberValue(o, v); }},
     {"--kind", [](ImportRequest& r, const std::string&,
@@ -111,7 +112,7 @@ int Import(Arguments& arguments, std::ostream& out) {
   try {
     CheckImportOptions(options);
   } catch (const ToolError& error) {
-    throw UsageError{"import: " + error.message};
+    throw UsageError{"import: " + std::string(error.what())};
   }
   const ImportResult result = ImportConstants(ReadConstantsTable(tableName), options);
   WriteFileAtomically(output, FormatStationFile(result.values));

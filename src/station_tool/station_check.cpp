@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "astro/constituent_arguments.hpp"
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/file_bytes.hpp"
 #include "station/item_reader.hpp"
 #include "station/station_loader.hpp"

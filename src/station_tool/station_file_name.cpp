@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "catalogue/text_folding.hpp"
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/station_loader.hpp"
 #include "station_tool/tool_error.hpp"
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "catalogue/station_file_values.hpp"
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
 #include "station_tool/tool_error.hpp"

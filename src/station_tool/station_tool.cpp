@@ -106,13 +106,11 @@ int RunStationTool(const std::vector<std::string>& arguments, std::ostream& out,
     if (command == "add") return Add(rest, out);
     throw UsageError{"unknown command \"" + command + "\""};
   } catch (const UsageError& error) {
-    err << "tidepred-station: " << error.message << " (see tidepred-station --help)\n";
+    err << "tidepred-station: " << error.what() << " (see tidepred-station --help)\n";
     return ToolUsageError;
-  } catch (const ToolError& error) {
-    err << error.message << "\n";
-    return ToolFileBad;
   } catch (const std::runtime_error& error) {
-    // A damaged catalogue, a name a station file cannot hold.
+    // A file at fault (ToolError), a damaged catalogue, a name a station file
+    // cannot hold.
     err << error.what() << "\n";
     return ToolFileBad;
   }

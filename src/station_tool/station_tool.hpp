@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "command_kit/command_errors.hpp"
+
 namespace tide {
 
-// Exit statuses of tidepred-station.
-inline constexpr int ToolSucceeded = 0;
-inline constexpr int ToolFileBad = 1;  // a checked file is bad, or an import or list failed
-inline constexpr int ToolUsageError = 2;
+// Exit statuses of tidepred-station, the toolkit's; ToolFileBad: a checked
+// file is bad, or an import or list failed.
+inline constexpr int ToolSucceeded = ExitSuccess;
+inline constexpr int ToolFileBad = ExitWorkFailure;
+inline constexpr int ToolUsageError = ExitUsageError;
 
 // Runs one command line (without the program name); reports go to out,
 // errors to err, one line each.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calendar/parse_date.hpp"
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 namespace {

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "cli/error_line.hpp"
-#include "cli/json_text.hpp"
 #include "cli/time_text.hpp"
-#include "cli/value_text.hpp"
+#include "command_kit/error_line.hpp"
+#include "command_kit/json_text.hpp"
+#include "command_kit/value_text.hpp"
 
 namespace tide {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "station/temp_folder.hpp"
 
 namespace tide {

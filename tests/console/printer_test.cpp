@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "console/failure.hpp"
 #include "console/output_channel.hpp"
+#include "core/failure.hpp"
 
 namespace tide {
 namespace {

@@ -112,6 +112,20 @@ class StationsCommand(unittest.TestCase):
         status, _, err = run(["stations", "--near", "95,0"], ts.STATIONS_DIR)
         self.assertEqual(status, 2, err)
 
+    def test_search_options_are_refused_in_these_words(self):
+        for args, said in (
+                (["--near", "42.3"], "--near '42.3' is not LAT,LON in decimal degrees"),
+                (["--near", "91,0"], "--near '91,0' has a latitude outside -90..90"),
+                (["--near", "0,-181"], "--near '0,-181' has a longitude outside -180..180"),
+                (["--near", "north,0"], "--near latitude 'north' is not a number"),
+                (["--near", "0,1d2"], "--near longitude '1d2' is not a number"),
+                (["--kind", "tides"], "--kind 'tides' is not tide or current"),
+                (["--limit", "2.5"], "--limit '2.5' is not a whole number from 1 to 1000000000"),
+                (["--limit", "-1"], "--limit '-1' is not a whole number from 1 to 1000000000")):
+            with self.subTest(args=args):
+                status, out, err = run(["stations", "x", *args], ts.STATIONS_DIR)
+                self.assertEqual((status, out, err), (2, "", f"tidepred stations: {said}\n"))
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))

@@ -138,8 +138,7 @@ class PrinterFaultOnATerminal(unittest.TestCase):
     def test_full_disk_restores_the_terminal(self):
         work = ts.make_workdir()
         self.addCleanup(shutil.rmtree, work, True)
-        term = tt.Terminal(PROGRAM, work, env={"TIDE_PRINTER": "/dev/full"})
-        try:
+        with tt.Terminal(PROGRAM, work, env={"TIDE_PRINTER": "/dev/full"}) as term:
             for answer in [" ", " ", "BOSTON.TXT\r", "2024/06/01\r", "2024/06/01\r", "N\r",
                            "Y\r", "Y\r"]:
                 term.type(answer.rstrip("\r"))
@@ -152,8 +151,6 @@ class PrinterFaultOnATerminal(unittest.TestCase):
             term.wait_for("ERROR #")
             line = next(r for r in term.rows() if "ERROR #" in r)
             self.assertEqual(" ".join(line.split()), "ERROR # 27 AT LINE 2020")
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ point, in bright yellow on blue; the printed bytes must be the same too. And Q
 typed during a long hourly table stops it at once."""
 
 import os
-import sys
 import unittest
 
 import tidescript as ts
@@ -57,8 +56,7 @@ class WholeCase(unittest.TestCase):
         top, left = max(0, (height - 25) // 2), (width - 80) // 2
         work = tt.make_workdir()
         line = "sh -c " + tt.quote(tt.quote(PROGRAM) + '; echo "STATUS $?"; exec sleep 300')
-        term = tt.Terminal(line, work, width, height)
-        try:
+        with tt.Terminal(line, work, width, height) as term:
             for number, (snapshot, typed) in enumerate(zip(self.expected, WHOLE_CASE), 1):
                 # Fewer than 25 rows show the screen's rows up to the cursor.
                 first = min(max(snapshot.cursor[0] - height + 1, 1), 26 - height) \
@@ -78,8 +76,6 @@ class WholeCase(unittest.TestCase):
                     term.type(typed)
             term.wait_for("STATUS 0", row=1, column=1)
             self.assertTrue(all(r == "" for r in term.rows()[1:]), term.screen_text())
-        finally:
-            term.close()
         with open(os.path.join(work, "PRINTER.PRN"), "rb") as f:
             self.assertEqual(f.read(), self.expected_print)
 
@@ -118,8 +114,7 @@ class WholeCase(unittest.TestCase):
 class QuitDuringALongTable(unittest.TestCase):
     def test_q_stops_the_hourly_table_at_once(self):
         work = tt.make_workdir()
-        term = tt.Terminal(tt.quote(PROGRAM), work)
-        try:
+        with tt.Terminal(tt.quote(PROGRAM), work) as term:
             term.wait_for(CONTINUE, row=25, column=28)
             term.type(" ")
             term.wait_for("NOTICE", row=2, column=35)
@@ -143,12 +138,8 @@ class QuitDuringALongTable(unittest.TestCase):
             self.assertGreater(days, 0)
             self.assertLess(days, 731 // 2, "the table ran on after Q")
             self.assertTrue(printed.endswith(b"\x0c\r\n"), printed[-40:])  # a form feed ends it
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(400)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(400)
     unittest.main()

@@ -51,17 +51,14 @@ class CommaLocale(unittest.TestCase):
         self.addCleanup(shutil.rmtree, work, True)
         script = ts.run(PROGRAM, "".join(ANSWERS), work)
         expected = script.containing("MEAN LONGITUDE OF MOON")
-        term = tt.Terminal(PROGRAM, work,
-                           env={"LOCPATH": self.locales, "LANG": LOCALE, "LC_ALL": LOCALE})
-        try:
+        with tt.Terminal(PROGRAM, work,
+                         env={"LOCPATH": self.locales, "LANG": LOCALE, "LC_ALL": LOCALE}) as term:
             for answer in ANSWERS:
                 term.type(answer.rstrip("\r"))
                 if answer.endswith("\r"):
                     term.press("Enter")
             term.wait_for("PRINT UPDATED ELEMENTS (Y/N) ?")
             rows = term.rows()
-        finally:
-            term.close()
         moon = next(r for r in rows if "MEAN LONGITUDE OF MOON" in r)
         self.assertNotIn(",", moon)
         self.assertEqual(moon.strip(), expected.row(5).strip())

@@ -4,14 +4,13 @@ error line stands below the "ERROR #" line, and once the terminal is back one
 line says in plain words what failed, on which file or command and why."""
 
 import os
-import sys
-import time
 import unittest
 
 import tmuxterm as tt
 
 PROGRAM = None
 CONTINUE = "HIT ANY KEY TO CONTINUE."
+SENT = "PRINTER-COMMAND-HAS-WRITTEN"
 
 
 def start(printer, work=None):
@@ -65,8 +64,7 @@ def after_error(term):
 
 class PrinterCommand(unittest.TestCase):
     def test_missing_command_says_so_below_the_error_and_in_plain_words(self):
-        term = start("|nonexistentcmd")
-        try:
+        with start("|nonexistentcmd") as term:
             to_printed_highs_and_lows(term)
             to_the_end(term)
             rest = after_error(term)
@@ -77,19 +75,20 @@ class PrinterCommand(unittest.TestCase):
             self.assertRegex(rest[1], r'^tidepred: the printer command "nonexistentcmd" '
                                       r'(failed|ended) \(exit status 127\)')
             self.assertEqual(rest[2], "tidepred: the printer command said: " + said)
-        finally:
-            term.close()
 
     def test_messages_of_a_working_command_stay_off_the_screen(self):
         work = tt.make_workdir()
         printed = os.path.join(work, "printed")
-        command = f"|echo OFF-THE-DIALOG >&2; echo request id is lp-1; cat > {tt.quote(printed)}"
-        term = start(command, work)
-        try:
+        # After its messages the command names the pane through the terminal
+        # itself (OSC 2, no mark on the screen): once tmux shows that title,
+        # it has read everything the command wrote to the terminal before.
+        command = (f"|echo OFF-THE-DIALOG >&2; echo request id is lp-1; "
+                   f"printf '\\033]2;{SENT}\\007' > /dev/tty; cat > {tt.quote(printed)}")
+        with start(command, work) as term:
             to_printed_highs_and_lows(term)
             term.wait_for(CONTINUE, row=25, column=27)
-            term.wait_until(lambda: os.path.exists(printed), "the command's output file")
-            time.sleep(0.3)  # time for a stray message to reach the pane
+            term.wait_until(lambda: term.info("pane_title") == SENT,
+                            "the command's title on the pane")
             self.assertNotIn("OFF-THE-DIALOG", term.screen_text())
             self.assertNotIn("request id", term.screen_text())
             to_the_end(term)
@@ -98,39 +97,29 @@ class PrinterCommand(unittest.TestCase):
             self.assertNotIn("request id", "\n".join(term.written_lines()))
             with open(printed, "rb") as f:
                 self.assertIn(b"HIGHS AND LOWS IN FEET.", f.read())
-        finally:
-            term.close()
 
 
 class PrinterFile(unittest.TestCase):
     def test_unwritable_printer_file_is_named_with_the_reason(self):
         work = tt.make_workdir()
         target = os.path.join(work, "no-such-folder", "PRINTER.PRN")
-        term = start(target, work)
-        try:
+        with start(target, work) as term:
             to_printed_highs_and_lows(term)
             self.assertEqual(after_error(term),
                              [f"tidepred: cannot write the printer file {target}: No such file"
                               " or directory (set TIDE_PRINTER to another file)"])
-        finally:
-            term.close()
 
     def test_relative_printer_file_is_named_by_its_whole_path(self):
         work = tt.make_workdir()
         os.mkdir(os.path.join(work, "PRINTER.PRN"))  # a folder where the file should be
-        term = start("", work)
-        try:
+        with start("", work) as term:
             to_printed_highs_and_lows(term)
             path = os.path.join(os.path.realpath(work), "PRINTER.PRN")
             self.assertEqual(after_error(term),
                              [f"tidepred: cannot write the printer file {path}: Is a directory"
                               " (set TIDE_PRINTER to another file)"])
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(240)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(240)
     unittest.main()

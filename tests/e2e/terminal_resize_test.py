@@ -4,7 +4,6 @@ count, and the program shows itself once it is large enough; a resize in
 the middle of a question or a listing redraws the whole screen from what it
 held, the answer being typed included."""
 
-import sys
 import unittest
 
 import tmuxterm as tt
@@ -30,20 +29,16 @@ class SmallTerminal(unittest.TestCase):
     def test_too_small_asks_to_enlarge_then_shows_the_screen(self):
         for width, height in ((79, 25), (80, 11), (50, 12)):
             with self.subTest(size=(width, height)):
-                term = start(width, height)
-                try:
+                with start(width, height) as term:
                     term.wait_for(ENLARGE[:width], row=1, column=1)
                     self.assertNotIn("HIT ANY KEY", "\n".join(term.rows()))
                     term.resize(80, 25)
                     term.wait_for(CONTINUE, row=25, column=28)
                     term.wait_for("╔", row=1, column=5)
                     self.assertNotIn(ENLARGE, "\n".join(term.rows()))
-                finally:
-                    term.close()
 
     def test_keys_typed_while_too_small_are_kept(self):
-        term = start()
-        try:
+        with start() as term:
             to_station_screen(term)
             term.resize(60, 20)
             term.wait_for(ENLARGE, row=1, column=1)
@@ -55,14 +50,11 @@ class SmallTerminal(unittest.TestCase):
             term.wait_for("STARTING DATE (YYYY/MM/DD) = ", row=14, column=1)
             self.assertTrue(tt.at(term.rows(), "DATA FILE NAME = BOSTON.TXT", 12, 1),
                             term.screen_text())
-        finally:
-            term.close()
 
 
 class ResizeKeepsTheScreen(unittest.TestCase):
     def test_answer_being_typed_survives_growing_and_shrinking(self):
-        term = start()
-        try:
+        with start() as term:
             to_station_screen(term)
             term.type("BOST")
             term.wait_for("DATA FILE NAME = BOST", row=12, column=1)
@@ -79,12 +71,9 @@ class ResizeKeepsTheScreen(unittest.TestCase):
             term.type("ON.TXT")
             term.press("Enter")
             term.wait_for("STARTING DATE (YYYY/MM/DD) = ", row=14, column=1)
-        finally:
-            term.close()
 
     def test_resize_during_a_long_listing(self):
-        term = start()
-        try:
+        with start() as term:
             to_station_screen(term)
             for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
                                    ("STARTING DATE (YYYY/MM/DD) = ", "2024/01/01"),
@@ -115,12 +104,8 @@ class ResizeKeepsTheScreen(unittest.TestCase):
             term.wait_for(CONTINUE, row=25, column=27)
             self.assertTrue(tt.at(term.rows(), "2024/12/31", 19, 1), term.screen_text())
             self.assertEqual(term.rows()[19:23], [r[5:] for r in rows[20:24]])
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(240)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(240)
     unittest.main()

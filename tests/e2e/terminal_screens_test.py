@@ -4,7 +4,6 @@ terminal, NO_COLOR, a terminal without colours and one without Unicode."""
 
 import os
 import re
-import sys
 import unittest
 
 import tmuxterm as tt
@@ -105,8 +104,7 @@ class ScreensAt80By25(unittest.TestCase):
 
 class Keys(unittest.TestCase):
     def test_function_and_cursor_keys_are_keys_but_never_typed_text(self):
-        term = start()
-        try:
+        with start() as term:
             term.wait_for(CONTINUE, row=25, column=28)
             term.press("F1")  # any key continues
             term.wait_for("NOTICE", row=2, column=35)
@@ -117,12 +115,9 @@ class Keys(unittest.TestCase):
             term.type("C")
             term.wait_for("DATA FILE NAME = ABC", row=12, column=1)
             term.wait_for_cursor(12, 21)
-        finally:
-            term.close()
 
     def test_an_answer_holds_at_most_255_characters(self):
-        term = start()
-        try:
+        with start() as term:
             walk_to_station_screen(term)
             term.type("A" * 300)
             term.press("BSpace")
@@ -134,14 +129,11 @@ class Keys(unittest.TestCase):
             self.assertEqual(rows[12:16], ["A" * 80, "A" * 80, "A" * 31 + "Z", ""],
                              term.screen_text())
             term.wait_for_cursor(15, 33)
-        finally:
-            term.close()
 
 
 class OnlyChangedCellsAreSent(unittest.TestCase):
     def test_a_typed_key_sends_its_cell_and_nothing_else(self):
-        term = start()
-        try:
+        with start() as term:
             walk_to_station_screen(term)
             term.wait_for_cursor(12, 18)
             for key, shown, printed in (("B", True, "B"), ("BSpace", False, " ")):
@@ -158,14 +150,11 @@ class OnlyChangedCellsAreSent(unittest.TestCase):
                 text = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]|[\x00-\x1f]", b"", data)
                 self.assertEqual(text, printed.encode(), data)
                 os.remove(sent)
-        finally:
-            term.close()
 
 
 class BorderAroundALargerTerminal(unittest.TestCase):
     def test_screen_is_centred_and_every_cell_around_it_is_blue(self):
-        term = start(100, 31)
-        try:
+        with start(100, 31) as term:
             walk_to_station_screen(term, top=3, left=10)
             rows = term.rows()
             self.assertTrue(tt.at(rows, "TIDE PREDICTION PROGRAM", 4, 30), term.screen_text())
@@ -175,41 +164,30 @@ class BorderAroundALargerTerminal(unittest.TestCase):
             first = term.coloured_rows()[0]
             self.assertTrue(tt.bright_yellow_on_blue(first), repr(first))
             self.assertEqual(colour_changes(term), [], term.coloured_rows())
-        finally:
-            term.close()
 
 
 class WithoutColour(unittest.TestCase):
     def check_plain(self, env):
-        term = start(env=env)
-        try:
+        with start(env=env) as term:
             walk_to_station_screen(term)
             self.assertTrue(tt.at(term.rows(), "TIDE PREDICTION PROGRAM", 1, 20))
             self.assertEqual(colours(term), [], term.coloured_rows())
-        finally:
-            term.close()
 
     def test_no_color_gives_a_plain_screen(self):
         self.check_plain({"NO_COLOR": "1"})
 
     def test_an_empty_no_color_keeps_the_colours(self):
-        term = start(env={"NO_COLOR": ""})
-        try:
+        with start(env={"NO_COLOR": ""}) as term:
             term.wait_for(CONTINUE, row=25, column=28)
             self.assertTrue(tt.bright_yellow_on_blue(term.coloured_rows()[0]))
-        finally:
-            term.close()
 
     def test_an_eight_colour_terminal_gets_bold_yellow_on_blue(self):
-        term = start(env={"TERM": "screen"})
-        try:
+        with start(env={"TERM": "screen"}) as term:
             term.wait_for(CONTINUE, row=25, column=28)
             codes = tt.colour_codes(term.coloured_rows()[0])
             flat = [n for seq in codes for n in seq]
             self.assertTrue(1 in flat and 33 in flat and 44 in flat, codes)
             self.assertEqual(colour_changes(term), [], term.coloured_rows())
-        finally:
-            term.close()
 
     def test_a_terminal_without_colours_works(self):
         self.check_plain({"TERM": "vt100"})
@@ -217,8 +195,7 @@ class WithoutColour(unittest.TestCase):
 
 class WithoutUnicode(unittest.TestCase):
     def test_frame_falls_back_to_line_drawing(self):
-        term = start(env={"LANG": "C", "LC_ALL": "C"})
-        try:
+        with start(env={"LANG": "C", "LC_ALL": "C"}) as term:
             term.wait_for(CONTINUE, row=25, column=28)
             rows = term.rows()
             frame = rows[0][4:76]
@@ -227,12 +204,8 @@ class WithoutUnicode(unittest.TestCase):
             self.assertTrue(all(rows[r][4] != " " and rows[r][75] != " " for r in range(1, 8)))
             banner = "".join(r[11:75] for r in rows[2:7])
             self.assertGreater(len(banner.replace(" ", "")), 20, term.screen_text())
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(240)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(240)
     unittest.main()

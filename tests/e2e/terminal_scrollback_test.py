@@ -3,8 +3,6 @@ kept, and at key waits and line input PgUp / PgDn, Shift+Up / Shift+Down and
 the mouse wheel move the view through them under a marker on the top row;
 any other key brings back the live screen and then counts as usual."""
 
-import sys
-import time
 import unittest
 
 import tmuxterm as tt
@@ -59,8 +57,7 @@ def text(term):
 
 class ScrollingBack(unittest.TestCase):
     def test_page_up_shows_the_heading_and_the_first_day_and_a_key_returns(self):
-        term = month_of_highs_and_lows()
-        try:
+        with month_of_highs_and_lows() as term:
             self.assertNotIn(FIRST_DAY, text(term))
             live = term.rows()
             term.press("PPage")
@@ -84,12 +81,9 @@ class ScrollingBack(unittest.TestCase):
             term.type(" ")
             term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", row=4, column=1)
             self.assertNotIn(MARKER, text(term))
-        finally:
-            term.close()
 
     def test_shift_arrows_and_the_wheel_move_a_row_or_three(self):
-        term = month_of_highs_and_lows()
-        try:
+        with month_of_highs_and_lows() as term:
             live = term.rows()
             term.press("S-Up")
             term.wait_for(MARKER + " 1 ROW.", row=1, column=1)
@@ -113,25 +107,27 @@ class ScrollingBack(unittest.TestCase):
             term.wait_for(MARKER + " 3 ROWS.", row=1, column=1)
             term.type("\x1b[Ma!!")
             term.wait_until(lambda: term.rows() == live, "the live screen after the wheel")
-        finally:
-            term.close()
 
     def test_the_history_is_this_case_s_from_its_station_screen(self):
-        term = month_of_highs_and_lows()
-        try:
+        with month_of_highs_and_lows() as term:
             scroll_to_the_oldest_row(term)
-            rows = term.rows()
-            term.press("PPage")  # and no further
-            time.sleep(0.5)
-            self.assertEqual(term.rows(), rows)
+            oldest = term.rows()
+            term.press("S-Down")
+            term.wait_until(lambda: term.rows() != oldest, "the view one row down")
+            one_down = term.rows()
+            term.press("S-Up")
+            term.wait_until(lambda: term.rows() == oldest, "the oldest view again")
+            # PgUp goes no further: the row down after it is the same one down,
+            # and shown only once the PgUp has been taken.
+            term.press("PPage", "S-Down")
+            term.wait_until(lambda: term.rows() == one_down, "one row down after PgUp")
+            term.press("S-Up")
+            term.wait_until(lambda: term.rows() == oldest, "the oldest view after PgUp")
             self.assertNotIn("NOTICE", text(term))
             self.assertNotIn("\u2554", text(term))  # the title screen's frame
-        finally:
-            term.close()
 
     def test_another_case_starts_its_history_afresh(self):
-        term = month_of_highs_and_lows()
-        try:
+        with month_of_highs_and_lows() as term:
             term.type(" ")
             for prompt in ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "PLOT HEIGHTS (Y/N) ?  ",
                            "COMPUTE HEIGHTS FOR GIVEN DATES AND TIMES (Y/N) ?  "):
@@ -142,12 +138,9 @@ class ScrollingBack(unittest.TestCase):
             answer_a_month(term)
             scroll_to_the_oldest_row(term)
             self.assertNotIn("DO ANOTHER CASE", text(term))
-        finally:
-            term.close()
 
     def test_a_typed_answer_returns_to_the_live_screen_and_is_typed(self):
-        term = month_of_highs_and_lows()
-        try:
+        with month_of_highs_and_lows() as term:
             term.type(" ")
             term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", row=4, column=1)
             term.press("PPage")
@@ -156,23 +149,16 @@ class ScrollingBack(unittest.TestCase):
             term.type("N")
             term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  N", row=4, column=1)
             self.assertNotIn(MARKER, text(term))
-        finally:
-            term.close()
 
     def test_a_24_row_window_scrolls_back_too(self):
-        term = month_of_highs_and_lows(height=24)
-        try:
+        with month_of_highs_and_lows(height=24) as term:
             term.press("PPage")
             term.wait_for(MARKER, row=1, column=1)
             term.wait_for(HEADING)
             term.type(" ")
             term.wait_for("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", row=4, column=1)
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(300)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(300)
     unittest.main()

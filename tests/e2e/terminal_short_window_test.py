@@ -2,7 +2,6 @@
 the rows of the 80 x 25 screen that hold the cursor, as many above it as fit,
 and moves with the cursor; at 25 rows and more nothing changes."""
 
-import sys
 import unittest
 
 import tidescript as ts
@@ -19,8 +18,7 @@ def start(height, width=80):
 
 class WindowFollowsTheCursor(unittest.TestCase):
     def test_a_prompt_on_row_25_shows_rows_2_to_25_in_24_rows(self):
-        term = start(24)
-        try:
+        with start(24) as term:
             # The title screen's prompt is on row 25, column 28 of the screen.
             term.wait_for(CONTINUE, row=24, column=28)
             term.wait_for_cursor(24, 28 + len(CONTINUE))
@@ -33,12 +31,9 @@ class WindowFollowsTheCursor(unittest.TestCase):
             term.wait_for("DATA FILE NAME = ", row=12, column=1)
             term.wait_for(TITLE, row=1, column=20)
             self.assertNotEqual(title, term.rows())
-        finally:
-            term.close()
 
     def test_twelve_rows_show_the_rows_up_to_the_cursor(self):
-        term = start(12)
-        try:
+        with start(12) as term:
             term.wait_for(CONTINUE, row=12, column=28)
             term.type(" ")
             term.wait_for(CONTINUE, row=12, column=28)
@@ -54,8 +49,6 @@ class WindowFollowsTheCursor(unittest.TestCase):
             term.answer("2026/12/01")
             term.wait_for("ENDING   DATE (YYYY/MM/DD) = ", row=12, column=1)
             term.wait_for("STARTING DATE (YYYY/MM/DD) = 2026/12/01", row=10, column=1)
-        finally:
-            term.close()
 
     def test_a_listing_shows_cell_for_cell_the_rows_that_script_mode_has_above_the_cursor(self):
         steps = (("DATA FILE NAME = ", "BOSTON.TXT"),
@@ -66,8 +59,7 @@ class WindowFollowsTheCursor(unittest.TestCase):
                  ("PRINT   HIGHS AND LOWS (Y/N) ?  ", "N"))
         script = ts.run(PROGRAM, "  " + ts.lines(*[a for _, a in steps]), ts.make_workdir())
         screen = next(s for s in script.snapshots if s.at(25, 27, CONTINUE))
-        term = start(24)
-        try:
+        with start(24) as term:
             term.wait_for(CONTINUE, row=24, column=28)
             term.type(" ")
             term.wait_for("NOTICE", row=1, column=35)
@@ -82,12 +74,9 @@ class WindowFollowsTheCursor(unittest.TestCase):
                 term.resize(80, height)
                 term.wait_until(lambda: term.rows() == screen.rows[top - 1:25],
                                 f"rows {top} to 25 in {height} rows")
-        finally:
-            term.close()
 
     def test_growing_to_25_rows_shows_the_whole_screen_again(self):
-        term = start(24)
-        try:
+        with start(24) as term:
             term.wait_for(CONTINUE, row=24, column=28)
             term.resize(80, 25)
             term.wait_for(CONTINUE, row=25, column=28)
@@ -96,12 +85,8 @@ class WindowFollowsTheCursor(unittest.TestCase):
             term.wait_for(CONTINUE, row=18, column=28)
             term.resize(100, 30)
             term.wait_for(CONTINUE, row=27, column=38)  # centred: 2 rows, 10 columns in
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(240)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(240)
     unittest.main()

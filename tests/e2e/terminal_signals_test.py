@@ -6,7 +6,6 @@ prompt."""
 
 import os
 import signal
-import sys
 import unittest
 
 import tmuxterm as tt
@@ -68,17 +67,13 @@ class EndsBySignal(unittest.TestCase):
         term.wait_for("DATA FILE NAME = BOS", row=12, column=1)
 
     def test_ctrl_c(self):
-        term = start_wrapped()
-        try:
+        with start_wrapped() as term:
             self.run_until_a_question(term)
             term.press("C-c")
             self.check_restored(term, 128 + signal.SIGINT)
-        finally:
-            term.close()
 
     def test_ctrl_c_while_a_table_runs(self):
-        term = start_wrapped()
-        try:
+        with start_wrapped() as term:
             self.run_until_a_question(term)
             term.type("TON.TXT")
             term.press("Enter")
@@ -91,19 +86,14 @@ class EndsBySignal(unittest.TestCase):
             term.wait_for("TYPE 'Q' TO QUIT.", row=25, column=27)
             term.press("C-c")
             self.check_restored(term, 128 + signal.SIGINT)
-        finally:
-            term.close()
 
     def test_sigterm_and_sighup(self):
         for number in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal=number):
-                term = start_wrapped()
-                try:
+                with start_wrapped() as term:
                     self.run_until_a_question(term)
                     os.kill(child_of(term.program_pid()), number)
                     self.check_restored(term, 128 + number)
-                finally:
-                    term.close()
 
     def test_the_terminal_sees_the_signal_as_the_cause_of_the_end(self):
         for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
@@ -118,8 +108,7 @@ class EndsBySignal(unittest.TestCase):
         # end of its output and keeps the status.
         line = "sh -c " + tt.quote("sleep 2 & exec " + tt.quote(PROGRAM))
         for _attempt in range(3):
-            term = tt.Terminal(line, tt.make_workdir())
-            try:
+            with tt.Terminal(line, tt.make_workdir()) as term:
                 term.wait_for(CONTINUE, row=25, column=28)
                 if number == signal.SIGINT:
                     term.press("C-c")
@@ -128,8 +117,6 @@ class EndsBySignal(unittest.TestCase):
                 ended = term.wait_for_end()
                 if ended != (None, None):
                     return ended
-            finally:
-                term.close()
         return None, None
 
 
@@ -140,8 +127,7 @@ class EndsByItself(unittest.TestCase):
             lines = f.read().split(b"\r\n")
         with open(os.path.join(work, "CUT.TXT"), "wb") as f:
             f.write(b"\r\n".join(lines[:39]) + b"\r\n")  # the name line is missing
-        term = start_wrapped(work)
-        try:
+        with start_wrapped(work) as term:
             term.wait_for(CONTINUE, row=25, column=28)
             term.type(" ")
             term.wait_for("NOTICE", row=2, column=35)
@@ -169,12 +155,9 @@ class EndsByItself(unittest.TestCase):
             self.assertTrue(tt.at(rows, "DATA FILE NAME = CUT.TXT", error_row, 1),
                             term.screen_text())
             self.assertEqual(term.info("alternate_on"), "0")
-        finally:
-            term.close()
 
     def test_normal_end_leaves_a_clean_prompt(self):
-        term = start_wrapped()
-        try:
+        with start_wrapped() as term:
             term.wait_for(CONTINUE, row=25, column=28)
             term.type(" ")
             term.wait_for("NOTICE", row=2, column=35)
@@ -194,12 +177,8 @@ class EndsByItself(unittest.TestCase):
             self.assertTrue(all(r == "" for r in rows[3:]), term.screen_text())
             self.assertEqual(term.info("alternate_on"), "0")
             self.assertEqual(term.info("cursor_flag"), "1")
-        finally:
-            term.close()
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(240)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(240)
     unittest.main()

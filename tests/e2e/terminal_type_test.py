@@ -3,7 +3,6 @@ anything is drawn: one that terminfo does not know, one without cursor
 addressing (TERM=dumb) and no TERM at all, each with one line naming TERM and
 pointing to script mode, exit status 1."""
 
-import sys
 import unittest
 
 import tmuxterm as tt
@@ -13,8 +12,7 @@ PROGRAM = None
 
 class RefusedTerminalTypes(unittest.TestCase):
     def check_refused(self, term_value, words):
-        term = tt.Terminal(tt.quote(PROGRAM), tt.make_workdir(), env={"TERM": term_value})
-        try:
+        with tt.Terminal(tt.quote(PROGRAM), tt.make_workdir(), env={"TERM": term_value}) as term:
             status, number = term.wait_for_end()
             lines = [r for r in term.written_lines() if r and not r.startswith("Pane is dead")]
             screen = term.screen_text()
@@ -29,8 +27,6 @@ class RefusedTerminalTypes(unittest.TestCase):
             self.assertIn("script mode", message, screen)
             self.assertNotIn("╔", screen)
             self.assertNotIn("HIT ANY KEY", screen)
-        finally:
-            term.close()
 
     def test_dumb_terminal_is_refused_with_its_reason(self):
         self.check_refused("dumb", "cannot move the cursor")
@@ -43,7 +39,5 @@ class RefusedTerminalTypes(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    tt.skip_without_tmux()
-    tt.bound_run_time(120)
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = tt.start_run(120)
     unittest.main()

@@ -44,6 +44,15 @@ def skip_without_tmux():
         sys.exit(0)
 
 
+def start_run(seconds):
+    """The start of a real-terminal test module's run: it ends at once (with
+    success) without tmux, is bounded in time, and takes the program's path
+    off the command line, which it returns."""
+    skip_without_tmux()
+    bound_run_time(seconds)
+    return sys.argv.pop(1)
+
+
 def bound_run_time(seconds):
     """Kills a hanging test run rather than letting it wait for ever."""
     def expire(_signum, _frame):
@@ -83,6 +92,14 @@ class Terminal:
         if result.returncode != 0:
             raise RuntimeError(f"tmux {' '.join(args)}: {result.stderr.strip()}")
         return result.stdout
+
+    # A pane is a context: `with Terminal(...) as term:` closes it however
+    # the test ends.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_exception):
+        self.close()
 
     def close(self):
         try:

@@ -159,27 +159,28 @@ TEST(RunGivenTimes, ShowsTwoDecimalsOnScreenAndOneOnPaper) {
 }
 
 TEST(RunGivenTimes, PrintsTheCheckedResultsOfAHeightStation) {
-  CaseRecord program = SeattleCase();
-  TestConsole tc(
-      "Y\r2024/06/01/12:30\r2024/06/05/00:00\r2024/06/04/23:00\r2024/06/02/06:15.5\r"
-      "2024/06/03/18:45 SPRING LOW\r2024/06/01\rQ\r");
-  RunGivenTimes(program, tc.console);
-  testing::ExpectGoldenPrinterFile("given_times_seattle_2024-06-01.prn", tc.Printed());
+  testing::ExpectGoldenRun(
+      RunGivenTimes,
+      {"SEATTLE.TXT", "2024/06/01", "2024/06/03",
+       "Y\r2024/06/01/12:30\r2024/06/05/00:00\r2024/06/04/23:00\r2024/06/02/06:15.5\r"
+       "2024/06/03/18:45 SPRING LOW\r2024/06/01\rQ\r",
+       "given_times_seattle_2024-06-01.prn"});
 }
 
 TEST(RunGivenTimes, PrintsTheCheckedResultsOfACurrentStation) {
-  CaseRecord program = testing::RealCase("CHASHARB.TXT", "2026/12/15", "2026/12/15");
-  TestConsole tc("Y\r2026/12/15/08:55\r2026/12/15/11:05\r2026/12/16/00:00\r2026/12/17/00:00\rQ\r");
-  RunGivenTimes(program, tc.console);
-  testing::ExpectGoldenPrinterFile("given_times_chasharb_2026-12-15.prn", tc.Printed());
+  testing::ExpectGoldenRun(
+      RunGivenTimes,
+      {"CHASHARB.TXT", "2026/12/15", "2026/12/15",
+       "Y\r2026/12/15/08:55\r2026/12/15/11:05\r2026/12/16/00:00\r2026/12/17/00:00\rQ\r",
+       "given_times_chasharb_2026-12-15.prn"});
 }
 
 TEST(RunGivenTimes, PrintsTheCheckedResultsOfASquareRootCurrent) {
-  CaseRecord program =
-      testing::RealCase(testing::SquareRootCurrentFixture, "2024/03/10", "2024/03/10");
-  TestConsole tc("Y\r2024/03/10/00:00\r2024/03/10/06:30\r2024/03/11/12:00\r2024/03/09/23:59\rQ\r");
-  RunGivenTimes(program, tc.console);
-  testing::ExpectGoldenPrinterFile("given_times_sqrtcur_2024-03-10.prn", tc.Printed());
+  testing::ExpectGoldenRun(
+      RunGivenTimes,
+      {testing::SquareRootCurrentFixture, "2024/03/10", "2024/03/10",
+       "Y\r2024/03/10/00:00\r2024/03/10/06:30\r2024/03/11/12:00\r2024/03/09/23:59\rQ\r",
+       "given_times_sqrtcur_2024-03-10.prn"});
 }
 
 }  // namespace

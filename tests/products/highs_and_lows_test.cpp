@@ -10,31 +10,18 @@
 #include "core/sign.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
+#include "products/real_case.hpp"
 #include "support/case_fixture.hpp"
-#include "support/golden_file.hpp"
 #include "support/test_console.hpp"
 
 namespace tide {
 namespace {
 
 using testing::CaseRecord;
+using testing::PrintedLines;
 using testing::SetUpCase;
 using testing::ShippedStation;
 using testing::TestConsole;
-
-const std::string SquareRootStation =
-    std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/products/SQRTCUR.TXT";
-
-// Printer lines without their CR LF; a form feed stays in its line.
-std::vector<std::string> PrintedLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 struct PrintedTurningPoint {
   std::string date;  // the label it stands under
@@ -86,20 +73,15 @@ ProductRun RunProduct(CaseRecord& program, bool print, int quitAtPoll = 0) {
 }
 
 TEST(HighsAndLows, PrinterCopiesMatchTheCheckedGoldenFiles) {
-  struct Case {
-    std::string station, start, end, golden;
+  const testing::GoldenRun runs[] = {
+      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/03", "Y\r ", "boston_highs_lows.prn"},
+      {ShippedStation("CHASHARB.TXT"), "2026/12/14", "2026/12/16", "Y\r ",
+       "chasharb_floods_ebbs.prn"},
+      {testing::SquareRootCurrentFixture, "2026/12/03", "2026/12/05", "Y\r ",
+       "sqrtcur_floods_ebbs.prn"},
   };
-  const Case cases[] = {
-      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/03", "boston_highs_lows.prn"},
-      {ShippedStation("CHASHARB.TXT"), "2026/12/14", "2026/12/16", "chasharb_floods_ebbs.prn"},
-      {SquareRootStation, "2026/12/03", "2026/12/05", "sqrtcur_floods_ebbs.prn"},
-  };
-  for (const Case& c : cases) {
-    CaseRecord program;
-    SetUpCase(program, c.station, c.start, c.end);
-    const ProductRun run = RunProduct(program, true);
-    testing::ExpectGoldenPrinterFile(c.golden, run.printed);
-    EXPECT_EQ(run.keyWaits, 1) << "continue prompt";
+  for (const testing::GoldenRun& run : runs) {
+    EXPECT_EQ(testing::ExpectGoldenRun(RunHighsAndLows, run), 1) << "continue prompt";
   }
 }
 
@@ -204,7 +186,7 @@ TEST(HighsAndLows, SquareRootCurrentsTurnWhereTheSumTurnsAndPrintTheRootedValue)
   // The same constants read as kind 1 and as kind 2: the same times; the kind 2
   // value is the signed root of the kind 1 value less z0, plus z0 (to print rounding).
   CaseRecord rooted;
-  SetUpCase(rooted, SquareRootStation, "2026/12/03", "2026/12/04");
+  SetUpCase(rooted, testing::SquareRootCurrentFixture, "2026/12/03", "2026/12/04");
   ASSERT_EQ(rooted.station.kind, 2);
   CaseRecord plain = rooted;
   plain.station.kind = 1;

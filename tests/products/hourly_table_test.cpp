@@ -6,8 +6,8 @@
 
 #include "console/number_format.hpp"
 #include "engine/kernel.hpp"
+#include "products/real_case.hpp"
 #include "support/case_fixture.hpp"
-#include "support/golden_file.hpp"
 #include "support/test_console.hpp"
 
 namespace tide {
@@ -17,9 +17,6 @@ using testing::CaseRecord;
 using testing::SetUpCase;
 using testing::ShippedStation;
 using testing::TestConsole;
-
-const std::string SquareRootStation =
-    std::string(TIDE_SOURCE_DIR) + "/tests/fixtures/products/SQRTCUR.TXT";
 
 struct TableRun {
   std::string printed;
@@ -49,20 +46,13 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 TEST(HourlyTable, PrinterCopiesMatchTheCheckedGoldenFiles) {
-  struct Case {
-    std::string station, start, end, golden;
+  const testing::GoldenRun runs[] = {
+      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/02", "Y\r ", "boston_hourly.prn"},
+      {ShippedStation("CHASHARB.TXT"), "2026/12/15", "2026/12/16", "Y\r ", "chasharb_hourly.prn"},
+      {testing::SquareRootCurrentFixture, "2026/12/31", "2027/01/01", "Y\r ", "sqrtcur_hourly.prn"},
   };
-  const Case cases[] = {
-      {ShippedStation("BOSTON.TXT"), "2026/12/01", "2026/12/02", "boston_hourly.prn"},
-      {ShippedStation("CHASHARB.TXT"), "2026/12/15", "2026/12/16", "chasharb_hourly.prn"},
-      {SquareRootStation, "2026/12/31", "2027/01/01", "sqrtcur_hourly.prn"},
-  };
-  for (const Case& c : cases) {
-    CaseRecord program;
-    SetUpCase(program, c.station, c.start, c.end);
-    const TableRun run = RunTable(program, true);
-    testing::ExpectGoldenPrinterFile(c.golden, run.printed);
-    EXPECT_EQ(run.keyWaits, 1) << "continue prompt";
+  for (const testing::GoldenRun& run : runs) {
+    EXPECT_EQ(testing::ExpectGoldenRun(RunHourlyTable, run), 1) << "continue prompt";
   }
 }
 

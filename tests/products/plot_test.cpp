@@ -224,25 +224,18 @@ TEST(RunPlot, DrawsValuesBelowAPositiveBottomInColumnOne) {
 }
 
 TEST(RunPlot, PrintsTheCheckedPlotOfAHeightStation) {
-  CaseRecord program = testing::RealCase("SEATTLE.TXT", "2024/06/01", "2024/06/01");
-  TestConsole tc("Y\r1\r ");
-  RunPlot(program, tc.console);
-  testing::ExpectGoldenPrinterFile("plot_seattle_2024-06-01.prn", tc.Printed());
+  testing::ExpectGoldenRun(RunPlot, {"SEATTLE.TXT", "2024/06/01", "2024/06/01", "Y\r1\r ",
+                                     "plot_seattle_2024-06-01.prn"});
 }
 
 TEST(RunPlot, PrintsTheCheckedPlotOfACurrentStation) {
-  CaseRecord program = testing::RealCase("CHASHARB.TXT", "2026/12/15", "2026/12/15");
-  TestConsole tc("Y\r0.5\r ");
-  RunPlot(program, tc.console);
-  testing::ExpectGoldenPrinterFile("plot_chasharb_2026-12-15.prn", tc.Printed());
+  testing::ExpectGoldenRun(RunPlot, {"CHASHARB.TXT", "2026/12/15", "2026/12/15", "Y\r0.5\r ",
+                                     "plot_chasharb_2026-12-15.prn"});
 }
 
 TEST(RunPlot, PrintsTheCheckedPlotOfASquareRootCurrent) {
-  CaseRecord program =
-      testing::RealCase(testing::SquareRootCurrentFixture, "2024/03/10", "2024/03/10");
-  TestConsole tc("Y\r1\r ");
-  RunPlot(program, tc.console);
-  testing::ExpectGoldenPrinterFile("plot_sqrtcur_2024-03-10.prn", tc.Printed());
+  testing::ExpectGoldenRun(RunPlot, {testing::SquareRootCurrentFixture, "2024/03/10", "2024/03/10",
+                                     "Y\r1\r ", "plot_sqrtcur_2024-03-10.prn"});
 }
 
 }  // namespace

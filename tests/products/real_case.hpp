@@ -9,6 +9,8 @@
 
 #include "station/station_loader.hpp"
 #include "support/case_fixture.hpp"
+#include "support/golden_file.hpp"
+#include "support/test_console.hpp"
 
 namespace tide::testing {
 
@@ -56,6 +58,25 @@ inline std::vector<std::string> PrintedLines(const std::string& bytes) {
   }
   if (start < bytes.size()) lines.push_back(bytes.substr(start));
   return lines;
+}
+
+// A product run whose printed copy is checked against a golden file.
+struct GoldenRun {
+  std::string station;  // a shipped station's name or a fixture's path
+  std::string_view start, end;
+  std::string keys;    // what is typed, the print question's answer first
+  std::string golden;  // under tests/fixtures/products/
+};
+
+// Runs the product over the case with the keys typed and compares what it
+// printed with the golden file; returns the number of key waits.
+template <typename Product>
+int ExpectGoldenRun(Product product, const GoldenRun& run) {
+  const CaseRecord program = RealCase(run.station, run.start, run.end);
+  TestConsole tc(run.keys);
+  product(program, tc.console);
+  ExpectGoldenPrinterFile(run.golden, tc.Printed());
+  return tc.keyboard.KeyWaits();
 }
 
 }  // namespace tide::testing

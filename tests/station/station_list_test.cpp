@@ -2,66 +2,55 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/temp_folder.hpp"
-#include "support/test_console.hpp"
 
 namespace tide {
 namespace {
 
 using testing::InFolder;
 using testing::TempFolder;
-using testing::TestConsole;
 
-// Lists a list file of the given bytes on a fresh test screen, from row 1.
-std::string Listed(const std::string& bytes) {
+using Rows = std::vector<std::string>;
+
+// The rows of a list file of the given bytes.
+Rows Listed(const std::string& bytes) {
   const TempFolder folder;
   folder.Write(StationListFileName, bytes);
   const InFolder inside(folder.Path());
-  TestConsole console;
-  ListStations(console.out);
-  return console.Rows();
+  return ReadStationList();
 }
 
-// Screen rows 1 to 25, the first ones as given and the rest blank.
-std::string Rows(const std::string& first) {
-  std::string rows = first;
-  const int lines = static_cast<int>(std::count(first.begin(), first.end(), '\n'));
-  for (int row = lines + 1; row < 25; ++row) rows += '\n';
-  return rows;
-}
-
-TEST(ListStations, ShowsEachTextItemOnItsOwnRow) {
+TEST(ReadStationList, GivesEachTextItemAsARow) {
   const struct {
     const char* what;
     std::string bytes;
-    std::string rows;
+    Rows rows;
   } cases[] = {
       {"two lines", "BOSTON MA                BOSTON.TXT\r\nSEATTLE WA  SEATTLE.TXT\r\n",
-       Rows("BOSTON MA                BOSTON.TXT\nSEATTLE WA  SEATTLE.TXT\n")},
-      {"a comma makes two rows", "PORT, HARBOR\r\n", Rows("PORT\nHARBOR\n")},
-      {"an empty list", "", Rows("")},
-      {"an empty line", "ONE\r\n\r\nTWO\r\n", Rows("ONE\n\nTWO\n")},
-      {"leading blanks", "    INDENTED\r\n", Rows("INDENTED\n")},
-      {"no line end at the end", "ONE\r\nTWO", Rows("ONE\nTWO\n")},
-      {"lines ended by LF alone", "ONE\nTWO\n", Rows("ONE\nTWO\n")},
-      {"byte 26 ends the list", "ONE\r\n\x1aTWO\r\n", Rows("ONE\n")},
-      {"quotes keep a comma", "\"PORT, HARBOR\"  P.TXT\r\n", Rows("PORT, HARBOR\nP.TXT\n")},
-      {"trailing blanks after the last line", "ONE\r\n   ", Rows("ONE\n")},
+       Rows{"BOSTON MA                BOSTON.TXT", "SEATTLE WA  SEATTLE.TXT"}},
+      {"a comma makes two rows", "PORT, HARBOR\r\n", Rows{"PORT", "HARBOR"}},
+      {"an empty list", "", Rows{}},
+      {"an empty line", "ONE\r\n\r\nTWO\r\n", Rows{"ONE", "", "TWO"}},
+      {"leading blanks", "    INDENTED\r\n", Rows{"INDENTED"}},
+      {"no line end at the end", "ONE\r\nTWO", Rows{"ONE", "TWO"}},
+      {"lines ended by LF alone", "ONE\nTWO\n", Rows{"ONE", "TWO"}},
+      {"byte 26 ends the list", "ONE\r\n\x1aTWO\r\n", Rows{"ONE"}},
+      {"quotes keep a comma", "\"PORT, HARBOR\"  P.TXT\r\n", Rows{"PORT, HARBOR", "P.TXT"}},
+      {"trailing blanks after the last line", "ONE\r\n   ", Rows{"ONE"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Listed(c.bytes), c.rows) << c.what;
 }
 
-TEST(ListStations, AMissingListFailsWithFileNotFound) {
+TEST(ReadStationList, AMissingListFailsWithFileNotFound) {
   const TempFolder folder;
   const InFolder inside(folder.Path());
-  TestConsole console;
   try {
-    ListStations(console.out);
+    ReadStationList();
     FAIL() << "listed a missing file";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.code, failure_code::FileNotFound);
@@ -69,14 +58,12 @@ TEST(ListStations, AMissingListFailsWithFileNotFound) {
   }
 }
 
-TEST(ListStations, ListsTheShippedStations) {
+TEST(ReadStationList, ListsTheShippedStations) {
   const InFolder inside(TIDE_STATIONS_DIR);
-  TestConsole console;
-  ListStations(console.out);
-  // Row 4 of the shipped list, as the file has it.
-  EXPECT_EQ(console.Row(4),
-            "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)         CHASHARB.TXT");
-  EXPECT_EQ(console.screen.CursorRow(), 5);
+  const Rows rows = ReadStationList();
+  // Row 4 of the shipped list, as the file has it, and the last.
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3], "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)         CHASHARB.TXT");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.hpp"
+#include "core/failure.hpp"
 #include "station/temp_folder.hpp"
 
 namespace tide {

@@ -150,6 +150,23 @@ TEST(StationAdd, TakesAnotherUtcOffset) {
   EXPECT_NE(In(folder, "BOSTON.TXT").find("\r\n4.498,250.80\r\n"), std::string::npos);
 }
 
+// --utc-offset reads as the command line's does: a number of hours from -12
+// to +14 in whole minutes.
+TEST(StationAdd, ReadsTheUtcOffsetAsTheCommandLineDoes) {
+  for (const char* offset : {"-12", "+14", "5.75", "0.5"}) {
+    const TempFolder folder;
+    EXPECT_EQ(Add(folder, {"noaa/8443970", "--utc-offset", offset}).status, ToolSucceeded)
+        << offset;
+  }
+  for (const std::string offset : {"-13", "-14", "5.123", "1d0", "nan"}) {
+    const TempFolder folder;
+    const testing::ToolRun run = Add(folder, {"noaa/8443970", "--utc-offset", offset});
+    EXPECT_EQ(run.status, ToolUsageError) << offset;
+    EXPECT_EQ(run.err, testing::UtcOffsetRefusal(offset));
+    EXPECT_TRUE(FilesIn(folder).empty()) << offset;
+  }
+}
+
 TEST(StationAdd, RefusesUnknownIdsBeforeWritingAnything) {
   const TempFolder folder;
   const testing::ToolRun run = Add(folder, {"noaa/8443970", "noaa/0000000"});

@@ -96,5 +96,28 @@ TEST(StationFind, RefusesAWrongCommandLine) {
   }
 }
 
+TEST(StationFind, RefusesWrongSearchOptionsInTheseWords) {
+  const struct {
+    std::vector<std::string> options;
+    std::string said;
+  } cases[] = {
+      {{"--near", "42.3"}, "--near: \"42.3\" is not LAT,LON in decimal degrees"},
+      {{"--near", "91,0"}, "--near: \"91,0\" has a latitude outside -90..90"},
+      {{"--near", "0,-181"}, "--near: \"0,-181\" has a longitude outside -180..180"},
+      {{"--near", "north,0"}, "--near: \"north\" is not a number"},
+      {{"--kind", "tides"}, "--kind is tide or current, not \"tides\""},
+      {{"--limit", "2.5"}, "--limit: \"2.5\" is not a count (0 for every match)"},
+      {{"--limit", "-1"}, "--limit: \"-1\" is not a count (0 for every match)"},
+      {{"--limit", "many"}, "--limit: \"many\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"find", "x"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const testing::ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, ToolUsageError) << c.said;
+    EXPECT_EQ(run.err, "tidepred-station: " + c.said + " (see tidepred-station --help)\n");
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -9,8 +9,8 @@
 #include "astro/constituent_arguments.hpp"
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/station_file_values.hpp"
-#include "support/case_fixture.hpp"
 #include "station_tool/tool_error.hpp"
+#include "support/case_fixture.hpp"
 
 namespace tide {
 namespace {
@@ -139,7 +139,7 @@ void ExpectError(const ConstantsTable& table, const ImportOptions& options,
     ImportConstants(table, options);
     FAIL() << "no error, expected: " << message;
   } catch (const ToolError& error) {
-    EXPECT_EQ(error.message, message);
+    EXPECT_EQ(error.what(), message);
   }
 }
 
@@ -220,7 +220,7 @@ TEST(ParseConstantsTable, NamesTheLineOfAFault) {
       Table(c.text);
       FAIL() << c.text;
     } catch (const ToolError& error) {
-      EXPECT_EQ(error.message, c.message);
+      EXPECT_EQ(std::string(error.what()), c.message);
     }
   }
 }

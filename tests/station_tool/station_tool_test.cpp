@@ -4,29 +4,21 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "station/file_bytes.hpp"
 #include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
+#include "tool_run.hpp"
 
 namespace tide {
 namespace {
 
 using testing::TempFolder;
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
-
-ToolRun Tool(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunStationTool(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::RunTool;
+using testing::ToolRun;
 
 std::string Fixture(const std::string& table) {
   return std::string(TIDE_STATIONS_DIR) + "/constants/" + table;
@@ -37,25 +29,25 @@ int Lines(const std::string& text) {
 }
 
 TEST(StationTool, HelpAndVersionSucceed) {
-  const ToolRun help = Tool({"--help"});
+  const ToolRun help = RunTool({"--help"});
   EXPECT_EQ(help.status, ToolSucceeded);
   for (const char* word :
        {"import", "check", "list", "--utc-offset", "--units", "--z0", "--kind"}) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   }
-  EXPECT_EQ(Tool({"--version"}).status, ToolSucceeded);
+  EXPECT_EQ(RunTool({"--version"}).status, ToolSucceeded);
 }
 
 TEST(StationTool, EveryCommandTakesHelp) {
-  const ToolRun help = Tool({"--help"});
+  const ToolRun help = RunTool({"--help"});
   for (const char* command : {"import", "check", "list", "find", "add"}) {
     for (const char* option : {"--help", "-h"}) {
-      const ToolRun run = Tool({command, option});
+      const ToolRun run = RunTool({command, option});
       EXPECT_EQ(run.status, ToolSucceeded) << command << " " << option << ": " << run.err;
       EXPECT_EQ(run.out, help.out) << command;
     }
   }
-  EXPECT_EQ(Tool({"bogus", "--help"}).status, ToolUsageError);
+  EXPECT_EQ(RunTool({"bogus", "--help"}).status, ToolUsageError);
 }
 
 TEST(StationTool, RefusesAWrongCommandLineWithUsage) {
@@ -75,10 +67,24 @@ TEST(StationTool, RefusesAWrongCommandLineWithUsage) {
       {"list"},
   };
   for (const auto& arguments : wrong) {
-    const ToolRun run = Tool(arguments);
+    const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.status, ToolUsageError) << run.err;
     EXPECT_EQ(run.err.find("tidepred-station: "), 0u);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// import's --utc-offset is read as add's and the command line's.
+TEST(StationTool, ImportReadsTheUtcOffsetAsTheCommandLineDoes) {
+  const TempFolder folder;
+  const std::string out = (folder.Path() / "X.TXT").string();
+  for (const std::string offset : {"-13", "5.123", "1d0"}) {
+    const ToolRun run =
+        RunTool({"import", Fixture("BOSTON.csv"), "-o", out, "--name", "B", "--units", "metres",
+                 "--phase", "greenwich", "--utc-offset", offset});
+    EXPECT_EQ(run.status, ToolUsageError) << offset;
+    EXPECT_EQ(run.err, testing::UtcOffsetRefusal(offset));
   }
   EXPECT_FALSE(std::filesystem::exists(out));
 }
@@ -114,7 +120,7 @@ TEST(StationTool, ImportReproducesTheShippedStationFiles) {
     const std::string out = (folder.Path() / s.station).string();
     std::vector<std::string> arguments = {"import", Fixture(s.table), "-o", out};
     arguments.insert(arguments.end(), s.options.begin(), s.options.end());
-    const ToolRun run = Tool(arguments);
+    const ToolRun run = RunTool(arguments);
     ASSERT_EQ(run.status, ToolSucceeded) << run.err;
     EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(std::string(TIDE_STATIONS_DIR) + "/" + s.station))
         << s.station;
@@ -127,10 +133,10 @@ TEST(StationTool, RoundTripsAnImportThroughCheckAndTheLoader) {
   const std::string table = folder.Write(
       "T.csv", "Name,Amplitude,Phase\nM2,1.2,10\nlam2,0.05,20\n(2MK)3,0.01,30\nSA,0.1,350\n");
   const std::string out = (folder.Path() / "SUMTER.TXT").string();
-  const ToolRun import = Tool({"import", table, "-o", out, "--name", "FORT SUMTER, SC", "--units",
-                               "metres", "--phase", "local", "--z0", "2.5"});
+  const ToolRun import = RunTool({"import", table, "-o", out, "--name", "FORT SUMTER, SC",
+                                  "--units", "metres", "--phase", "local", "--z0", "2.5"});
   ASSERT_EQ(import.status, ToolSucceeded) << import.err;
-  const ToolRun check = Tool({"check", "--strict", out});
+  const ToolRun check = RunTool({"check", "--strict", out});
   EXPECT_EQ(check.status, ToolSucceeded) << check.out;
   EXPECT_EQ(check.out, out + ": good\n");
   StationData station;
@@ -153,7 +159,7 @@ TEST(StationTool, AFailedImportLeavesTheOutputFileAlone) {
   const std::string table =
       folder.Write("T.csv", "Name,Amplitude,Phase\nM2,1.2,10\nS2,0.4,20\nM2,1.3,11\n");
   const ToolRun run =
-      Tool({"import", table, "-o", out, "--name", "X", "--units", "feet", "--phase", "local"});
+      RunTool({"import", table, "-o", out, "--name", "X", "--units", "feet", "--phase", "local"});
   EXPECT_EQ(run.status, ToolFileBad);
   EXPECT_EQ(run.err, table + ":4: M2 is given twice (\"M2\" here, also on line 2)\n");
   EXPECT_EQ(ReadFileBytes(out), "earlier contents\r\n");
@@ -167,19 +173,19 @@ TEST(StationTool, CheckReportsEachFileAndFailsOnABadOne) {
   const TempFolder folder;
   const std::string good = std::string(TIDE_STATIONS_DIR) + "/BOSTON.TXT";
   const std::string bad = folder.Write("SHORT.TXT", "0,0\r\n");
-  const ToolRun run = Tool({"check", good, bad});
+  const ToolRun run = RunTool({"check", good, bad});
   EXPECT_EQ(run.status, ToolFileBad);
   EXPECT_EQ(run.out, good + ": good\n" + bad +
                          ": error: only 5 bytes, fewer than 144: tidepred refuses the file (NOT "
                          "ENOUGH DATA IN FILE)\n" +
                          bad + ": bad\n");
-  EXPECT_EQ(Tool({"check", good}).status, ToolSucceeded);
+  EXPECT_EQ(RunTool({"check", good}).status, ToolSucceeded);
   // A warning fails the check only when asked to.
   std::string bytes = *ReadFileBytes(good);
   bytes.replace(bytes.find("4.498"), 5, "-4.498");
   const std::string suspicious = folder.Write("NEG.TXT", bytes);
-  EXPECT_EQ(Tool({"check", suspicious}).status, ToolSucceeded);
-  const ToolRun strict = Tool({"check", "--strict", suspicious});
+  EXPECT_EQ(RunTool({"check", suspicious}).status, ToolSucceeded);
+  const ToolRun strict = RunTool({"check", "--strict", suspicious});
   EXPECT_EQ(strict.status, ToolFileBad);
   EXPECT_EQ(Lines(strict.out), 2);
   EXPECT_NE(strict.out.find(suspicious + ":3: warning: the amplitude of M2 -4.498 is negative"),

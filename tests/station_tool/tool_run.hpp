@@ -23,4 +23,14 @@ inline std::string ShippedCatalogue() {
   return std::string(TIDE_STATIONS_DIR) + "/catalogue.csv";
 }
 
+// The line that refuses --utc-offset OFFSET: a number of hours from -12 to +14
+// in whole minutes, as the command line reads it.
+inline std::string UtcOffsetRefusal(const std::string& offset) {
+  const bool number = offset != "1d0" && offset != "nan";
+  return "tidepred-station: --utc-offset '" + offset + "' is not " +
+         (number ? "an offset of standard time: hours from -12 to +14 in whole minutes"
+                 : "a number") +
+         " (see tidepred-station --help)\n";
+}
+
 }  // namespace tide::testing

@@ -1,7 +1,9 @@
 """Checks that the folders of src/ depend one way only: every #include "x/..."
 of a file in src/<layer>/ names its own folder or one of the libraries that
 its layer links in cmake/TideLibraries.cmake, directly or through them. The
-programs' mains (src/programs/) stand above every layer.
+programs' mains (src/programs/) stand above every layer. The station layer,
+the catalogue and the engine link neither the console nor curses, directly or
+through another layer, so that a program of them alone needs no terminal.
 Usage: check_layers.py SOURCE_DIR. Prints each back edge; exit 1 if any."""
 
 import pathlib
@@ -9,15 +11,44 @@ import re
 import sys
 
 
-def layer_links(cmake_text):
-    """{folder: set of folders it links}, from the tide_layer() lines."""
-    links = {}
+CONSOLE_FREE = ("station", "catalogue", "engine")
+
+
+def layer_words(cmake_text):
+    """{folder: every word it links}, from the tide_layer() lines and any
+    target_link_libraries() of a layer's library."""
+    words, folders = {}, {}
     for match in re.finditer(r"^tide_layer\((\S+)\s+([a-z_]+)([^)]*)\)", cmake_text, re.M):
-        _, folder, rest = match.groups()
-        links[folder] = {
-            name[len("tide_"):] for name in rest.split() if name.startswith("tide_")
-        }
-    return links
+        library, folder, rest = match.groups()
+        folders[library] = folder
+        words[folder] = rest.split()
+    for match in re.finditer(r"^\s*target_link_libraries\((\S+)([^)]*)\)", cmake_text, re.M):
+        library, rest = match.groups()
+        if library in folders:
+            words[folders[library]] += [w for w in rest.split() if w not in ("PUBLIC", "PRIVATE", "INTERFACE")]
+    return words
+
+
+def layer_links(words):
+    """{folder: set of folders it links}."""
+    return {
+        folder: {w[len("tide_"):] for w in linked if w.startswith("tide_") and "::" not in w}
+        for folder, linked in words.items()
+    }
+
+
+def console_links(words, links):
+    """A line for each of CONSOLE_FREE that links the console or curses."""
+    found = []
+    for folder in CONSOLE_FREE:
+        reached = below(links, folder) | {folder}
+        if "console" in reached:
+            found.append(f"layer {folder} links the console")
+        for other in sorted(reached):
+            for word in words.get(other, ()):
+                if "curses" in word.lower():
+                    found.append(f"layer {folder} links curses ({word} of {other})")
+    return found
 
 
 def below(links, folder):
@@ -33,11 +64,15 @@ def below(links, folder):
 
 def main():
     source = pathlib.Path(sys.argv[1])
-    links = layer_links((source / "cmake" / "TideLibraries.cmake").read_text())
+    words = layer_words((source / "cmake" / "TideLibraries.cmake").read_text())
+    links = layer_links(words)
     if not links:
         print("no tide_layer() lines in cmake/TideLibraries.cmake")
         return 1
     edges = 0
+    for line in console_links(words, links):
+        print(line)
+        edges += 1
     for path in sorted((source / "src").glob("*/*.[ch]pp")):
         folder = path.parent.name
         if folder == "programs":

@@ -1,4 +1,4 @@
-#include "console/file_replacement.hpp"
+#include "command_kit/file_replacement.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,9 +1,9 @@
-#include "cli/number_argument.hpp"
+#include "command_kit/number_argument.hpp"
 
 #include <cmath>
 #include <string>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "core/number_scan.hpp"
 
 namespace tide {
@@ -53,6 +53,16 @@ int ReadCountArgument(std::string_view text, std::string_view what, int largest)
     Refuse(what, text, "a whole number from 1 to " + std::to_string(largest));
   }
   return static_cast<int>(value);
+}
+
+double ReadUtcOffsetArgument(const std::string& text) {
+  const double hours = ReadNumberArgument(text, "--utc-offset");
+  const double minutes = hours * 60;
+  if (hours < -12 || hours > 14 || std::fabs(minutes - std::round(minutes)) > 1e-6) {
+    throw UsageError("--utc-offset '" + text +
+                     "' is not an offset of standard time: hours from -12 to +14 in whole minutes");
+  }
+  return hours;
 }
 
 }  // namespace tide

@@ -1,8 +1,8 @@
-#include "cli/number_argument.hpp"
+#include "command_kit/number_argument.hpp"
 
 #include <gtest/gtest.h>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 namespace {

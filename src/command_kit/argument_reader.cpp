@@ -1,8 +1,9 @@
-#include "cli/argument_reader.hpp"
+#include "command_kit/argument_reader.hpp"
 
 #include <algorithm>
+#include <utility>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 
@@ -21,27 +22,24 @@ const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view n
 // Reads the option at args[i]; advances i past its value when it takes one.
 void ReadOption(std::span<const std::string> args, std::size_t& i,
                 std::span<const OptionRule> rules, ReadArguments& out) {
-  const std::string_view arg = args[i];
-  const std::string_view body = arg.substr(2);
-  const std::size_t equals = body.find('=');
-  const std::string_view name = body.substr(0, equals);
+  const std::string& arg = args[i];
+  OptionWord word = SplitOption(arg);
+  const std::string name = word.name.substr(2);
   const OptionRule* rule = FindRule(rules, name);
-  if (rule == nullptr) Refuse("unknown option '" + std::string(arg) + "'");
-  if (out.Has(name)) Refuse("option '--" + std::string(name) + "' given twice");
+  if (rule == nullptr) Refuse("unknown option '" + arg + "'");
+  if (out.Has(name)) Refuse("option '--" + name + "' given twice");
 
   std::string value;
   if (!rule->takesValue) {
-    if (equals != std::string_view::npos) {
-      Refuse("option '--" + std::string(name) + "' takes no value");
-    }
-  } else if (equals != std::string_view::npos) {
-    value = std::string(body.substr(equals + 1));
+    if (word.attached) Refuse("option '--" + name + "' takes no value");
+  } else if (word.attached) {
+    value = std::move(*word.attached);
   } else if (i + 1 < args.size()) {
     value = args[++i];
   } else {
-    Refuse("option '--" + std::string(name) + "' needs a value");
+    Refuse("option '--" + name + "' needs a value");
   }
-  out.options.emplace(std::string(name), std::move(value));
+  out.options.emplace(name, std::move(value));
 }
 
 // Reads a short option "-o VALUE" or "-oVALUE" at args[i] as its long name.
@@ -69,6 +67,23 @@ void ReadShortOption(std::span<const std::string> args, std::size_t& i,
 }
 
 }  // namespace
+
+OptionWord SplitOption(const std::string& word) {
+  const std::size_t equals = word.find('=');
+  if (!word.starts_with("--") || equals == std::string::npos) return {word, std::nullopt};
+  return {word.substr(0, equals), word.substr(equals + 1)};
+}
+
+bool IsOption(const std::string& word) {
+  return word.starts_with("-") && word.size() > 1;
+}
+
+std::string Arguments::Value(const std::string& option,
+                             const std::optional<std::string>& attached) {
+  if (attached) return *attached;
+  if (Done()) throw UsageError(option + " needs a value");
+  return Next();
+}
 
 std::optional<std::string> ReadArguments::Value(std::string_view name) const {
   const auto found = options.find(name);

@@ -1,9 +1,9 @@
-#include "cli/json_text.hpp"
+#include "command_kit/json_text.hpp"
 
 #include <cmath>
 #include <cstdio>
 
-#include "cli/value_text.hpp"
+#include "command_kit/value_text.hpp"
 
 namespace tide {
 

@@ -1,11 +1,11 @@
-#include "cli/output_stream.hpp"
+#include "command_kit/output_stream.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 

@@ -1,4 +1,4 @@
-#include "cli/value_text.hpp"
+#include "command_kit/value_text.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cli/argument_reader.hpp"
+#include "command_kit/argument_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 namespace {

@@ -1,7 +1,7 @@
-#include "cli/output_file.hpp"
+#include "command_kit/output_file.hpp"
 
-#include "cli/command_errors.hpp"
-#include "console/file_replacement.hpp"
+#include "command_kit/command_errors.hpp"
+#include "command_kit/file_replacement.hpp"
 
 namespace tide {
 

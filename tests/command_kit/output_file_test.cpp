@@ -1,4 +1,4 @@
-#include "cli/output_file.hpp"
+#include "command_kit/output_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "cli/command_errors.hpp"
+#include "command_kit/command_errors.hpp"
 #include "station/temp_folder.hpp"
 
 namespace tide {

@@ -1,4 +1,4 @@
-#include "cli/error_line.hpp"
+#include "command_kit/error_line.hpp"
 
 #include <cstdio>
 
