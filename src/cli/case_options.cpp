@@ -27,6 +27,7 @@ CaseOptions ReadCaseOptions(const ReadArguments& args) {
   if (options.units && *options.units != "feet" && *options.units != "metres") {
     throw UsageError("--units '" + *options.units + "' is not feet or metres");
   }
+  options.quiet = args.Has("quiet");
   options.utc = args.Has("utc");
   options.zone = args.Value("zone");
   if (options.utc && options.zone) throw SyntaxError("--utc and --zone exclude each other");

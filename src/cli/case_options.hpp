@@ -15,9 +15,11 @@ struct CaseOptions {
   bool utc = false;
   std::optional<std::string> zone;       // a tzdata name, or "auto"
   std::optional<double> utcOffsetHours;  // the station's standard time
+  bool quiet = false;                    // no line saying which station words chose
 };
 
-inline constexpr std::array<OptionRule, 4> CaseOptionRules{{
+inline constexpr std::array<OptionRule, 5> CaseOptionRules{{
+    {"quiet", false},
     {"units", true},
     {"utc", false},
     {"zone", true},

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/station_choice.hpp"
 #include "catalogue/station_rows.hpp"
-#include "catalogue/station_search.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/installed_catalogue.hpp"
 
@@ -34,13 +33,6 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
   return resolved;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::istringstream in{std::string(text)};
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
   const std::size_t shown = std::min(matches.size(), AmbiguousListLimit);
   std::string listing = StationRows(std::span(matches).first(shown));
@@ -56,19 +48,21 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours) {
   const Catalogue catalogue =
       ReadInstalledCatalogue("STATION '" + std::string(station) + "' is no station file");
-  if (const CatalogueStation* byId = FindById(catalogue, station)) {
-    return FromCatalogue(*byId, utcOffsetHours);
+  const StationChoice choice = ChooseStation(catalogue, station);
+  if (choice.station != nullptr) {
+    ResolvedStation resolved = FromCatalogue(*choice.station, utcOffsetHours);
+    if (choice.byWords) resolved.chosen = choice.station->name + " (" + choice.station->id + ")";
+    return resolved;
   }
-  StationQuery query;
-  query.words = Words(station);
-  const std::vector<StationMatch> matches =
-      query.words.empty() ? std::vector<StationMatch>{} : FindStations(catalogue, query);
-  if (matches.empty()) {
+  if (choice.idShaped) {
+    throw UsageError("STATION '" + std::string(station) +
+                     "' is no station file nor the id of a catalogue station");
+  }
+  if (choice.candidates.empty()) {
     throw UsageError("STATION '" + std::string(station) +
                      "' is no station file, catalogue id or name of a catalogue station");
   }
-  if (matches.size() > 1) RefuseAmbiguous(station, matches);
-  return FromCatalogue(*matches.front().station, utcOffsetHours);
+  RefuseAmbiguous(station, choice.candidates);
 }
 
 }  // namespace tide

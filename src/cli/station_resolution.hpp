@@ -17,6 +17,7 @@ struct ResolvedStation {
   std::optional<double> latitude;             // degrees north, known for a catalogue station
   std::optional<double> longitude;            // degrees east, known for a catalogue station
   std::string datumName;                      // the heights' chart datum, when known
+  std::optional<std::string> chosen;          // "Boston (noaa/8443970)" when words chose it
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

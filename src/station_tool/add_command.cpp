@@ -8,13 +8,14 @@
 #include <system_error>
 #include <vector>
 
-#include "station_tool/atomic_write.hpp"
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/station_choice.hpp"
 #include "catalogue/station_name_line.hpp"
-#include "station_tool/catalogue_source.hpp"
 #include "console/cp437.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
+#include "station_tool/atomic_write.hpp"
+#include "station_tool/catalogue_source.hpp"
 #include "station_tool/station_file_name.hpp"
 #include "station_tool/station_list_update.hpp"
 #include "station_tool/station_listing.hpp"
@@ -56,7 +57,7 @@ AddRequest ReadAddRequest(Arguments& arguments) {
     }
   }
   if (request.ids.empty()) {
-    throw UsageError{"add: name the stations' ids (tidepred-station find shows them)"};
+    throw UsageError{"add: name the stations by id or name (tidepred-station find shows them)"};
   }
   return request;
 }
@@ -102,6 +103,25 @@ void AddStation(const CatalogueStation& station, const AddRequest& request, std:
   if (!station.z0) out << station.id << ": the catalogue gives no Z0: written as 0\n";
 }
 
+// The station that STATION (an id, or words as the commands take them) names.
+const CatalogueStation& Chosen(const Catalogue& catalogue, const std::string& text) {
+  const StationChoice choice = ChooseStation(catalogue, text);
+  if (choice.station != nullptr) return *choice.station;
+  if (choice.candidates.size() > 1) {
+    throw UsageError{"add: '" + text + "' matches " + std::to_string(choice.candidates.size()) +
+                     " catalogue stations: give an id or more words (tidepred-station find " +
+                     "lists them)"};
+  }
+  if (choice.idShaped) {
+    throw ToolError{text +
+                    ": no station of that id in the catalogue (tidepred-station find "
+                    "TEXT shows the ids)"};
+  }
+  throw ToolError{text +
+                  ": no catalogue station of that name (tidepred-station find TEXT shows the "
+                  "names and ids)"};
+}
+
 }  // namespace
 
 int Add(Arguments& arguments, std::ostream& out) {
@@ -112,15 +132,7 @@ int Add(Arguments& arguments, std::ostream& out) {
   }
   const Catalogue catalogue = ReadToolCatalogue(request.catalogue);
   std::vector<const CatalogueStation*> stations;
-  for (const std::string& id : request.ids) {
-    const CatalogueStation* station = FindById(catalogue, id);
-    if (station == nullptr) {
-      throw ToolError{id +
-                      ": no station of that id in the catalogue (tidepred-station find "
-                      "TEXT shows the ids)"};
-    }
-    stations.push_back(station);
-  }
+  for (const std::string& id : request.ids) stations.push_back(&Chosen(catalogue, id));
   for (const CatalogueStation* station : stations) AddStation(*station, request, out);
   out << "updated " << (request.folder / StationListFileName).string() << "\n";
   return ToolSucceeded;

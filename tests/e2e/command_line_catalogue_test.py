@@ -1,6 +1,7 @@
 """STATION from the installed catalogue: an id gives the predictions of the station
 file `tidepred-station add` writes for it (the shipped files are such files),
---zone auto takes its zone, words must match one station, and `tidepred stations`
+--zone auto takes its zone, words choose the best-matching station when it
+alone is best (and say so on standard error), and `tidepred stations`
 lists as `tidepred-station find` does. A station file is read without the
 catalogue."""
 
@@ -57,13 +58,34 @@ class CatalogueStations(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertTrue(out.startswith("CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)\n"), out)
 
-    def test_words_that_match_several_stations_list_them(self):
-        status, out, err = run(["events", "boston", "2026-07-01"], self.empty)
+    def test_words_choose_the_best_station_and_say_so(self):
+        for words, said in (("Boston", "Boston (noaa/8443970)"),
+                            ("Honolulu", "Honolulu (noaa/1612340)"),
+                            ("boston light", "Boston Light (noaa/8444162)")):
+            with self.subTest(words=words):
+                status, out, err = run(["events", words, "2026-07-01", "--format", "csv"],
+                                       self.empty)
+                self.assertEqual((status, err), (0, f"tidepred: {said}\n"))
+                station_id = said.split("(")[1].rstrip(")")
+                _, by_id, by_id_err = run(["events", station_id, "2026-07-01", "--format", "csv"],
+                                          self.empty)
+                self.assertEqual((out, by_id_err), (by_id, ""))
+        status, _, err = run(["events", "Boston", "2026-07-01", "--quiet"], self.empty)
+        self.assertEqual((status, err), (0, ""))
+
+    def test_words_that_match_several_equally_list_them(self):
+        status, out, err = run(["events", "sydney", "2026-07-01"], self.empty)
         self.assertEqual((status, out), (2, ""))
         lines = err.splitlines()
-        self.assertRegex(lines[0], r"^tidepred events: STATION 'boston' matches \d+ catalogue "
+        self.assertRegex(lines[0], r"^tidepred events: STATION 'sydney' matches \d+ catalogue "
                                    r"stations: give a file, an id or more words$")
-        self.assertTrue(any(l.startswith("noaa/8443970 ") for l in lines[1:]), err)
+        self.assertTrue(lines[1].startswith("ticon/sydney_fort_denison-60370-aus-bom "), err)
+
+    def test_an_id_must_match_exactly(self):
+        status, out, err = run(["events", "noaa/844397", "2026-07-01"], self.empty)
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "tidepred events: STATION 'noaa/844397' is no station file nor the "
+                              "id of a catalogue station\n")
 
     def test_nothing_matching_is_a_usage_error(self):
         status, _, err = run(["events", "zzqx no such place", "2026-07-01"], self.empty)
