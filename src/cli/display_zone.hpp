@@ -46,6 +46,9 @@ class DisplayZone {
   // "local standard time".
   std::string Description() const;
 
+  // The station's standard-time offset from UTC, when known.
+  std::optional<int> StandardOffset() const { return standardOffset_; }
+
  private:
   enum class Kind { Station, Utc, Named };
   DisplayZone(Kind kind, std::optional<int> offset, std::string name)

@@ -10,6 +10,13 @@ inline constexpr char StationOperandHelp[] =
     "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
     "                       or words that match one catalogue station\n";
 
+// FROM and TO of the commands over a range of days.
+inline constexpr char DateOperandsHelp[] =
+    "  FROM                 YYYY-MM-DD (or YYYY/MM/DD), today, tomorrow or\n"
+    "                       yesterday; default today, the station's own day\n"
+    "  TO                   a date as FROM, or a span after FROM: +7d (FROM and\n"
+    "                       the six days after it), +2w, +1m; default FROM\n";
+
 // The case options, the last of the list, and what the times are.
 inline constexpr char CaseOptionsHelp[] =
     "  --units UNITS        feet (default) or metres, for heights\n"

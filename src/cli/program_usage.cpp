@@ -53,7 +53,7 @@ constexpr std::string_view Tail =
     "script input ends while the dialog waits for an answer.\n";
 
 // Where the commands' summaries start, so that a line keeps within 80 columns.
-constexpr std::size_t SummaryColumn = 27;
+constexpr std::size_t SummaryColumn = 28;
 
 }  // namespace
 

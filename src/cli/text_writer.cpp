@@ -41,12 +41,12 @@ void AppendNumber(std::string& out, double value, int decimals) {
 class TextWriter : public ResultWriter {
  public:
   TextWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
-      : out_(out), kind_(heading.kind), times_(times) {
+      : out_(out), kind_(heading.kind), seconds_(heading.seconds), times_(times) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
     text += WhatIsListed(heading) + " in " + heading.units + ", times in " +
             times.Zone().Description() + "\n\n";
-    const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0));
+    const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');
     AppendRight(text, heading.current ? "current" : "height", NumberWidth);
@@ -61,7 +61,13 @@ class TextWriter : public ResultWriter {
 
   void Row(const ResultRow& row) override {
     std::string& text = out_.Buffer();
-    AppendReadableTime(text, times_.ToMinute(row.time));
+    // A time that was given is shown as given; a computed one to the minute
+    // as the dialog prints it.
+    if (kind_ == ResultKind::Derivatives || seconds_) {
+      AppendReadableTime(text, times_.ToSecond(row.time), seconds_);
+    } else {
+      AppendReadableTime(text, times_.ToMinute(row.time));
+    }
     AppendNumber(text, row.value, 2);
     if (kind_ == ResultKind::Events) {
       text += "  ";
@@ -79,6 +85,7 @@ class TextWriter : public ResultWriter {
  private:
   OutputStream& out_;
   ResultKind kind_;
+  bool seconds_;
   const CaseTimes& times_;
 };
 

@@ -1,4 +1,4 @@
-// tidepred graph STATION FROM [TO] -o FILE: a picture of the tide, the same
+// tidepred graph STATION [FROM [TO]] -o FILE: a picture of the tide, the same
 // curve and the same events as the other commands compute.
 #include "graph_command/graph_command.hpp"
 
@@ -23,15 +23,14 @@ namespace tide {
 namespace {
 
 constexpr auto UsageText = JoinText(
-    "Usage: tidepred graph STATION FROM [TO] -o FILE [options]\n"
+    "Usage: tidepred graph STATION [FROM [TO]] -o FILE [options]\n"
     "\n"
-    "A picture of the tide from FROM 00:00 to the end of TO (default: FROM), one to\n"
+    "A picture of the tide from FROM 00:00 to the end of TO, one to\n"
     "31 days: the curve, each high and low (for a current station maximum floods and\n"
     "ebbs and slack water) marked with its time and value, and for a catalogue\n"
     "station the nights shaded.\n"
     "\n",
-    StationOperandHelp,
-    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 31 days\n"
+    StationOperandHelp, DateOperandsHelp,
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
     "                       FILE.svg, FILE.png or FILE.pdf\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
@@ -101,12 +100,11 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   look.width = ReadSide(read, "width", look.width, SmallestWidth);
   look.height = ReadSide(read, "height", look.height, SmallestHeight);
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
-  const DateArguments dates = ReadRangeDates(*arguments);
-  CheckGraphSpan(dates);
+  const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
-  const GraphPicture picture =
-      BuildGraphPicture(rangeCase.station, arguments->options, dates, rangeCase.range, look);
+  const RangeCase rangeCase(*arguments, dates, CheckGraphSpan);
+  const GraphPicture picture = BuildGraphPicture(rangeCase.station, arguments->options,
+                                                 rangeCase.dates, rangeCase.range, look);
   std::string bytes;
   try {
     bytes = RenderGraph(picture, format);

@@ -25,12 +25,12 @@ class Help(unittest.TestCase):
     def test_help_lists_the_dialog_and_the_commands(self):
         status, out, err = run(["--help"], ts.STATIONS_DIR)
         self.assertEqual((status, err), (0, ""))
-        for text in ("the question-and-answer dialog", "TIDE_PRINTER", "  events STATION FROM [TO]",
-                     "  hourly STATION FROM [TO]", "  at STATION DATETIME..."):
+        for text in ("the question-and-answer dialog", "TIDE_PRINTER", "  events STATION [FROM [TO]]",
+                     "  hourly STATION [FROM [TO]]", "  at STATION DATETIME..."):
             self.assertIn(text, out)
 
     def test_each_command_has_its_help(self):
-        for command, text in (("events", "--utc-offset HOURS"), ("hourly", "--step HOURS"),
+        for command, text in (("events", "--utc-offset HOURS"), ("hourly", "--step DURATION"),
                               ("at", "DATETIME")):
             status, out, err = run([command, "--help"], ts.STATIONS_DIR)
             self.assertEqual((status, err), (0, ""))
@@ -72,7 +72,17 @@ class UsageErrors(unittest.TestCase):
         (["-x"], "tidepred: unknown option '-x'; see 'tidepred --help'"),
         (["forecast"], "tidepred: unknown command 'forecast'; see 'tidepred --help'"),
         (["events"], "tidepred events: missing STATION; see 'tidepred events --help'"),
-        (["events", "BOSTON.TXT"], "tidepred events: missing FROM; see 'tidepred events --help'"),
+        (["events", "BOSTON.TXT", "next"],
+         "tidepred events: FROM 'next' is not a date: expected YYYY-MM-DD, today, tomorrow or "
+         "yesterday"),
+        (["events", "BOSTON.TXT", "today", "+0d"],
+         "tidepred events: TO '+0d' is not a span: expected +Nd, +Nw or +Nm (N from 1 to 1200)"),
+        (["events", "BOSTON.TXT", "today", "someday"],
+         "tidepred events: TO 'someday' is not a date: expected YYYY-MM-DD, today, tomorrow or "
+         "yesterday or +Nd, +Nw, +Nm"),
+        (["at", "BOSTON.TXT", "2026-07-01/06:30"],
+         "tidepred at: DATETIME '2026-07-01/06:30' is not a date and time: expected YYYY-MM-DD "
+         "HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or YYYY/MM/DD/HH:MM[:SS]"),
         (["at", "BOSTON.TXT"], "tidepred at: missing DATETIME; see 'tidepred at --help'"),
         (["events", "BOSTON.TXT", "2026-07-01", "2026-07-02", "x"],
          "tidepred events: unexpected argument 'x'; see 'tidepred events --help'"),
@@ -124,7 +134,17 @@ class UsageErrors(unittest.TestCase):
          "tidepred events: --utc-offset '-5.01' is not an offset of standard time: hours from -12 "
          "to +14 in whole minutes"),
         (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0"],
-         "tidepred hourly: --step '0' is not from one minute (0.0167) to 24 hours"),
+         "tidepred hourly: --step '0' is not from one minute to 24 hours"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0.0167"],
+         "tidepred hourly: --step '0.0167' is not a whole number of seconds: give it as e.g. 1m "
+         "or 90s"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "30x"],
+         "tidepred hourly: --step '30x' is not a duration: expected e.g. 10m, 30min, 1h, 1h30m, "
+         "90s or 0:10"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0:60"],
+         "tidepred hourly: --step '0:60' is not a duration: expected H:MM or H:MM:SS"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "25h"],
+         "tidepred hourly: --step '25h' is not from one minute to 24 hours"),
         (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "nan"],
          "tidepred hourly: --step 'nan' is not a number"),
         (["events", "BOSTON.TXT", "2026-07-01", "--step", "2"],
@@ -229,6 +249,57 @@ class Outputs(unittest.TestCase):
                       ts.STATIONS_DIR)
         self.assertEqual(a, b)
         self.assertIn("2026-07-01T06:30:00,", a)
+
+
+class DayWords(unittest.TestCase):
+    def dates(self, args):
+        status, out, err = run(["hourly", "BOSTON.TXT", *args, "--format", "csv", "--step", "6h"],
+                               ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        return sorted({line[:10] for line in out.splitlines()[1:]})
+
+    def test_from_is_today_by_default_and_to_may_be_a_span(self):
+        import datetime
+        today = self.dates([])
+        self.assertEqual(len(today), 1)
+        self.assertEqual(self.dates(["today"]), today)
+        day = datetime.date.fromisoformat(today[0])
+        # The station file's day is this machine's; a run across midnight may differ by one.
+        self.assertLessEqual(abs((day - datetime.date.today()).days), 1)
+        after = [(day + datetime.timedelta(days=n)).isoformat() for n in range(-1, 8)]
+        self.assertEqual(self.dates(["tomorrow"]), [after[2]])
+        self.assertEqual(self.dates(["yesterday", "tomorrow"]), after[0:3])
+        self.assertEqual(self.dates(["today", "+7d"]), after[1:8])
+        self.assertEqual(self.dates(["2026-07-01", "+1w"]),
+                         [f"2026-07-{d:02}" for d in range(1, 8)])
+        self.assertEqual(len(self.dates(["2026-02-01", "+1m"])), 28)
+
+    def test_a_step_is_exact_in_seconds(self):
+        for step in ("1m", "0:01", "60s"):
+            with self.subTest(step=step):
+                status, out, err = run(["hourly", "BOSTON.TXT", "2026-07-01", "--step", step],
+                                       ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                rows = out.splitlines()[4:]
+                self.assertEqual(len(rows), 1440)
+                self.assertEqual(rows[-1].split()[:2], ["2026-07-01", "23:59"])
+        _, out, _ = run(["hourly", "BOSTON.TXT", "2026-07-01", "--step", "90s", "--format", "csv"],
+                        ts.STATIONS_DIR)
+        self.assertEqual(out.splitlines()[2][:19], "2026-07-01T00:01:30")
+        _, out, _ = run(["hourly", "BOSTON.TXT", "2026-07-01", "--step", "90s"], ts.STATIONS_DIR)
+        self.assertEqual(out.splitlines()[5].split()[1], "00:01:30")
+
+    def test_at_takes_now_and_shows_the_seconds_it_was_given(self):
+        status, out, err = run(["at", "BOSTON.TXT", "2026-07-01 10:00:30", "2026/07/01/10:01"],
+                               ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        rows = out.splitlines()[4:]
+        self.assertEqual([r.split()[1] for r in rows], ["10:00:30", "10:01:00"])
+        status, out, err = run(["at", "BOSTON.TXT", "2026-07-01T10:00"], ts.STATIONS_DIR)
+        self.assertEqual(out.splitlines()[4].split()[1], "10:00")
+        status, out, err = run(["at", "BOSTON.TXT", "now", "--format", "csv"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        self.assertRegex(out.splitlines()[1], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")
 
 
 if __name__ == "__main__":
