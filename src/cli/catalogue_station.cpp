@@ -1,6 +1,7 @@
 #include "cli/catalogue_station.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_choice.hpp"
+#include "catalogue/station_name_line.hpp"
 #include "catalogue/station_rows.hpp"
 #include "cli/command_errors.hpp"
 #include "cli/installed_catalogue.hpp"
@@ -15,6 +17,16 @@
 namespace tide {
 
 namespace {
+
+// What the catalogue knows beyond the station's data.
+void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
+  resolved.catalogueId = station.id;
+  if (!station.timeZone.empty()) resolved.timeZone = station.timeZone;
+  resolved.standardOffsetHours = station.standardOffsetHours;
+  resolved.latitude = station.latitude;
+  resolved.longitude = station.longitude;
+  resolved.datumName = station.datumName;
+}
 
 ResolvedStation FromCatalogue(const CatalogueStation& station,
                               std::optional<double> utcOffsetHours) {
@@ -25,12 +37,24 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
     throw WorkFailure(error.what());
   }
   resolved.name = Cp437TextToUtf8(resolved.data.name);
-  if (!station.timeZone.empty()) resolved.timeZone = station.timeZone;
-  resolved.standardOffsetHours = station.standardOffsetHours;
-  resolved.latitude = station.latitude;
-  resolved.longitude = station.longitude;
-  resolved.datumName = station.datumName;
+  Describe(station, resolved);
   return resolved;
+}
+
+// The code in the name line's last parentheses ("8443970" of "BOSTON MA
+// (8443970)"), which add writes from the id; empty when there is none.
+std::string NameLineCode(const std::string& nameLine) {
+  std::size_t end = nameLine.find_last_not_of(' ');
+  if (end == std::string::npos || nameLine[end] != ')') return {};
+  const std::size_t open = nameLine.rfind('(', end);
+  if (open == std::string::npos) return {};
+  return nameLine.substr(open + 1, end - open - 1);
+}
+
+bool IdHoldsCode(std::string_view id, const std::string& code) {
+  std::string upper(id);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return !code.empty() && upper.find(code) != std::string::npos;
 }
 
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
@@ -43,6 +67,26 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
 }
 
 }  // namespace
+
+void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station) {
+  const std::string code = NameLineCode(station.data.name);
+  if (code.empty()) return;
+  try {
+    const Catalogue catalogue = ReadInstalledCatalogue("");
+    for (const CatalogueStation& candidate : catalogue.stations) {
+      if (!IdHoldsCode(candidate.id, code)) continue;
+      if (StationNameLine(candidate) != station.data.name) continue;
+      if (StationFileBytes(candidate) != fileBytes) continue;
+      // What the clocks need; the file's picture (datum, nights) stays a file's.
+      station.catalogueId = candidate.id;
+      if (!candidate.timeZone.empty()) station.timeZone = candidate.timeZone;
+      station.standardOffsetHours = candidate.standardOffsetHours;
+      return;
+    }
+  } catch (const std::exception&) {
+    // Without a readable catalogue the file is only a file.
+  }
+}
 
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours) {

@@ -14,7 +14,7 @@ CommandStation PrepareStation(std::string_view stationArgument, const CaseOption
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
   DisplayZone zone = ChooseDisplayZone(options, station);
-  ValueUnits units = ChooseUnits(options, station.data);
+  ValueUnits units = ChooseUnits(options, station);
   return CommandStation{std::move(station), std::move(zone), std::move(units)};
 }
 

@@ -19,13 +19,18 @@ inline constexpr char DateOperandsHelp[] =
 
 // The case options, the last of the list, and what the times are.
 inline constexpr char CaseOptionsHelp[] =
-    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --units UNITS        ft (feet) or m (metres, meters), for heights; default\n"
+    "                       the station's own: feet for NOAA, metres for others\n"
+    "  --standard-time      times in the station's local standard time\n"
     "  --utc                times in UTC\n"
     "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
     "                       auto: the catalogue station's own zone\n"
     "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
     "                       --zone with a station file\n"
+    "  --quiet              do not say which station the words chose\n"
     "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "A catalogue station's times are its own civil time (daylight saving\n"
+    "included), a station file's its local standard time, unless --standard-time,\n"
+    "--utc or --zone is given.\n";
 
 }  // namespace tide

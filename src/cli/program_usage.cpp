@@ -24,7 +24,8 @@ constexpr std::string_view Head =
 
 constexpr std::string_view Tail =
     "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n"
+    "A catalogue station's times are its own civil time, a station file's its\n"
+    "local standard time, unless --standard-time, --utc or --zone is given.\n"
     "\n"
     "Files (in the current directory; when it has no STALIST.T&C, or no file of\n"
     "the name typed, those of the installed stations folder):\n"

@@ -13,6 +13,7 @@
 #include "cli/command_errors.hpp"
 #include "console/cp437.hpp"
 #include "console/failure.hpp"
+#include "station/file_bytes.hpp"
 #include "station/station_file_words.hpp"
 #include "station/station_folders.hpp"
 #include "station/station_loader.hpp"
@@ -55,6 +56,10 @@ ResolvedStation LoadStationFile(const std::string& path) {
                           : CannotReadStationFile(path, "it does not open"));
   }
   station.name = Cp437TextToUtf8(station.data.name);
+  station.fromFile = true;
+  if (const std::optional<std::string> bytes = ReadFileBytes(path)) {
+    RecogniseAddedFile(*bytes, station);
+  }
   return station;
 }
 

@@ -18,6 +18,8 @@ struct ResolvedStation {
   std::optional<double> longitude;            // degrees east, known for a catalogue station
   std::string datumName;                      // the heights' chart datum, when known
   std::optional<std::string> chosen;          // "Boston (noaa/8443970)" when words chose it
+  std::optional<std::string> catalogueId;     // a catalogue station, or a file add wrote for one
+  bool fromFile = false;                      // read from a station data file
 };
 
 // STATION is, in this order: a station data file (in the current folder, else
@@ -26,6 +28,11 @@ struct ResolvedStation {
 // is read without looking at the catalogue. A catalogue station becomes the
 // station file `tidepred-station add` writes for it, for the standard time of
 // `utcOffsetHours` when given (as add's --utc-offset).
+//
+// A station file that is byte for byte the file `tidepred-station add` writes
+// for a catalogue station (its name line ends with the station's code) is
+// recognised as that station: its zone, offset and position are known, so
+// --utc and --zone auto need no --utc-offset. It is still read as a file.
 //
 // A STATION that exists as a path is the user's station file: one the
 // program would refuse, or a folder, a device or a file that does not open,

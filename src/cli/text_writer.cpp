@@ -18,13 +18,16 @@ std::string WhatIsListed(const ResultHeading& heading) {
   const bool current = heading.current;
   switch (heading.kind) {
     case ResultKind::Events:
-      return current ? "Maximum floods and ebbs and slack water" : "High and low waters";
+      return std::string(current ? "Maximum floods and ebbs and slack water"
+                                 : "High and low waters") +
+             " in " + heading.units;
     case ResultKind::Derivatives:
-      return current ? "Currents with rate and acceleration" : "Heights with rate and acceleration";
+      return std::string(current ? "Currents" : "Heights") + " in " + heading.units + ", rate in " +
+             heading.units + " per hour, acceleration in " + heading.units + " per hour squared";
     case ResultKind::Values:
       break;
   }
-  return current ? "Currents" : "Heights";
+  return std::string(current ? "Currents" : "Heights") + " in " + heading.units;
 }
 
 void AppendRight(std::string& out, std::string_view text, std::size_t width) {
@@ -44,8 +47,7 @@ class TextWriter : public ResultWriter {
       : out_(out), kind_(heading.kind), seconds_(heading.seconds), times_(times) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
-    text += WhatIsListed(heading) + " in " + heading.units + ", times in " +
-            times.Zone().Description() + "\n\n";
+    text += WhatIsListed(heading) + ", times in " + times.Zone().Description() + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');

@@ -39,12 +39,33 @@ class CatalogueStations(unittest.TestCase):
                                          ("noaa/ACT6651", "CHASHARB.TXT", "-5")):
             with self.subTest(station=station_id):
                 status, by_id, err = run(["events", station_id, "2026-07-01", "2026-07-03",
-                                          "--format", "csv"], self.empty)
+                                          "--format", "csv", "--standard-time"], self.empty)
                 self.assertEqual(status, 0, err)
                 _, by_file, _ = run(["events", name, "2026-07-01", "2026-07-03", "--format", "csv",
                                      "--utc-offset", offset], ts.STATIONS_DIR)
                 self.assertEqual(by_id, by_file)
                 self.assertIn("-05:00,", by_id)
+
+    def test_times_are_the_stations_civil_time_and_heights_its_units(self):
+        for station_id, zone, units in (("noaa/8443970", "America/New_York", "feet"),
+                                        ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres"),
+                                        ("kartverket/AES", "Europe/Oslo", "metres")):
+            with self.subTest(station=station_id):
+                status, out, err = run(["events", station_id, "2026-07-01"], self.empty)
+                self.assertEqual(status, 0, err)
+                self.assertEqual(out.splitlines()[1],
+                                 f"High and low waters in {units}, times in {zone}")
+                _, default, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv"],
+                                    self.empty)
+                _, auto, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv",
+                                  "--zone", "auto", "--units", units], self.empty)
+                self.assertEqual(default, auto)
+        _, feet, _ = run(["at", "ticon/brest-822-fra-uhslc_fd", "2026-07-01T12:00", "--units",
+                          "ft", "--format", "csv"], self.empty)
+        _, metres, _ = run(["at", "ticon/brest-822-fra-uhslc_fd", "2026-07-01T12:00", "--format",
+                            "csv"], self.empty)
+        self.assertAlmostEqual(float(feet.splitlines()[1].split(",")[1]) * 0.3048,
+                               float(metres.splitlines()[1].split(",")[1]), delta=0.001)
 
     def test_zone_auto_takes_the_catalogue_zone(self):
         status, out, err = run(["hourly", "noaa/8443970", "2026-07-01", "--zone", "auto",

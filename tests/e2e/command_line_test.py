@@ -112,12 +112,12 @@ class UsageErrors(unittest.TestCase):
         (["events", "BOSTON.TXT", "2026-07-01", "--format", "xml"],
          "tidepred events: --format 'xml' is not text, csv or json"),
         (["events", "BOSTON.TXT", "2026-07-01", "--units", "fathoms"],
-         "tidepred events: --units 'fathoms' is not feet or metres"),
+         "tidepred events: --units 'fathoms' is not ft, feet, m, metres or meters"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--standard-time", "--utc"],
+         "tidepred events: --standard-time and --utc exclude each other; see 'tidepred events "
+         "--help'"),
         (["events", "CHASHARB.TXT", "2026-07-01", "--units", "metres"],
          "tidepred events: --units is for heights: the station gives currents in knots"),
-        (["events", "BOSTON.TXT", "2026-07-01", "--utc"],
-         "tidepred events: --utc needs the station's standard-time offset from UTC: add "
-         "--utc-offset HOURS (e.g. -5 for US Eastern)"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc", "--zone", "UTC"],
          "tidepred events: --utc and --zone exclude each other; see 'tidepred events --help'"),
         (["events", "BOSTON.TXT", "2026-07-01", "--zone", "Mars/Olympus", "--utc-offset", "-5"],
@@ -125,9 +125,6 @@ class UsageErrors(unittest.TestCase):
         (["events", "BOSTON.TXT", "2026-07-01", "--zone", "../../etc/passwd", "--utc-offset", "-5"],
          "tidepred events: --zone '../../etc/passwd' is not a time zone name: give one such as "
          "America/New_York"),
-        (["events", "BOSTON.TXT", "2026-07-01", "--zone", "auto"],
-         "tidepred events: --zone auto needs a catalogue station, which knows its zone; give "
-         "--zone NAME"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc-offset", "-5h"],
          "tidepred events: --utc-offset '-5h' is not a number"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc-offset", "-5.01"],
@@ -168,6 +165,36 @@ class UsageErrors(unittest.TestCase):
                 self.assertEqual(status, 2, err)
                 self.assertEqual(out, "")
                 self.assertEqual(err, message + "\n")
+
+    # A file that tidepred-station add did not write knows neither its zone nor
+    # its offset; the shipped ones, which add wrote, know both.
+    OWN_FILE_CASES = [
+        (["events", "OWN.TXT", "2026-07-01", "--utc"],
+         "tidepred events: --utc needs the station's standard-time offset from UTC: add "
+         "--utc-offset HOURS (e.g. -5 for US Eastern)"),
+        (["events", "OWN.TXT", "2026-07-01", "--zone", "auto"],
+         "tidepred events: --zone auto needs a catalogue station, which knows its zone; give "
+         "--zone NAME"),
+    ]
+
+    def test_a_file_of_ones_own_needs_its_offset_and_zone_given(self):
+        work = ts.make_workdir(stations=False)
+        with open(os.path.join(ts.STATIONS_DIR, "BOSTON.TXT"), "rb") as f:
+            own = f.read().replace(b"BOSTON MA (8443970)", b"MY BOSTON")
+        with open(os.path.join(work, "OWN.TXT"), "wb") as f:
+            f.write(own)
+        for args, message in self.OWN_FILE_CASES:
+            with self.subTest(args=args):
+                status, out, err = run(args, work)
+                self.assertEqual((status, out, err), (2, "", message + "\n"))
+        for args in (["--utc"], ["--zone", "auto"]):
+            with self.subTest(args=args):
+                status, known, err = run(["events", "BOSTON.TXT", "2026-07-01", *args,
+                                          "--format", "csv"], ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                _, given, _ = run(["events", "BOSTON.TXT", "2026-07-01", *args, "--format", "csv",
+                                   "--utc-offset", "-5"], ts.STATIONS_DIR)
+                self.assertEqual(known, given)
 
 
 class WorkFailures(unittest.TestCase):
