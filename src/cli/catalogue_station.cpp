@@ -1,5 +1,7 @@
 #include "cli/catalogue_station.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <span>
@@ -59,7 +61,11 @@ bool IdHoldsCode(std::string_view id, const std::string& code) {
 
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
   const std::size_t shown = std::min(matches.size(), AmbiguousListLimit);
-  std::string listing = StationRows(std::span(matches).first(shown));
+  // A list for people fits their terminal; one for a file keeps whole values.
+  const bool terminal = ::isatty(STDERR_FILENO) != 0;
+  std::string listing =
+      StationRows(std::span(matches).first(shown),
+                  terminal ? std::optional<std::size_t>(TerminalColumns) : std::nullopt);
   if (shown < matches.size()) listing += MoreMatchesLine(matches.size() - shown) + "\n";
   throw UsageError("STATION '" + std::string(text) + "' matches " + std::to_string(matches.size()) +
                        " catalogue stations: give a file, an id or more words",

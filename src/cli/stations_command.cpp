@@ -1,10 +1,13 @@
 // tidepred stations [TEXT...]: the catalogue search of `tidepred-station find`,
 // with its rows.
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
 
+#include "catalogue/position_text.hpp"
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
 #include "cli/argument_reader.hpp"
@@ -20,35 +23,36 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage: tidepred stations [TEXT...] [--near LAT,LON] [--kind KIND] [--limit N]\n"
+    "                         [--wide]\n"
     "\n"
     "The catalogue stations whose name, locality, region, country or id contain\n"
-    "every word, best matches first (the search of tidepred-station find): one row\n"
-    "each with the id, kind, name, place, country, latitude and longitude. The id\n"
-    "or the words serve as STATION of the other commands.\n"
+    "every word, best matches first (the search and ranking of STATION and of\n"
+    "tidepred-station find): one row each with the id, kind, name, place and\n"
+    "country, cut to 80 columns on a terminal. The id or the words serve as\n"
+    "STATION of the other commands.\n"
     "\n"
     "  TEXT               words, without regard to case or accents; none: all\n"
-    "  --near LAT,LON     nearest first, with the distance (decimal degrees)\n"
+    "  --near LAT,LON     nearest first, with the distance: degrees as pasted,\n"
+    "                     48.38,-4.49 or \"48.38 -4.49\" or \"48.38N 4.49W\"\n"
     "  --kind KIND        tide or current stations only\n"
     "  --limit N          at most N rows (default 20; 0: all)\n"
+    "  --wide             whole values, with latitude and longitude (the form\n"
+    "                     written when the output is no terminal)\n"
     "\n"
     "Exit status 0, 1 when no station matches, 2 for a wrong argument.\n";
 
-constexpr std::array<OptionRule, 3> Rules{{{"near", true}, {"kind", true}, {"limit", true}}};
+constexpr std::array<OptionRule, 4> Rules{
+    {{"near", true}, {"kind", true}, {"limit", true}, {"wide", false}}};
 constexpr std::size_t DefaultLimit = 20;
 
 std::pair<double, double> ReadPosition(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) {
-    throw UsageError("--near '" + text + "' is not LAT,LON in decimal degrees");
+  const std::optional<std::pair<double, double>> position = ReadPositionText(text);
+  if (!position) {
+    throw UsageError("--near '" + text +
+                     "' is not a position: expected LAT,LON in degrees (48.38,-4.49 or 48.38N "
+                     "4.49W)");
   }
-  const double latitude = ReadNumberArgument(text.substr(0, comma), "--near latitude");
-  const double longitude = ReadNumberArgument(text.substr(comma + 1), "--near longitude");
-  if (std::fabs(latitude) > 90)
-    throw UsageError("--near '" + text + "' has a latitude outside -90..90");
-  if (std::fabs(longitude) > 180) {
-    throw UsageError("--near '" + text + "' has a longitude outside -180..180");
-  }
-  return {latitude, longitude};
+  return *position;
 }
 
 StationQuery ReadQuery(const ReadArguments& read) {
@@ -82,7 +86,9 @@ int RunStations(std::span<const std::string> args, OutputStream& out) {
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = limit == 0 ? matches.size() : std::min(limit, matches.size());
-  out.Write(StationRows(std::span(matches).first(shown)));
+  const bool wide = read.Has("wide") || ::isatty(STDOUT_FILENO) == 0;
+  out.Write(StationRows(std::span(matches).first(shown),
+                        wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns)));
   out.Flush();
   if (shown < matches.size()) {
     const std::string more = "tidepred stations: " + MoreMatchesLine(matches.size() - shown) + "\n";

@@ -1,6 +1,9 @@
 #include "station_tool/find_command.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,7 +24,9 @@ int Find(Arguments& arguments, std::ostream& out, std::ostream& err) {
   }
   const std::size_t shown =
       request.limit == 0 ? matches.size() : std::min(request.limit, matches.size());
-  out << StationRows(std::span(matches).first(shown));
+  const bool wide = request.wide || ::isatty(STDOUT_FILENO) == 0;
+  out << StationRows(std::span(matches).first(shown),
+                     wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns));
   if (shown < matches.size()) err << MoreMatchesLine(matches.size() - shown) << "\n";
   return ToolSucceeded;
 }

@@ -1,22 +1,23 @@
 #include "station_tool/find_request.hpp"
 
 #include <cmath>
+#include <optional>
+#include <utility>
+
+#include "catalogue/position_text.hpp"
 
 namespace tide {
 
 namespace {
 
 std::pair<double, double> PositionValue(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  const auto bad = [&](const std::string& why) {
-    return UsageError{"--near: \"" + text + "\" " + why};
-  };
-  if (comma == std::string::npos) throw bad("is not LAT,LON in decimal degrees");
-  const double latitude = NumberValue("--near", text.substr(0, comma));
-  const double longitude = NumberValue("--near", text.substr(comma + 1));
-  if (!(std::abs(latitude) <= 90)) throw bad("has a latitude outside -90..90");
-  if (!(std::abs(longitude) <= 180)) throw bad("has a longitude outside -180..180");
-  return {latitude, longitude};
+  const std::optional<std::pair<double, double>> position = ReadPositionText(text);
+  if (!position) {
+    throw UsageError{"--near: \"" + text +
+                     "\" is not a position: expected LAT,LON in degrees (48.38,-4.49 or 48.38N "
+                     "4.49W)"};
+  }
+  return *position;
 }
 
 CatalogueKind KindValue(const std::string& text) {
@@ -45,6 +46,9 @@ FindRequest ReadFindRequest(Arguments& arguments) {
       request.query.kind = KindValue(arguments.Value(word, attached));
     } else if (word == "--limit") {
       request.limit = LimitValue(arguments.Value(word, attached));
+    } else if (word == "--wide") {
+      if (attached) throw UsageError{"--wide takes no value"};
+      request.wide = true;
     } else if (word == "--catalogue") {
       request.catalogue = arguments.Value(word, attached);
     } else if (word == "--") {

@@ -147,6 +147,49 @@ class StationsCommand(unittest.TestCase):
                 self.assertEqual(ours, theirs)
                 self.assertGreater(len(ours.splitlines()), 0)
 
+    def test_near_takes_a_pasted_position(self):
+        for position in ("48.38,-4.49", "48.38, -4.49", "48.38 -4.49", "48.38N 4.49W",
+                         "4.49W, 48.38N"):
+            with self.subTest(position=position):
+                status, out, err = run(["stations", "--near", position, "--limit", "1"],
+                                       ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                self.assertTrue(out.startswith("ticon/brest-822-fra-uhslc_fd "), out)
+        status, _, err = run(["stations", "--near", "48.38N 4.49N"], ts.STATIONS_DIR)
+        self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N 4.49N' is not a "
+                                            "position: expected LAT,LON in degrees (48.38,-4.49 "
+                                            "or 48.38N 4.49W)\n"))
+
+    def test_a_terminal_gets_rows_of_80_columns(self):
+        import pty
+        for args in (["river", "--limit", "0"], ["boston", "--near", "42.35,-71.05"]):
+            with self.subTest(args=args):
+                leader, follower = pty.openpty()
+                proc = subprocess.Popen([PROGRAM, "stations", *args], cwd=ts.STATIONS_DIR,
+                                        stdout=follower, stderr=subprocess.DEVNULL,
+                                        stdin=subprocess.DEVNULL)
+                os.close(follower)
+                shown = b""
+                while True:
+                    try:
+                        piece = os.read(leader, 65536)
+                    except OSError:
+                        break
+                    if not piece:
+                        break
+                    shown += piece
+                os.close(leader)
+                self.assertEqual(proc.wait(timeout=60), 0)
+                lines = shown.decode("utf-8").replace("\r\n", "\n").splitlines()
+                self.assertGreater(len(lines), 1)
+                for line in lines:
+                    self.assertLessEqual(len(line), 80, line)
+                self.assertTrue(any("\u2026" in line for line in lines))
+                _, piped, _ = run(["stations", *args], ts.STATIONS_DIR)
+                _, wide, _ = run(["stations", *args, "--wide"], ts.STATIONS_DIR)
+                self.assertEqual(piped, wide)
+                self.assertTrue(any(len(line) > 80 for line in piped.splitlines()))
+
     def test_no_match_is_status_1_and_a_bad_option_status_2(self):
         status, out, err = run(["stations", "zzqx"], ts.STATIONS_DIR)
         self.assertEqual((status, out, err), (1, "", "tidepred stations: no station matches \"zzqx\"\n"))
