@@ -68,11 +68,18 @@ StationQuery ReadQuery(const ReadArguments& read) {
   return query;
 }
 
+constexpr int LargestLimit = 1000000000;
+
 std::size_t ReadLimit(const ReadArguments& read) {
   const auto text = read.Value("limit");
   if (!text) return DefaultLimit;
   if (*text == "0") return 0;
-  return static_cast<std::size_t>(ReadCountArgument(*text, "--limit", 1000000000));
+  try {
+    return static_cast<std::size_t>(ReadCountArgument(*text, "--limit", LargestLimit));
+  } catch (const UsageError&) {
+    throw UsageError("--limit '" + *text + "' is not a whole number from 0 (all) to " +
+                     std::to_string(LargestLimit));
+  }
 }
 
 int RunStations(std::span<const std::string> args, OutputStream& out) {

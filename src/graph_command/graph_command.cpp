@@ -3,6 +3,8 @@
 #include "graph_command/graph_command.hpp"
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_arguments.hpp"
@@ -32,7 +34,9 @@ constexpr auto UsageText = JoinText(
     "\n",
     StationOperandHelp, DateOperandsHelp,
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
-    "                       FILE.svg, FILE.png or FILE.pdf\n"
+    "                       FILE.svg, FILE.png or FILE.pdf; - for standard\n"
+    "                       output, in the --format given\n"
+    "  --format FORMAT      svg, png or pdf, for -o -\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
     "  --height PX          height in pixels (default 500)\n"
     "  --dark               the dark theme\n",
@@ -44,8 +48,9 @@ constexpr int LargestSide = 10000;
 constexpr int SmallestWidth = 300;
 constexpr int SmallestHeight = 150;
 
-constexpr std::array<OptionRule, 4> GraphOwnRules{{
+constexpr std::array<OptionRule, 5> GraphOwnRules{{
     {"output", true, 'o'},
+    {"format", true},
     {"width", true},
     {"height", true},
     {"dark", false},
@@ -69,14 +74,42 @@ int ReadSide(const ReadArguments& read, const char* name, int fallback, int smal
   return side;
 }
 
+struct GraphFormatName {
+  std::string_view name;
+  GraphFormat format;
+};
+
+constexpr std::array<GraphFormatName, 3> GraphFormatNames{
+    {{"svg", GraphFormat::Svg}, {"png", GraphFormat::Png}, {"pdf", GraphFormat::Pdf}}};
+
+std::optional<GraphFormat> ReadFormat(const ReadArguments& read) {
+  const std::optional<std::string> text = read.Value("format");
+  if (!text) return std::nullopt;
+  for (const GraphFormatName& f : GraphFormatNames) {
+    if (*text == f.name) return f.format;
+  }
+  throw UsageError("--format '" + *text + "' is not svg, png or pdf");
+}
+
+// The picture's format: the file name's ending, or --format for "-" (the
+// standard output). A --format that the name contradicts is refused.
 GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
   const std::optional<std::string> output = read.Value("output");
   if (!output) throw SyntaxError("missing -o FILE");
+  const std::optional<GraphFormat> asked = ReadFormat(read);
+  path = *output;
+  if (*output == "-") {
+    if (!asked) throw UsageError("-o - needs --format svg, png or pdf");
+    return *asked;
+  }
   const std::optional<GraphFormat> format = GraphFormatOf(*output);
   if (!format) {
     throw UsageError("-o '" + *output + "': the file name must end in .svg, .png or .pdf");
   }
-  path = *output;
+  if (asked && *asked != *format) {
+    throw UsageError("--format '" + *read.Value("format") + "' is not the format of -o '" +
+                     *output + "'");
+  }
   return *format;
 }
 
@@ -111,7 +144,12 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   } catch (const std::runtime_error& error) {
     throw WorkFailure(path + ": " + error.what());
   }
-  WriteWholeFile(path, bytes);
+  if (path == "-") {
+    out.Write(bytes);
+    out.Flush();
+  } else {
+    WriteWholeFile(path, bytes);
+  }
   return ExitSuccess;
 }
 

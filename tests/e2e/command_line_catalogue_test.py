@@ -197,6 +197,10 @@ class StationsCommand(unittest.TestCase):
         self.assertEqual((status, err), (2, "tidepred stations: --kind 'river' is not tide or current\n"))
         status, _, err = run(["stations", "--near", "95,0"], ts.STATIONS_DIR)
         self.assertEqual(status, 2, err)
+        for limit in ("-1", "1.5", "x"):
+            status, _, err = run(["stations", "--limit", limit], ts.STATIONS_DIR)
+            self.assertEqual((status, err), (2, f"tidepred stations: --limit '{limit}' is not a "
+                                                "whole number from 0 (all) to 1000000000\n"))
 
 
 if __name__ == "__main__":
