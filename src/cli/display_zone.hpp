@@ -46,6 +46,9 @@ class DisplayZone {
   // "local standard time".
   std::string Description() const;
 
+  // Whether this is the civil time of a tzdata zone.
+  bool IsCivil() const { return kind_ == Kind::Named; }
+
   // The station's standard-time offset from UTC, when known.
   std::optional<int> StandardOffset() const { return standardOffset_; }
 

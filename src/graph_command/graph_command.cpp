@@ -38,7 +38,8 @@ constexpr auto UsageText = JoinText(
     "                       output, in the --format given\n"
     "  --format FORMAT      svg, png or pdf, for -o -\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
-    "  --height PX          height in pixels (default 500)\n"
+    "  --height PX          height in pixels (default 500; at least what the\n"
+    "                       caption, wrapped to the width, and the plot need)\n"
     "  --dark               the dark theme\n",
     CaseOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
@@ -140,7 +141,15 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
                                                  rangeCase.dates, rangeCase.range, look);
   std::string bytes;
   try {
+    const int least = LeastRenderedHeight(picture);
+    if (look.height < least) {
+      throw UsageError("--height " + std::to_string(look.height) +
+                       " is too small for this picture: at least " + std::to_string(least) +
+                       " pixels at this width");
+    }
     bytes = RenderGraph(picture, format);
+  } catch (const UsageError&) {
+    throw;
   } catch (const std::runtime_error& error) {
     throw WorkFailure(path + ": " + error.what());
   }

@@ -302,6 +302,9 @@ class WrongArguments(unittest.TestCase):
             ([BOSTON, "2026-12-01"], 2, "missing -o FILE"),
             ([BOSTON, "2026-12-01", "-o", os.path.join(work, "tide.jpg")], 2, ".svg, .png or .pdf"),
             ([BOSTON, "2026-12-01", "-o", png, "--width", "100"], 2, "--width '100' is too small"),
+            # The smallest size is what the caption and the plot need, not less.
+            ([BOSTON, "2026-12-01", "-o", png, "--width", "300", "--height", "150"], 2,
+             "--height 150 is too small for this picture: at least 290 pixels at this width"),
             ([BOSTON, "2026-12-01", "-o", png, "--height", "tall"], 2, "--height"),
             ([BOSTON, "2026-12-01", "-o", png, "--format", "csv"], 2,
              "--format 'csv' is not svg, png or pdf"),
