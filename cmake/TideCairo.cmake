@@ -18,6 +18,12 @@ if(NOT TIDE_CAIRO_FOUND)
   message(FATAL_ERROR "cairo with FreeType and fontconfig was not found: install the Debian "
                       "package libcairo2-dev")
 endif()
+# The graph's PNG files are written by libpng directly (cairo's writer
+# compresses too hard for the time it takes).
+pkg_check_modules(TIDE_PNG QUIET IMPORTED_TARGET libpng)
+if(NOT TIDE_PNG_FOUND)
+  message(FATAL_ERROR "libpng was not found: install the Debian package libpng-dev")
+endif()
 
 # The font is looked up again at run time through fontconfig; this only tells
 # a machine without it what to install.
@@ -32,4 +38,4 @@ if(TIDE_FC_MATCH)
 endif()
 
 add_library(tide::cairo INTERFACE IMPORTED GLOBAL)
-target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO)
+target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO PkgConfig::TIDE_PNG)

@@ -8,7 +8,10 @@
 namespace tide {
 
 CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
-  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours);
+  // A file's zone and offset matter only to a clock other than its own.
+  const bool recognise =
+      (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
+  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
   if (station.chosen && !options.quiet) {
     const std::string line = "tidepred: " + *station.chosen + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);

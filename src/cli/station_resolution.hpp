@@ -29,10 +29,12 @@ struct ResolvedStation {
 // station file `tidepred-station add` writes for it, for the standard time of
 // `utcOffsetHours` when given (as add's --utc-offset).
 //
-// A station file that is byte for byte the file `tidepred-station add` writes
-// for a catalogue station (its name line ends with the station's code) is
-// recognised as that station: its zone, offset and position are known, so
-// --utc and --zone auto need no --utc-offset. It is still read as a file.
+// With `recogniseFile`, a station file that is byte for byte the file
+// `tidepred-station add` writes for a catalogue station (its name line ends
+// with the station's code) is recognised as that station: its zone and
+// standard-time offset are known, so --utc and --zone auto need no
+// --utc-offset. It is still read as a file. (Only then is the catalogue read
+// for a file: that costs more than the file's whole prediction.)
 //
 // A STATION that exists as a path is the user's station file: one the
 // program would refuse, or a folder, a device or a file that does not open,
@@ -42,7 +44,8 @@ struct ResolvedStation {
 // catalogue. A STATION that names nothing is a UsageError; one whose words
 // match several stations is a UsageError listing them.
 ResolvedStation ResolveStation(std::string_view station,
-                               std::optional<double> utcOffsetHours = std::nullopt);
+                               std::optional<double> utcOffsetHours = std::nullopt,
+                               bool recogniseFile = false);
 
 // Code page 437 text (a station name line) in UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);

@@ -12,8 +12,9 @@ ValueUnits ChooseUnits(const CaseOptions& options, const ResolvedStation& resolv
     }
     return ValueUnits{"knots", 1};
   }
-  // NOAA publishes in feet, the others in metres.
-  const bool metric = resolved.catalogueId && !resolved.catalogueId->starts_with("noaa/");
+  // NOAA publishes in feet, the others in metres; a station file holds feet.
+  const bool metric =
+      !resolved.fromFile && resolved.catalogueId && !resolved.catalogueId->starts_with("noaa/");
   const std::string units = options.units.value_or(metric ? "metres" : "feet");
   if (units == "metres") return ValueUnits{"metres", MetresPerFoot};
   return ValueUnits{"feet", 1};

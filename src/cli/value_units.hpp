@@ -17,8 +17,8 @@ struct ValueUnits {
 
 inline constexpr double MetresPerFoot = 0.3048;
 
-// --units, else the station's own: feet for a NOAA station (and a station
-// file), metres for the other catalogue sources, whose published values are
+// --units, else the station's own: feet for a NOAA station and a station
+// file (whose values are feet), metres for the other catalogue sources, whose published values are
 // metres. Throws UsageError for --units with a current station (its unit is
 // the knot).
 ValueUnits ChooseUnits(const CaseOptions& options, const ResolvedStation& station);

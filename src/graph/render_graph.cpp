@@ -14,7 +14,7 @@
 #include "graph/graph_fonts.hpp"
 #include "graph/graph_layout.hpp"
 #include "graph/graph_text.hpp"
-#include "graph/png_density.hpp"
+#include "graph/png_encoder.hpp"
 #include "graph/svg_text_layer.hpp"
 
 namespace tide {
@@ -108,8 +108,7 @@ std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
     texts = text.Kept();
   }
   if (format == GraphFormat::Png) {
-    Check(cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes));
-    return WithPixelDensity(std::move(bytes), GraphPixelsPerInch);
+    return EncodePng(surface.get(), GraphPixelsPerInch);
   }
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()));

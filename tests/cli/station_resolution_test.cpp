@@ -19,12 +19,15 @@ TEST(ResolveStation, LoadsAStationFileAsTheDialogDoes) {
   EXPECT_EQ(station.name, "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)");
   EXPECT_EQ(station.data.kind, 1);
   EXPECT_TRUE(station.fromFile);
+  // Read for its own clock, a file is read without the catalogue.
+  EXPECT_FALSE(station.catalogueId.has_value());
+  EXPECT_FALSE(station.timeZone.has_value());
 }
 
 // The shipped files are those add writes: each is known as its catalogue
 // station. The same file with one value changed, or another name, is only a file.
 TEST(ResolveStation, RecognisesTheFileAddWroteForACatalogueStation) {
-  const ResolvedStation added = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT");
+  const ResolvedStation added = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT", {}, true);
   EXPECT_EQ(added.catalogueId, "noaa/ACT6651");
   EXPECT_EQ(added.timeZone, "America/New_York");
   EXPECT_EQ(added.standardOffsetHours, -5);
@@ -37,7 +40,7 @@ TEST(ResolveStation, RecognisesTheFileAddWroteForACatalogueStation) {
   std::string renamed = bytes;
   renamed.replace(renamed.find("CHARLESTON"), 10, "CHARLESTOWN");
   for (const auto& [name, text] : {std::pair{"CHANGED.TXT", changed}, {"RENAMED.TXT", renamed}}) {
-    const ResolvedStation other = ResolveStation(folder.Write(name, text));
+    const ResolvedStation other = ResolveStation(folder.Write(name, text), {}, true);
     EXPECT_FALSE(other.catalogueId.has_value()) << name;
     EXPECT_FALSE(other.timeZone.has_value()) << name;
     EXPECT_FALSE(other.standardOffsetHours.has_value()) << name;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "graph/graph_format.hpp"
-#include "graph/png_density.hpp"
+#include "graph/png_encoder.hpp"
 #include "graph/svg_text_layer.hpp"
 
 namespace tide {
@@ -143,7 +143,6 @@ TEST(RenderGraph, HugeValuesKeepTheValueAxisNarrow) {
 
 TEST(WithSvgText, RefusesWhatIsNotAnSvgDocument) {
   EXPECT_THROW(WithSvgText("<html></html>", {}, "x"), std::runtime_error);
-  EXPECT_THROW(WithPixelDensity("GIF89a", 96), std::runtime_error);
   EXPECT_EQ(EscapeXml("a\x01<b>&\"'"), "a&lt;b&gt;&amp;&quot;&apos;");
 }
 
