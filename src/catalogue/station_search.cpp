@@ -86,23 +86,42 @@ NameMatch RankName(const std::string& nameWords, const std::vector<std::string>&
 // The match's standing, or nothing when a word is missing. Outside the name,
 // a whole word counts more than part of one, and the locality more than the
 // other fields.
+// The best level of a word in the fields other than the name, and the score
+// it gives there (the locality counting twice).
+struct ElsewhereMatch {
+  int level = 0;
+  int score = 0;
+};
+
+ElsewhereMatch MatchElsewhere(const FoldedStation& folded, const std::string& word) {
+  ElsewhereMatch match;
+  for (std::size_t f = 0; f < folded.others.size(); ++f) {
+    const int level = MatchLevel(folded.others[f], word);
+    match.level = std::max(match.level, level);
+    match.score = std::max(match.score, f == 0 ? 2 * level : level);
+  }
+  return match;
+}
+
+// The match's standing, or nothing when a word is missing. A word counts for
+// the name when it is a whole word there, or a part of it that no other field
+// holds as a whole word ("hi" of "Hilo HI" is the state's code, not the
+// name's first letters).
 std::optional<MatchStanding> Stand(const FoldedStation& folded, const CatalogueStation& station,
                                    const std::vector<std::string>& words, bool current) {
   MatchStanding standing;
   std::vector<std::string> inName;
   for (const std::string& word : words) {
-    if (folded.name.find(word) != std::string::npos) {
+    const int nameLevel = MatchLevel(folded.name, word);
+    const ElsewhereMatch elsewhere = MatchElsewhere(folded, word);
+    if (nameLevel == 3 || (nameLevel > 0 && elsewhere.level < 3)) {
       inName.push_back(word);
       continue;
     }
     // A current station is what "current" asks for, wherever the word stands.
     if (SaysCurrent(word) && station.kind == CatalogueKind::Current) continue;
-    int best = 2 * MatchLevel(folded.others[0], word);
-    for (std::size_t f = 1; f < folded.others.size(); ++f) {
-      best = std::max(best, MatchLevel(folded.others[f], word));
-    }
-    if (best == 0) return std::nullopt;
-    standing.fieldScore -= best;
+    if (elsewhere.level == 0) return std::nullopt;
+    standing.fieldScore -= elsewhere.score;
     ++standing.wordsElsewhere;
   }
   standing.name = RankName(folded.nameWords, inName);

@@ -27,6 +27,9 @@ TEST(ChooseStation, ChoosesTheStationAloneInTheBestStandingElseListsTheMatches) 
       {"Honolulu", "noaa/1612340", 0, true},
       {"Brest", "ticon/brest-822-fra-uhslc_fd", 0, true},
       {"Kahului", "noaa/1615680", 0, true},  // NOAA's before TICON's of the same name
+      // A state's code is the place's, though the name begins with its letters.
+      {"Hilo HI", "noaa/1617760", 0, true},
+      {"boston ma", "noaa/8443970", 0, true},
       {"noaa/8443970", "noaa/8443970", 0, false},
       {"ticon/brest-822-fra-uhslc_fd", "ticon/brest-822-fra-uhslc_fd", 0, false},
       // An id must be whole: no search for a shorter one.
