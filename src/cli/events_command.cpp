@@ -23,6 +23,7 @@ constexpr auto UsageText = JoinText(
     "\n",
     StationOperandHelp, DateOperandsHelp,
     "  --format FORMAT      text (default), csv (time,value,event) or json\n", CaseOptionsHelp,
+    "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
     "slack (flood to ebb), slack (ebb to flood).\n");
 constexpr std::string_view Usage = UsageText.View();

@@ -8,7 +8,8 @@ namespace tide {
 // The STATION operand.
 inline constexpr char StationOperandHelp[] =
     "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n";
+    "                       or words (Boston, \"boston light\"): the catalogue\n"
+    "                       station that alone matches them best\n";
 
 // FROM and TO of the commands over a range of days.
 inline constexpr char DateOperandsHelp[] =
