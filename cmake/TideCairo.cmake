@@ -21,6 +21,14 @@ else()
                                      "install the Debian package libcairo2-dev")
   endif()
 endif()
+# The graph's PNG files are written by libpng directly (cairo's writer
+# compresses too hard for the time it takes).
+if(NOT TIDE_CAIRO_PROBLEM)
+  pkg_check_modules(TIDE_PNG QUIET IMPORTED_TARGET libpng)
+  if(NOT TIDE_PNG_FOUND)
+    set(TIDE_CAIRO_PROBLEM "libpng was not found: install the Debian package libpng-dev")
+  endif()
+endif()
 
 # The font is looked up again at run time through fontconfig; this only tells
 # a machine without it what to install.
@@ -36,5 +44,5 @@ endif()
 
 if(NOT TIDE_CAIRO_PROBLEM)
   add_library(tide::cairo INTERFACE IMPORTED GLOBAL)
-  target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO)
+  target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO PkgConfig::TIDE_PNG)
 endif()

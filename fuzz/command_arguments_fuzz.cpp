@@ -95,7 +95,9 @@ void CheckOptions(const tide::ReadArguments& read) {
   Accepted([&] { tide::ReadFormatOption(read); });
   if (read.operands.size() >= 1 && read.operands.size() <= 2) {
     tide::DateArguments dates;
-    if (Accepted([&] { dates = tide::ReadDateArguments(read.operands); })) {
+    const tide::CivilDate today{2026, 7, 1};
+    if (Accepted(
+            [&] { dates = tide::ResolveDates(tide::ReadDateOperands(read.operands), today); })) {
       Check(tide::DaysFromCivil(dates.from) <= tide::DaysFromCivil(dates.to), "FROM after TO");
     }
   }

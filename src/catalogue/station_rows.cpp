@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "catalogue/search_options.hpp"
@@ -54,9 +55,82 @@ std::size_t Width(const std::string& text) {
   }));
 }
 
+// The first `width` characters of a UTF-8 text, the last of them an ellipsis
+// when the text is longer.
+std::string Cut(const std::string& text, std::size_t width) {
+  if (Width(text) <= width) return text;
+  std::string cut;
+  std::size_t shown = 0;
+  for (const char c : text) {
+    const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (starts && ++shown == width) break;
+    cut += c;
+  }
+  return cut + "\u2026";
+}
+
+// The columns of the short listing: id, kind, name, place, country,
+// distance. Where the natural widths do not fit, columns give way in this
+// order, each down to a width: a long id (TICON's) to 28, the place to 12,
+// the name to 16, then the id to 14.
+constexpr std::size_t ShortColumns = 6;
+struct GiveWay {
+  std::size_t column;
+  std::size_t least;
+};
+constexpr std::array<GiveWay, 4> GivingWay{{{0, 28}, {3, 12}, {2, 16}, {0, 14}}};
+
+std::array<std::size_t, ShortColumns> FitWidths(std::array<std::size_t, ShortColumns> widths,
+                                                std::size_t room) {
+  const auto total = [&] {
+    std::size_t sum = 0, shown = 0;
+    for (const std::size_t w : widths) {
+      sum += w;
+      shown += w > 0 ? 1 : 0;
+    }
+    return sum + 2 * (shown > 0 ? shown - 1 : 0);
+  };
+  for (const GiveWay& step : GivingWay) {
+    if (total() <= room) break;
+    std::size_t& width = widths[step.column];
+    const std::size_t over = total() - room;
+    width -= std::min(over, width - std::min(width, step.least));
+  }
+  return widths;
+}
+
+std::string ShortRows(std::span<const StationMatch> matches, std::size_t room) {
+  std::vector<std::array<std::string, ShortColumns>> rows;
+  rows.reserve(matches.size());
+  std::array<std::size_t, ShortColumns> widths{};
+  for (const StationMatch& match : matches) {
+    const Row whole = RowOf(match);
+    rows.push_back({whole[0], whole[1], whole[2], whole[3], whole[4], whole[7]});
+    for (std::size_t c = 0; c < ShortColumns; ++c) {
+      widths[c] = std::max(widths[c], Width(rows.back()[c]));
+    }
+  }
+  widths = FitWidths(widths, room);
+  std::string text;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < ShortColumns; ++c) {
+      if (widths[c] == 0) continue;
+      const std::string cell = Cut(row[c], widths[c]);
+      const std::string padding(widths[c] - Width(cell), ' ');
+      if (!line.empty()) line += "  ";
+      line += c == ShortColumns - 1 ? padding + cell : cell + padding;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string StationRows(std::span<const StationMatch> matches) {
+std::string StationRows(std::span<const StationMatch> matches, std::optional<std::size_t> room) {
+  if (room) return ShortRows(matches, *room);
   std::vector<Row> rows;
   rows.reserve(matches.size());
   for (const StationMatch& match : matches) rows.push_back(RowOf(match));

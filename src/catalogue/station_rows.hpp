@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,7 +14,15 @@ namespace tide {
 // region, the country, latitude and longitude (four decimals) and, for a search
 // near a position, the distance; text columns padded on the right, numbers on
 // the left, two blanks apart.
-std::string StationRows(std::span<const StationMatch> matches);
+//
+// With `room` (a terminal's 80 columns), the short listing that fits it: the
+// id, kind, name, place, country and the distance, a value too long for its
+// column cut with an ellipsis (the place first, then the name, then the id).
+std::string StationRows(std::span<const StationMatch> matches,
+                        std::optional<std::size_t> room = std::nullopt);
+
+// The columns a listing for people fits.
+inline constexpr std::size_t TerminalColumns = 80;
 
 // "\"boston ma\"", "\"boston\" (tide)" or "the position": what was searched.
 std::string DescribeQuery(const StationQuery& query);

@@ -29,32 +29,107 @@ int MatchLevel(const std::string& field, const std::string& word) {
   return best;
 }
 
+// The words of a folded text, punctuation dropped: "boston harbor (deer
+// island light)" gives "boston harbor deer island light".
+std::string WordsOnly(const std::string& folded) {
+  std::string words;
+  bool gap = false;
+  for (const char c : folded) {
+    if (!IsWordCharacter(c)) {
+      gap = true;
+      continue;
+    }
+    if (gap && !words.empty()) words += ' ';
+    gap = false;
+    words += c;
+  }
+  return words;
+}
+
 struct FoldedStation {
-  std::string name;
+  std::string name;                   // folded
+  std::string nameWords;              // folded, words only
   std::array<std::string, 5> others;  // locality, region, region code, country, id
 };
 
 FoldedStation Fold(const CatalogueStation& station) {
-  return {FoldForSearch(station.name),
+  std::string name = FoldForSearch(station.name);
+  std::string nameWords = WordsOnly(name);
+  return {std::move(name),
+          std::move(nameWords),
           {FoldForSearch(station.locality), FoldForSearch(station.region),
            FoldForSearch(station.regionCode), FoldForSearch(station.country),
            FoldForSearch(station.id)}};
 }
 
-// The match's score, or nothing when a word is missing. A word in the name
-// counts three times as much as one elsewhere, the locality twice.
-std::optional<int> Score(const FoldedStation& folded, const std::vector<std::string>& words) {
-  int score = 0;
-  for (const std::string& word : words) {
-    int best = 3 * MatchLevel(folded.name, word);
-    best = std::max(best, 2 * MatchLevel(folded.others[0], word));
-    for (std::size_t f = 1; f < folded.others.size(); ++f) {
-      best = std::max(best, MatchLevel(folded.others[f], word));
-    }
-    if (best == 0) return std::nullopt;
-    score += best;
+bool SaysCurrent(const std::string& word) {
+  return word == "current" || word == "currents";
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+NameMatch RankName(const std::string& nameWords, const std::vector<std::string>& inName) {
+  if (inName.empty()) return NameMatch::Elsewhere;
+  std::string asked;
+  bool wholeWords = true;
+  for (const std::string& word : inName) {
+    asked += (asked.empty() ? "" : " ") + WordsOnly(word);
+    wholeWords = wholeWords && MatchLevel(nameWords, WordsOnly(word)) == 3;
   }
-  return score;
+  if (nameWords == asked) return NameMatch::Exact;
+  if (StartsWith(nameWords, asked)) return NameMatch::Prefix;
+  return wholeWords ? NameMatch::WholeWords : NameMatch::Substring;
+}
+
+// The match's standing, or nothing when a word is missing. Outside the name,
+// a whole word counts more than part of one, and the locality more than the
+// other fields.
+// The best level of a word in the fields other than the name, and the score
+// it gives there (the locality counting twice).
+struct ElsewhereMatch {
+  int level = 0;
+  int score = 0;
+};
+
+ElsewhereMatch MatchElsewhere(const FoldedStation& folded, const std::string& word) {
+  ElsewhereMatch match;
+  for (std::size_t f = 0; f < folded.others.size(); ++f) {
+    const int level = MatchLevel(folded.others[f], word);
+    match.level = std::max(match.level, level);
+    match.score = std::max(match.score, f == 0 ? 2 * level : level);
+  }
+  return match;
+}
+
+// The match's standing, or nothing when a word is missing. A word counts for
+// the name when it is a whole word there, or a part of it that no other field
+// holds as a whole word ("hi" of "Hilo HI" is the state's code, not the
+// name's first letters).
+std::optional<MatchStanding> Stand(const FoldedStation& folded, const CatalogueStation& station,
+                                   const std::vector<std::string>& words, bool current) {
+  MatchStanding standing;
+  std::vector<std::string> inName;
+  for (const std::string& word : words) {
+    const int nameLevel = MatchLevel(folded.name, word);
+    const ElsewhereMatch elsewhere = MatchElsewhere(folded, word);
+    if (nameLevel == 3 || (nameLevel > 0 && elsewhere.level < 3)) {
+      inName.push_back(word);
+      continue;
+    }
+    // A current station is what "current" asks for, wherever the word stands.
+    if (SaysCurrent(word) && station.kind == CatalogueKind::Current) continue;
+    if (elsewhere.level == 0) return std::nullopt;
+    standing.fieldScore -= elsewhere.score;
+    ++standing.wordsElsewhere;
+  }
+  standing.name = RankName(folded.nameWords, inName);
+  if (standing.name != NameMatch::Elsewhere) standing.fieldScore = 0;
+  const bool asked = station.kind == (current ? CatalogueKind::Current : CatalogueKind::Tide);
+  standing.kindOrder = asked ? 0 : 1;
+  standing.sourceOrder = StartsWith(station.id, "ticon/") ? 1 : 0;
+  return standing;
 }
 
 std::vector<std::string> FoldedWords(const std::vector<std::string>& words) {
@@ -73,7 +148,6 @@ std::vector<std::string> FoldedWords(const std::vector<std::string>& words) {
 
 struct Ranked {
   StationMatch match;
-  int score = 0;
   std::string foldedName;
 };
 
@@ -81,7 +155,7 @@ bool Better(const Ranked& a, const Ranked& b) {
   if (a.match.distanceKm && b.match.distanceKm && *a.match.distanceKm != *b.match.distanceKm) {
     return *a.match.distanceKm < *b.match.distanceKm;
   }
-  if (a.score != b.score) return a.score > b.score;
+  if (a.match.standing != b.match.standing) return a.match.standing < b.match.standing;
   if (a.foldedName != b.foldedName) return a.foldedName < b.foldedName;
   return a.match.station->id < b.match.station->id;
 }
@@ -90,13 +164,14 @@ bool Better(const Ranked& a, const Ranked& b) {
 
 std::vector<StationMatch> FindStations(const Catalogue& catalogue, const StationQuery& query) {
   const std::vector<std::string> words = FoldedWords(query.words);
+  const bool current = std::any_of(words.begin(), words.end(), SaysCurrent);
   std::vector<Ranked> ranked;
   for (const CatalogueStation& station : catalogue.stations) {
     if (query.kind && station.kind != *query.kind) continue;
     FoldedStation folded = Fold(station);
-    const std::optional<int> score = Score(folded, words);
-    if (!score) continue;
-    Ranked entry{{&station, std::nullopt}, *score, std::move(folded.name)};
+    const std::optional<MatchStanding> standing = Stand(folded, station, words, current);
+    if (!standing) continue;
+    Ranked entry{{&station, std::nullopt, *standing}, std::move(folded.name)};
     if (query.near) {
       entry.match.distanceKm =
           GreatCircleKm(query.near->first, query.near->second, station.latitude, station.longitude);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,22 +13,45 @@ namespace tide {
 struct StationQuery {
   // Every word must appear in the name, locality, region, region code,
   // country or id, without regard to case or accents. A word with blanks in
-  // it counts as its words.
+  // it counts as its words. The word "current" is also met by the kind of a
+  // current station.
   std::vector<std::string> words;
   std::optional<std::pair<double, double>> near;  // latitude, longitude in degrees
   std::optional<CatalogueKind> kind;
 };
 
+// How well the name answers the words, best first.
+enum class NameMatch {
+  Exact,       // the name is the words ("Boston Light" for boston light)
+  Prefix,      // the name begins with them ("Sydney Fort Denison" for sydney)
+  WholeWords,  // each is a word of the name ("North Sydney" for sydney)
+  Substring,   // each stands inside the name
+  Elsewhere,   // none is in the name: only in the place, country or id
+};
+
+// Where a match stands in the ranking; two matches with the same standing
+// are equally good answers and differ only in their names.
+struct MatchStanding {
+  NameMatch name = NameMatch::Elsewhere;
+  int wordsElsewhere = 0;  // words that are not in the name
+  int fieldScore = 0;      // Elsewhere only: whole words and the locality count more
+  int kindOrder = 0;       // 0 for the kind the words ask for (tide, or current)
+  int sourceOrder = 0;     // 0 for the station's own agency, 1 for a derived set (TICON)
+
+  auto operator<=>(const MatchStanding&) const = default;
+};
+
 struct StationMatch {
   const CatalogueStation* station = nullptr;
   std::optional<double> distanceKm;  // with a query near a position
+  MatchStanding standing;
 };
 
 // Every station that matches, best first: with a position, nearest first;
-// otherwise the stations where the words stand in the name, and as whole
-// words, come before those where they stand elsewhere or inside a word
-// (then by name and id). No words and no position: every station of the kind,
-// by name.
+// otherwise by standing (the name's match; fewer words outside the name;
+// tide before current unless a word says "current"; the station's own
+// agency before TICON), then by name and id. No words and no position: every
+// station of the kind, by name.
 std::vector<StationMatch> FindStations(const Catalogue& catalogue, const StationQuery& query);
 
 }  // namespace tide

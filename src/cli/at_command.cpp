@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
+#include "cli/case_times.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
@@ -14,6 +17,8 @@
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
 #include "cli/prediction_help.hpp"
+#include "cli/present_time.hpp"
+#include "cli/result_writer.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "engine/case_model.hpp"
@@ -30,30 +35,43 @@ constexpr auto UsageText = JoinText(
     "squared at each DATETIME, in the order given.\n"
     "\n",
     StationOperandHelp,
-    "  DATETIME             YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (a blank may\n"
-    "                       stand for the T); all within 100 years\n"
+    "  DATETIME             now, YYYY-MM-DD HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or\n"
+    "                       YYYY/MM/DD/HH:MM[:SS]; all within 100 years\n"
     "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
     "                       or json\n",
     CaseOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
-std::vector<CivilTime> ReadTimes(std::span<const std::string> operands) {
-  std::vector<CivilTime> times;
+// Each DATETIME as read: a reading of the display clock, or nothing for "now".
+std::vector<std::optional<CivilTime>> ReadTimes(std::span<const std::string> operands) {
+  std::vector<std::optional<CivilTime>> times;
   for (const std::string& operand : operands) {
-    times.push_back(ReadDateTimeArgument(operand, "DATETIME"));
+    if (operand == "now") {
+      times.emplace_back();
+    } else {
+      times.emplace_back(ReadDateTimeArgument(operand, "DATETIME"));
+    }
   }
   return times;
 }
 
 // Station-time seconds of each reading.
-std::vector<EpochSeconds> ToStationTime(const std::vector<CivilTime>& readings,
+std::vector<EpochSeconds> ToStationTime(const std::vector<std::optional<CivilTime>>& readings,
                                         std::span<const std::string> operands,
                                         const DisplayZone& zone) {
+  const EpochSeconds now = StationNow(zone);
   std::vector<EpochSeconds> seconds;
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    seconds.push_back(zone.Read(readings[i], "DATETIME '" + operands[i] + "'"));
+    seconds.push_back(readings[i] ? zone.Read(*readings[i], "DATETIME '" + operands[i] + "'")
+                                  : now);
   }
   return seconds;
+}
+
+// Whether a time was given with seconds, so that the text shows them.
+bool AnySeconds(const std::vector<std::optional<CivilTime>>& readings) {
+  return std::any_of(readings.begin(), readings.end(),
+                     [](const std::optional<CivilTime>& t) { return !t || t->second != 0; });
 }
 
 // Hours since the case's start, as the given-times product reads an entry.
@@ -86,7 +104,7 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const CaseOptions options = ReadCaseOptions(read);
   const OutputFormat format = ReadFormatOption(read);
   const std::span<const std::string> operands = std::span(read.operands).subspan(1);
-  const std::vector<CivilTime> readings = ReadTimes(operands);
+  const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
 
   const CommandStation station = PrepareStation(read.operands[0], options);
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
@@ -97,10 +115,12 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const CaseModel model = CaseOverDays(station.station.data, firstDay, DayOfSeconds(*last),
                                        station.zone.StandardOffset().value_or(0));
   const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
-  WriteCommandResults(station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
-                      [&](ResultWriter& writer) {
-                        WriteDerivatives(seconds, model, startDay, station.units.factor, writer);
-                      });
+  WriteCommandResults(
+      station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
+      [&](ResultWriter& writer) {
+        WriteDerivatives(seconds, model, startDay, station.units.factor, writer);
+      },
+      AnySeconds(readings));
   return ExitSuccess;
 }
 

@@ -1,13 +1,17 @@
 #include "cli/catalogue_station.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/station_choice.hpp"
+#include "catalogue/station_name_line.hpp"
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
 #include "cli/installed_catalogue.hpp"
@@ -16,6 +20,16 @@
 namespace tide {
 
 namespace {
+
+// What the catalogue knows beyond the station's data.
+void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
+  resolved.catalogueId = station.id;
+  if (!station.timeZone.empty()) resolved.timeZone = station.timeZone;
+  resolved.standardOffsetHours = station.standardOffsetHours;
+  resolved.latitude = station.latitude;
+  resolved.longitude = station.longitude;
+  resolved.datumName = station.datumName;
+}
 
 ResolvedStation FromCatalogue(const CatalogueStation& station,
                               std::optional<double> utcOffsetHours) {
@@ -26,24 +40,33 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
     throw WorkFailure(error.what());
   }
   resolved.name = Cp437TextToUtf8(resolved.data.name);
-  if (!station.timeZone.empty()) resolved.timeZone = station.timeZone;
-  resolved.standardOffsetHours = station.standardOffsetHours;
-  resolved.latitude = station.latitude;
-  resolved.longitude = station.longitude;
-  resolved.datumName = station.datumName;
+  Describe(station, resolved);
   return resolved;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::istringstream in{std::string(text)};
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
+// The code in the name line's last parentheses ("8443970" of "BOSTON MA
+// (8443970)"), which add writes from the id; empty when there is none.
+std::string NameLineCode(const std::string& nameLine) {
+  std::size_t end = nameLine.find_last_not_of(' ');
+  if (end == std::string::npos || nameLine[end] != ')') return {};
+  const std::size_t open = nameLine.rfind('(', end);
+  if (open == std::string::npos) return {};
+  return nameLine.substr(open + 1, end - open - 1);
+}
+
+bool IdHoldsCode(std::string_view id, const std::string& code) {
+  std::string upper(id);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return !code.empty() && upper.find(code) != std::string::npos;
 }
 
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
   const std::size_t shown = std::min(matches.size(), AmbiguousListLimit);
-  std::string listing = StationRows(std::span(matches).first(shown));
+  // A list for people fits their terminal; one for a file keeps whole values.
+  const bool terminal = ::isatty(STDERR_FILENO) != 0;
+  std::string listing =
+      StationRows(std::span(matches).first(shown),
+                  terminal ? std::optional<std::size_t>(TerminalColumns) : std::nullopt);
   // The commands that take a station have no --limit: the stations command lists them all.
   if (shown < matches.size()) {
     const std::size_t more = matches.size() - shown;
@@ -58,23 +81,45 @@ std::vector<std::string> Words(std::string_view text) {
 
 }  // namespace
 
+void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station) {
+  const std::string code = NameLineCode(station.data.name);
+  if (code.empty()) return;
+  try {
+    const Catalogue catalogue = ReadInstalledCatalogue("");
+    for (const CatalogueStation& candidate : catalogue.stations) {
+      if (!IdHoldsCode(candidate.id, code)) continue;
+      if (StationNameLine(candidate) != station.data.name) continue;
+      if (StationFileBytes(candidate) != fileBytes) continue;
+      // What the clocks need; the file's picture (datum, nights) stays a file's.
+      station.catalogueId = candidate.id;
+      if (!candidate.timeZone.empty()) station.timeZone = candidate.timeZone;
+      station.standardOffsetHours = candidate.standardOffsetHours;
+      return;
+    }
+  } catch (const std::exception&) {
+    // Without a readable catalogue the file is only a file.
+  }
+}
+
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours) {
   const Catalogue catalogue =
       ReadInstalledCatalogue("STATION '" + std::string(station) + "' is no station file");
-  if (const CatalogueStation* byId = FindById(catalogue, station)) {
-    return FromCatalogue(*byId, utcOffsetHours);
+  const StationChoice choice = ChooseStation(catalogue, station);
+  if (choice.station != nullptr) {
+    ResolvedStation resolved = FromCatalogue(*choice.station, utcOffsetHours);
+    if (choice.byWords) resolved.chosen = choice.station->name + " (" + choice.station->id + ")";
+    return resolved;
   }
-  StationQuery query;
-  query.words = Words(station);
-  const std::vector<StationMatch> matches =
-      query.words.empty() ? std::vector<StationMatch>{} : FindStations(catalogue, query);
-  if (matches.empty()) {
+  if (choice.idShaped) {
+    throw UsageError("STATION '" + std::string(station) +
+                     "' is no station file nor the id of a catalogue station");
+  }
+  if (choice.candidates.empty()) {
     throw UsageError("STATION '" + std::string(station) +
                      "' is no station file, catalogue id or name of a catalogue station");
   }
-  if (matches.size() > 1) RefuseAmbiguous(station, matches);
-  return FromCatalogue(*matches.front().station, utcOffsetHours);
+  RefuseAmbiguous(station, choice.candidates);
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/station_resolution.hpp"
@@ -11,6 +12,12 @@ namespace tide {
 // ResolveStation). Reads the catalogue.
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours);
+
+// Fills in what the catalogue knows of a station file that `tidepred-station
+// add` wrote, unchanged, for one of its stations (see ResolveStation); leaves
+// any other file, or one read where the catalogue is missing or damaged, as
+// it is.
+void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station);
 
 // The most stations an ambiguous STATION lists.
 inline constexpr std::size_t AmbiguousListLimit = 20;

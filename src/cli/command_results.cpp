@@ -7,10 +7,12 @@
 namespace tide {
 
 void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
-                         OutputFormat format, OutputStream& out, const ResultRows& rows) {
+                         OutputFormat format, OutputStream& out, const ResultRows& rows,
+                         bool seconds) {
   const CaseTimes times(caseStart, station.zone);
-  const std::unique_ptr<ResultWriter> writer =
-      MakeResultWriter(format, out, HeadingFor(station, kind), times);
+  ResultHeading heading = HeadingFor(station, kind);
+  heading.seconds = seconds;
+  const std::unique_ptr<ResultWriter> writer = MakeResultWriter(format, out, heading, times);
   rows(*writer);
   writer->End();
 }

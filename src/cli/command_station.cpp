@@ -1,13 +1,23 @@
 #include "cli/command_station.hpp"
 
+#include <cstdio>
+#include <string>
+
 #include "cli/station_clock.hpp"
 
 namespace tide {
 
 CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
-  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours);
+  // A file's zone and offset matter only to a clock other than its own.
+  const bool recognise =
+      (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
+  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
+  if (station.chosen && !options.quiet) {
+    const std::string line = "tidepred: " + *station.chosen + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
   DisplayZone zone = ChooseDisplayZone(options, station);
-  ValueUnits units = ChooseUnits(options, station.data);
+  ValueUnits units = ChooseUnits(options, station);
   return CommandStation{std::move(station), std::move(zone), std::move(units)};
 }
 

@@ -52,7 +52,8 @@ CivilDate ReadDateArgument(std::string_view text, std::string_view what) {
 }
 
 CivilTime ReadDateTimeArgument(std::string_view text, std::string_view what) {
-  constexpr std::string_view expected = "YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS";
+  constexpr std::string_view expected =
+      "YYYY-MM-DD HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or YYYY/MM/DD/HH:MM[:SS]";
   const bool shortForm = text.size() == 16;
   if (!shortForm && text.size() != 19)
     Refuse(what, text, "is not a date and time: expected " + std::string(expected));
@@ -61,7 +62,8 @@ CivilTime ReadDateTimeArgument(std::string_view text, std::string_view what) {
   const int hour = Digits(text, 11, 2);
   const int minute = Digits(text, 14, 2);
   const int second = shortForm ? 0 : Digits(text, 17, 2);
-  const bool separator = text[10] == 'T' || text[10] == ' ';
+  // The dialog's form YYYY/MM/DD/HH:MM is taken as it is typed there.
+  const bool separator = text[10] == 'T' || text[10] == ' ' || (text[10] == '/' && text[4] == '/');
   if (!separator || text[13] != ':' || (!shortForm && text[16] != ':') || hour < 0 || minute < 0 ||
       second < 0) {
     Refuse(what, text, "is not a date and time: expected " + std::string(expected));

@@ -9,7 +9,8 @@ namespace tide {
 // Dates and times as typed on the command line, checked (unlike the dialog's
 // fixed-position reading): a wrong text is a UsageError naming the argument.
 //   date:      YYYY-MM-DD or YYYY/MM/DD, year 0001 to 9999
-//   date-time: a date, then T or one blank, then HH:MM or HH:MM:SS
+//   date-time: a date, then T or one blank (or "/" after a date with
+//              slashes, as the dialog reads it), then HH:MM or HH:MM:SS
 // `what` names the argument in the message ("FROM", "DATETIME").
 CivilDate ReadDateArgument(std::string_view text, std::string_view what);
 CivilTime ReadDateTimeArgument(std::string_view text, std::string_view what);

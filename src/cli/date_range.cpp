@@ -3,14 +3,31 @@
 #include <utility>
 
 #include "cli/date_argument.hpp"
+#include "command_kit/command_errors.hpp"
 #include "engine/case_model.hpp"
 
 namespace tide {
 
-DateArguments ReadDateArguments(std::span<const std::string> operands) {
+DateOperands ReadDateOperands(std::span<const std::string> operands) {
+  DateOperands dates;
+  if (!operands.empty()) dates.from = ReadDayOperand(operands[0], "FROM", false);
+  if (operands.size() > 1) dates.to = ReadDayOperand(operands[1], "TO", true);
+  return dates;
+}
+
+DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today) {
   DateArguments dates;
-  dates.from = ReadDateArgument(operands[0], "FROM");
-  dates.to = operands.size() > 1 ? ReadDateArgument(operands[1], "TO") : dates.from;
+  dates.from = DayOf(operands.from, today);
+  if (!operands.to) {
+    dates.to = dates.from;
+  } else if (operands.to->kind == DayOperand::Kind::Span) {
+    dates.to = SpanLastDay(dates.from, *operands.to);
+  } else {
+    dates.to = DayOf(*operands.to, today);
+  }
+  if (dates.from.year < 1 || dates.to.year > 9999) {
+    throw UsageError("FROM to TO leaves the years 0001 to 9999");
+  }
   CheckDateSpan(dates.from, dates.to, "FROM", "TO");
   return dates;
 }

@@ -8,6 +8,7 @@
 #include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
 #include "cli/command_station.hpp"
+#include "cli/day_operand.hpp"
 #include "engine/tide_model.hpp"
 
 namespace tide {
@@ -18,9 +19,19 @@ struct DateArguments {
   CivilDate to;
 };
 
-// Reads operands[0] as FROM and operands[1], when there, as TO (else TO is
-// FROM), checked, and the span at most 100 years. Throws UsageError.
-DateArguments ReadDateArguments(std::span<const std::string> operands);
+// FROM and TO as typed: FROM is today when not given, TO is FROM.
+struct DateOperands {
+  DayOperand from;
+  std::optional<DayOperand> to;
+};
+
+// Reads operands[0], when there, as FROM and operands[1], when there, as TO
+// (see ReadDayOperand; TO may be a span). Throws UsageError.
+DateOperands ReadDateOperands(std::span<const std::string> operands);
+
+// The dates, with `today` the display clock's date; checked that TO is not
+// before FROM and the span at most 100 years. Throws UsageError.
+DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today);
 
 // The engine's model over the station days that cover FROM 00:00 to the end
 // of TO in the display clock, and where that interval lies in the listing's

@@ -49,6 +49,9 @@ class DisplayZone {
   // "local standard time".
   std::string Description() const;
 
+  // Whether this is the civil time of a tzdata zone.
+  bool IsCivil() const { return kind_ == Kind::Named; }
+
  private:
   enum class Kind { Station, Utc, Named };
   DisplayZone(Kind kind, std::optional<int> offset, std::string name)

@@ -1,4 +1,4 @@
-// tidepred events STATION FROM [TO]: the turning points that the
+// tidepred events STATION [FROM [TO]]: the turning points that the
 // highs-and-lows product prints for the same case, with their kind, and for
 // currents the slack water between them.
 #include "cli/command_arguments.hpp"
@@ -16,15 +16,14 @@ namespace tide {
 namespace {
 
 constexpr auto UsageText = JoinText(
-    "Usage: tidepred events STATION FROM [TO] [options]\n"
+    "Usage: tidepred events STATION [FROM [TO]] [options]\n"
     "\n"
     "High and low waters; for a current station maximum floods and ebbs and\n"
-    "slack water, from FROM 00:00 to the end of TO (default: FROM).\n"
+    "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
-    StationOperandHelp,
-    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), within 100 years\n"
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
-    CaseOptionsHelp,
+    StationOperandHelp, DateOperandsHelp,
+    "  --format FORMAT      text (default), csv (time,value,event) or json\n", CaseOptionsHelp,
+    "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
     "slack (flood to ebb), slack (ebb to flood).\n");
 constexpr std::string_view Usage = UsageText.View();
@@ -34,7 +33,7 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const OutputFormat format = ReadFormatOption(arguments->read);
-  const DateArguments dates = ReadRangeDates(*arguments);
+  const DateOperands dates = ReadRangeDates(*arguments);
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
@@ -47,7 +46,7 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
 }  // namespace
 
 const CommandEntry& EventsCommand() {
-  static const CommandEntry entry{"events", "STATION FROM [TO]",
+  static const CommandEntry entry{"events", "STATION [FROM [TO]]",
                                   "high and low waters, or floods, ebbs and slack", Usage,
                                   RunEvents};
   return entry;

@@ -9,7 +9,7 @@ namespace tide {
 // the dialog do not load some twenty shared libraries at every start. Both
 // list the command with these words.
 inline constexpr std::string_view GraphCommandName = "graph";
-inline constexpr std::string_view GraphSynopsis = "STATION FROM [TO] -o FILE";
+inline constexpr std::string_view GraphSynopsis = "STATION [FROM [TO]] -o FILE";
 inline constexpr std::string_view GraphSummary = "a picture of the tide (SVG, PNG or PDF)";
 
 // The file name of the drawing program, looked for only in the folder of the

@@ -8,17 +8,30 @@ namespace tide {
 // The STATION operand.
 inline constexpr char StationOperandHelp[] =
     "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words that match one catalogue station\n";
+    "                       or words (Boston, \"boston light\"): the catalogue\n"
+    "                       station that alone matches them best\n";
+
+// FROM and TO of the commands over a range of days.
+inline constexpr char DateOperandsHelp[] =
+    "  FROM                 YYYY-MM-DD (or YYYY/MM/DD), today, tomorrow or\n"
+    "                       yesterday; default today, the station's own day\n"
+    "  TO                   a date as FROM, or a span after FROM: +7d (FROM and\n"
+    "                       the six days after it), +2w, +1m; default FROM\n";
 
 // The case options, the last of the list, and what the times are.
 inline constexpr char CaseOptionsHelp[] =
-    "  --units UNITS        feet (default) or metres, for heights\n"
+    "  --units UNITS        ft (feet) or m (metres, meters), for heights; default\n"
+    "                       the station's own: feet for NOAA, metres for others\n"
+    "  --standard-time      times in the station's local standard time\n"
     "  --utc                times in UTC\n"
     "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"
     "                       auto: the catalogue station's own zone\n"
     "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
     "                       --zone with a station file\n"
+    "  --quiet              do not say which station the words chose\n"
     "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n";
+    "A catalogue station's times are its own civil time (daylight saving\n"
+    "included), a station file's its local standard time, unless --standard-time,\n"
+    "--utc or --zone is given.\n";
 
 }  // namespace tide

@@ -24,12 +24,15 @@ constexpr std::string_view Head =
 
 constexpr std::string_view Tail =
     "\n"
-    "Times are the station's local standard time unless --utc or --zone is given.\n"
+    "A catalogue station's times are its own civil time, a station file's its\n"
+    "local standard time, unless --standard-time, --utc or --zone is given.\n"
     "\n"
     "Files (in the current directory; when it has no STALIST.T&C, or no file of\n"
     "the name typed, those of the installed stations folder):\n"
     "  STALIST.T&C      the list of stations shown on the station screen\n"
-    "  <data file>      a station's constants, named at \"DATA FILE NAME = \"\n"
+    "  <data file>      a station's constants, named at \"DATA FILE NAME = \" (in\n"
+    "                   any case; a catalogue id such as noaa/8443970 loads the\n"
+    "                   file tidepred-station add would write for it)\n"
     "\n"
     "Settings (environment, all optional):\n"
     "  TIDE_PRINTER     where printed output goes: a file (default PRINTER.PRN),\n"
@@ -53,7 +56,7 @@ constexpr std::string_view Tail =
     "script input ends while the dialog waits for an answer.\n";
 
 // Where the commands' summaries start, so that a line keeps within 80 columns.
-constexpr std::size_t SummaryColumn = 27;
+constexpr std::size_t SummaryColumn = 28;
 
 }  // namespace
 

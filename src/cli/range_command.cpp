@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/command_arguments.hpp"
+#include "cli/present_time.hpp"
 
 namespace tide {
 
@@ -13,17 +14,30 @@ std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> ar
   std::optional<ReadArguments> read = ReadArgumentsOrHelp(args, rules, usage, out);
   if (!read) return std::nullopt;
   constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(*read, 2, 3, names);
+  CheckOperandCount(*read, 1, 3, names);
   const CaseOptions options = ReadCaseOptions(*read);
   return RangeArguments{std::move(*read), options};
 }
 
-DateArguments ReadRangeDates(const RangeArguments& arguments) {
-  return ReadDateArguments(std::span(arguments.read.operands).subspan(1));
+DateOperands ReadRangeDates(const RangeArguments& arguments) {
+  return ReadDateOperands(std::span(arguments.read.operands).subspan(1));
 }
 
-RangeCase::RangeCase(const RangeArguments& arguments, const DateArguments& dates)
+namespace {
+
+DateArguments CheckedDates(const DateOperands& operands, const CommandStation& station,
+                           void (*check)(const DateArguments&)) {
+  const DateArguments dates = ResolveDates(operands, DisplayToday(station.zone));
+  if (check != nullptr) check(dates);
+  return dates;
+}
+
+}  // namespace
+
+RangeCase::RangeCase(const RangeArguments& arguments, const DateOperands& operands,
+                     void (*check)(const DateArguments&))
     : station(PrepareStation(arguments.read.operands[0], arguments.options)),
+      dates(CheckedDates(operands, station, check)),
       range(SetUpDateRange(station, dates)) {}
 
 }  // namespace tide

@@ -21,21 +21,25 @@ struct RangeArguments {
 };
 
 // Reads the arguments against `rules`, then checks that there are STATION,
-// FROM and at most TO, and the case options. Empty when --help was given and
+// at most FROM and TO, and the case options. Empty when --help was given and
 // `usage` written to `out` in answer.
 std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> args,
                                                  std::span<const OptionRule> rules,
                                                  std::string_view usage, OutputStream& out);
 
-// FROM and TO, the operands after STATION; see ReadDateArguments.
-DateArguments ReadRangeDates(const RangeArguments& arguments);
+// FROM and TO, the operands after STATION; see ReadDateOperands.
+DateOperands ReadRangeDates(const RangeArguments& arguments);
 
-// The station that STATION names and the engine's case over FROM..TO. Built in
-// place and never moved, since the case was set up for this station.
+// The station that STATION names, FROM and TO in its display clock (today
+// its own day), and the engine's case over FROM..TO. `check`, when given,
+// refuses dates before the case is set up. Built in place and never moved,
+// since the case was set up for this station.
 struct RangeCase {
-  RangeCase(const RangeArguments& arguments, const DateArguments& dates);
+  RangeCase(const RangeArguments& arguments, const DateOperands& operands,
+            void (*check)(const DateArguments&) = nullptr);
 
   CommandStation station;
+  DateArguments dates;
   DateRangeCase range;
 };
 

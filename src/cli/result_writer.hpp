@@ -21,6 +21,7 @@ struct ResultHeading {
   bool current = false;  // knots, flood positive
   std::string units;     // "feet", "metres", "knots"
   ResultKind kind = ResultKind::Values;
+  bool seconds = false;  // text times to the second (times given with seconds)
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per

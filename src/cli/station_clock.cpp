@@ -8,12 +8,15 @@ namespace tide {
 
 namespace {
 
-std::optional<int> StandardOffsetSeconds(const CaseOptions& options,
-                                         const ResolvedStation& station) {
-  const std::optional<double> hours =
-      options.utcOffsetHours ? options.utcOffsetHours : station.standardOffsetHours;
+std::optional<int> OffsetSeconds(std::optional<double> hours) {
   if (!hours) return std::nullopt;
   return static_cast<int>(std::lround(*hours * 3600));
+}
+
+std::optional<int> StandardOffsetSeconds(const CaseOptions& options,
+                                         const ResolvedStation& station) {
+  return OffsetSeconds(options.utcOffsetHours ? options.utcOffsetHours
+                                              : station.standardOffsetHours);
 }
 
 int RequireOffset(std::optional<int> offset, std::string_view option) {
@@ -30,7 +33,16 @@ int RequireOffset(std::optional<int> offset, std::string_view option) {
 DisplayZone ChooseDisplayZone(const CaseOptions& options, const ResolvedStation& station) {
   const std::optional<int> offset = StandardOffsetSeconds(options, station);
   if (options.utc) return DisplayZone::Utc(RequireOffset(offset, "--utc"));
-  if (!options.zone) return DisplayZone::StationTime(offset);
+  if (!options.zone) {
+    // A station file keeps the standard time its constants are for, shown as
+    // the dialog shows it (with an offset only when one is given).
+    if (station.fromFile) return DisplayZone::StationTime(OffsetSeconds(options.utcOffsetHours));
+    // A catalogue station's own civil time, unless standard time is asked for.
+    if (options.standardTime || !station.timeZone || !offset) {
+      return DisplayZone::StationTime(offset);
+    }
+    return DisplayZone::Named(*station.timeZone, *offset);
+  }
   if (*options.zone != "auto") {
     return DisplayZone::Named(*options.zone, RequireOffset(offset, "--zone"));
   }

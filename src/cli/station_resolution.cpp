@@ -13,6 +13,7 @@
 #include "command_kit/command_errors.hpp"
 #include "console/cp437.hpp"
 #include "core/failure.hpp"
+#include "station/file_bytes.hpp"
 #include "station/station_file_words.hpp"
 #include "station/station_folders.hpp"
 #include "station/station_loader.hpp"
@@ -39,7 +40,7 @@ std::optional<std::string> WhyNotReadable(const std::string& path) {
   return std::nullopt;
 }
 
-ResolvedStation LoadStationFile(const std::string& path) {
+ResolvedStation LoadStationFile(const std::string& path, bool recognise) {
   if (const std::optional<std::string> why = WhyNotReadable(path)) {
     throw WorkFailure(CannotReadStationFile(path, *why));
   }
@@ -55,6 +56,12 @@ ResolvedStation LoadStationFile(const std::string& path) {
                           : CannotReadStationFile(path, "it does not open"));
   }
   station.name = Cp437TextToUtf8(station.data.name);
+  station.fromFile = true;
+  if (recognise) {
+    if (const std::optional<std::string> bytes = ReadFileBytes(path)) {
+      RecogniseAddedFile(*bytes, station);
+    }
+  }
   return station;
 }
 
@@ -66,11 +73,12 @@ std::string Cp437TextToUtf8(std::string_view text) {
   return utf8;
 }
 
-ResolvedStation ResolveStation(std::string_view station, std::optional<double> utcOffsetHours) {
+ResolvedStation ResolveStation(std::string_view station, std::optional<double> utcOffsetHours,
+                               bool recogniseFile) {
   const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
   const StationFolders folders{installed ? installed->string() : std::string()};
   const std::string path = LocateStationFile(std::string(station), folders);
-  if (Exists(path)) return LoadStationFile(path);
+  if (Exists(path)) return LoadStationFile(path, recogniseFile);
   return ResolveCatalogueStation(station, utcOffsetHours);
 }
 

@@ -17,6 +17,9 @@ struct ResolvedStation {
   std::optional<double> latitude;             // degrees north, known for a catalogue station
   std::optional<double> longitude;            // degrees east, known for a catalogue station
   std::string datumName;                      // the heights' chart datum, when known
+  std::optional<std::string> chosen;          // "Boston (noaa/8443970)" when words chose it
+  std::optional<std::string> catalogueId;     // a catalogue station, or a file add wrote for one
+  bool fromFile = false;                      // read from a station data file
 };
 
 // STATION is, in this order: a station data file (in the current folder, else
@@ -26,6 +29,13 @@ struct ResolvedStation {
 // station file `tidepred-station add` writes for it, for the standard time of
 // `utcOffsetHours` when given (as add's --utc-offset).
 //
+// With `recogniseFile`, a station file that is byte for byte the file
+// `tidepred-station add` writes for a catalogue station (its name line ends
+// with the station's code) is recognised as that station: its zone and
+// standard-time offset are known, so --utc and --zone auto need no
+// --utc-offset. It is still read as a file. (Only then is the catalogue read
+// for a file: that costs more than the file's whole prediction.)
+//
 // A STATION that exists as a path is the user's station file: one the
 // program would refuse, or a folder, a device or a file that does not open,
 // is a WorkFailure in the dialog's plain words, naming the file and the line
@@ -34,7 +44,8 @@ struct ResolvedStation {
 // catalogue. A STATION that names nothing is a UsageError; one whose words
 // match several stations is a UsageError listing them.
 ResolvedStation ResolveStation(std::string_view station,
-                               std::optional<double> utcOffsetHours = std::nullopt);
+                               std::optional<double> utcOffsetHours = std::nullopt,
+                               bool recogniseFile = false);
 
 // Code page 437 text (a station name line) in UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);

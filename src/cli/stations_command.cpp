@@ -1,8 +1,12 @@
 // tidepred stations [TEXT...]: the catalogue search of `tidepred-station find`,
 // with its rows.
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <span>
 
+#include "catalogue/position_text.hpp"
 #include "catalogue/search_options.hpp"
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
@@ -19,29 +23,43 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage: tidepred stations [TEXT...] [--near LAT,LON] [--kind KIND] [--limit N]\n"
+    "                         [--wide]\n"
     "\n"
     "The catalogue stations whose name, locality, region, country or id contain\n"
-    "every word, best matches first (the search of tidepred-station find): one row\n"
-    "each with the id, kind, name, place, country, latitude and longitude. The id\n"
-    "or the words serve as STATION of the other commands.\n"
+    "every word, best matches first (the search and ranking of STATION and of\n"
+    "tidepred-station find): one row each with the id, kind, name, place and\n"
+    "country, cut to 80 columns on a terminal. The id or the words serve as\n"
+    "STATION of the other commands.\n"
     "\n"
     "  TEXT               words, without regard to case or accents; none: all\n"
-    "  --near LAT,LON     nearest first, with the distance (decimal degrees)\n"
+    "  --near LAT,LON     nearest first, with the distance: degrees as pasted,\n"
+    "                     48.38,-4.49 or \"48.38 -4.49\" or \"48.38N 4.49W\"\n"
     "  --kind KIND        tide or current stations only\n"
     "  --limit N          at most N rows (default 20; 0: all)\n"
+    "  --wide             whole values, with latitude and longitude (the form\n"
+    "                     written when the output is no terminal)\n"
     "\n"
     "Exit status 0, 1 when no station matches, 2 for a wrong argument.\n";
 
-constexpr std::array<OptionRule, 3> Rules{{{"near", true}, {"kind", true}, {"limit", true}}};
+constexpr std::array<OptionRule, 4> Rules{
+    {{"near", true}, {"kind", true}, {"limit", true}, {"wide", false}}};
+
 std::pair<double, double> ReadPosition(const std::string& text) {
-  const auto parts = PositionParts(text);
-  if (!parts) throw UsageError("--near '" + text + "' is not LAT,LON in decimal degrees");
-  const double latitude = ReadNumberArgument(parts->first, "--near latitude");
-  const double longitude = ReadNumberArgument(parts->second, "--near longitude");
-  if (const auto fault = PositionFault(latitude, longitude)) {
-    throw UsageError("--near '" + text + "' " + std::string(*fault));
+  if (const std::optional<std::pair<double, double>> position = ReadPositionText(text)) {
+    return *position;
   }
-  return {latitude, longitude};
+  // Not a position in any of the forms: say what is wrong where the text is
+  // LAT,LON whose numbers lie off the globe.
+  if (const auto parts = PositionParts(text)) {
+    const double latitude = ReadNumberArgument(parts->first, "--near latitude");
+    const double longitude = ReadNumberArgument(parts->second, "--near longitude");
+    if (const auto fault = PositionFault(latitude, longitude)) {
+      throw UsageError("--near '" + text + "' " + std::string(*fault));
+    }
+  }
+  throw UsageError("--near '" + text +
+                   "' is not a position: expected LAT,LON in degrees (48.38,-4.49 or 48.38N "
+                   "4.49W)");
 }
 
 StationQuery ReadQuery(const ReadArguments& read) {
@@ -55,11 +73,18 @@ StationQuery ReadQuery(const ReadArguments& read) {
   return query;
 }
 
+constexpr int LargestLimit = 1000000000;
+
 std::size_t ReadLimit(const ReadArguments& read) {
   const auto text = read.Value("limit");
   if (!text) return DefaultMatchLimit;
   if (*text == "0") return 0;
-  return static_cast<std::size_t>(ReadCountArgument(*text, "--limit", 1000000000));
+  try {
+    return static_cast<std::size_t>(ReadCountArgument(*text, "--limit", LargestLimit));
+  } catch (const UsageError&) {
+    throw UsageError("--limit '" + *text + "' is not a whole number from 0 (all) to " +
+                     std::to_string(LargestLimit));
+  }
 }
 
 int RunStations(std::span<const std::string> args, OutputStream& out) {
@@ -73,7 +98,9 @@ int RunStations(std::span<const std::string> args, OutputStream& out) {
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = ShownMatches(matches.size(), limit);
-  out.Write(StationRows(std::span(matches).first(shown)));
+  const bool wide = read.Has("wide") || ::isatty(STDOUT_FILENO) == 0;
+  out.Write(StationRows(std::span(matches).first(shown),
+                        wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns)));
   out.Flush();
   if (shown < matches.size()) {
     const std::string more = "tidepred stations: " + MoreMatchesLine(matches.size() - shown) + "\n";

@@ -19,13 +19,16 @@ std::string WhatIsListed(const ResultHeading& heading) {
   const bool current = heading.current;
   switch (heading.kind) {
     case ResultKind::Events:
-      return current ? "Maximum floods and ebbs and slack water" : "High and low waters";
+      return std::string(current ? "Maximum floods and ebbs and slack water"
+                                 : "High and low waters") +
+             " in " + heading.units;
     case ResultKind::Derivatives:
-      return current ? "Currents with rate and acceleration" : "Heights with rate and acceleration";
+      return std::string(current ? "Currents" : "Heights") + " in " + heading.units + ", rate in " +
+             heading.units + " per hour, acceleration in " + heading.units + " per hour squared";
     case ResultKind::Values:
       break;
   }
-  return current ? "Currents" : "Heights";
+  return std::string(current ? "Currents" : "Heights") + " in " + heading.units;
 }
 
 void AppendRight(std::string& out, std::string_view text, std::size_t width) {
@@ -42,12 +45,11 @@ void AppendNumber(std::string& out, double value, int decimals) {
 class TextWriter : public StreamResultWriter {
  public:
   TextWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
-      : StreamResultWriter(out, heading.kind, times) {
+      : StreamResultWriter(out, heading.kind, times), seconds_(heading.seconds) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
-    text += WhatIsListed(heading) + " in " + heading.units + ", times in " +
-            times.Zone().Description() + "\n\n";
-    const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0));
+    text += WhatIsListed(heading) + ", times in " + times.Zone().Description() + "\n\n";
+    const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');
     AppendRight(text, heading.current ? "current" : "height", NumberWidth);
@@ -62,7 +64,13 @@ class TextWriter : public StreamResultWriter {
 
   void Row(const ResultRow& row) override {
     std::string& text = out_.Buffer();
-    AppendReadableTime(text, times_.ToMinute(row.time));
+    // A time that was given is shown as given; a computed one to the minute
+    // as the dialog prints it.
+    if (kind_ == ResultKind::Derivatives || seconds_) {
+      AppendReadableTime(text, times_.ToSecond(row.time), seconds_);
+    } else {
+      AppendReadableTime(text, times_.ToMinute(row.time));
+    }
     AppendNumber(text, row.value, 2);
     if (kind_ == ResultKind::Events) {
       text += "  ";
@@ -74,6 +82,9 @@ class TextWriter : public StreamResultWriter {
     text += '\n';
     out_.Commit();
   }
+
+ private:
+  const bool seconds_;
 };
 
 }  // namespace

@@ -52,10 +52,14 @@ void AppendIsoTime(std::string& out, const ZonedTime& time) {
   }
 }
 
-void AppendReadableTime(std::string& out, const ZonedTime& time) {
+void AppendReadableTime(std::string& out, const ZonedTime& time, bool seconds) {
   AppendDate(out, time.time.date);
   out += ' ';
   AppendHourMinute(out, time.time);
+  if (seconds) {
+    out += ':';
+    AppendDigits(out, time.time.second, 2);
+  }
   if (time.utc) {
     out += " UTC";
   } else if (time.offsetSeconds) {
@@ -64,9 +68,9 @@ void AppendReadableTime(std::string& out, const ZonedTime& time) {
   }
 }
 
-std::size_t ReadableTimeWidth(const ZonedTime& sample) {
+std::size_t ReadableTimeWidth(const ZonedTime& sample, bool seconds) {
   std::string text;
-  AppendReadableTime(text, sample);
+  AppendReadableTime(text, sample, seconds);
   return text.size();
 }
 

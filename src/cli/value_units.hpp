@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/case_options.hpp"
-#include "station/station_data.hpp"
+#include "cli/station_resolution.hpp"
 
 namespace tide {
 
@@ -17,7 +17,10 @@ struct ValueUnits {
 
 inline constexpr double MetresPerFoot = 0.3048;
 
-// Throws UsageError for --units with a current station (its unit is the knot).
-ValueUnits ChooseUnits(const CaseOptions& options, const StationData& station);
+// --units, else the station's own: feet for a NOAA station and a station
+// file (whose values are feet), metres for the other catalogue sources, whose published values are
+// metres. Throws UsageError for --units with a current station (its unit is
+// the knot).
+ValueUnits ChooseUnits(const CaseOptions& options, const ResolvedStation& station);
 
 }  // namespace tide

@@ -26,7 +26,9 @@ namespace tide {
 
 namespace {
 
-constexpr char kEnlargeRequest[] = "PLEASE ENLARGE THE WINDOW TO 80 X 25";
+// The size that works: the screen's 80 columns and the fewest rows a view has.
+constexpr char kEnlargeRequest[] = "PLEASE ENLARGE THE WINDOW TO AT LEAST 80 X 12";
+static_assert(FewestViewRows == 12, "the enlarge request names the fewest rows");
 // While output runs the picture follows at most this often.
 constexpr auto kRefreshInterval = std::chrono::milliseconds(16);
 // A terminal that keeps failing to deliver keys has gone away.

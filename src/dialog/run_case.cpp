@@ -1,11 +1,14 @@
 #include "dialog/run_case.hpp"
 
+#include <optional>
 #include <string>
 
 #include "calendar/parse_date.hpp"
 #include "console/dialog.hpp"
+#include "core/failure.hpp"
 #include "console/front_end.hpp"
 #include "dialog/case_setup.hpp"
+#include "dialog/catalogue_case.hpp"
 #include "dialog/product_questions.hpp"
 #include "dialog/report_failure.hpp"
 #include "engine/case_span.hpp"
@@ -42,14 +45,27 @@ void ShowStationScreen(const Program& program, Console& console) {
   }
 }
 
+// The station of the name typed: its file, or for a catalogue id that is no
+// file the station file that tidepred-station add would write for it.
+LoadOutcome LoadTypedStation(Program& program) {
+  const std::string& typed = program.settings.dataFileName;
+  try {
+    return LoadStationData(LocateStationFile(typed, program.folders), program.station);
+  } catch (const Failure& failure) {
+    if (failure.code != failure_code::FileNotFound) throw;
+    const std::optional<std::string> bytes = CatalogueStationFile(typed, program.folders);
+    if (!bytes) throw;
+    return LoadStationBytes(*bytes, program.station);
+  }
+}
+
 // Asks for the data file name until a file opens. Returns false when the file
 // was refused (its message is shown): the case then starts again.
 bool AskDataFile(Program& program, Console& console) {
   for (;;) {
     program.settings.dataFileName = ReadLine(console, "DATA FILE NAME = ");
     try {
-      const LoadOutcome outcome = LoadStationData(
-          LocateStationFile(program.settings.dataFileName, program.folders), program.station);
+      const LoadOutcome outcome = LoadTypedStation(program);
       if (!outcome.refused) return true;
       console.out.Text(outcome.message);
       console.out.LineEnd();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "graph/cairo_draw.hpp"
 #include "graph/day_names.hpp"
@@ -74,12 +75,12 @@ void DrawDates(GraphText& text, const GraphPicture& picture, const GraphLayout& 
 
 void DrawCaption(GraphText& text, const GraphPicture& picture) {
   const ThemeColours& colours = ColoursOf(picture.theme);
-  double baseline = Padding + text.Ascent(Styles.title);
-  for (std::size_t i = 0; i < picture.caption.size(); ++i) {
-    const TextStyle style = i == 0 ? Styles.title : Styles.caption;
-    if (i > 0) baseline += text.LineHeight(style);
-    text.Draw({Padding, baseline, picture.caption[i], style,
-               i == 0 ? colours.text : colours.mutedText, TextAlign::Left});
+  const std::vector<CaptionLine> lines = CaptionLines(picture, text);
+  double baseline = Padding;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    baseline += i == 0 ? text.Ascent(lines[i].style) : text.LineHeight(lines[i].style);
+    text.Draw({Padding, baseline, lines[i].text, lines[i].style,
+               lines[i].title ? colours.text : colours.mutedText, TextAlign::Left});
   }
 }
 

@@ -26,9 +26,31 @@ ValueRange RangeOf(const GraphPicture& picture) {
 }
 
 double CaptionHeight(const GraphPicture& picture, const GraphText& text) {
-  if (picture.caption.empty()) return 0;
-  return text.LineHeight(Styles.title) +
-         static_cast<double>(picture.caption.size() - 1) * text.LineHeight(Styles.caption);
+  double height = 0;
+  for (const CaptionLine& line : CaptionLines(picture, text)) height += text.LineHeight(line.style);
+  return height;
+}
+
+// The words of a line in as few lines as fit `room` pixels.
+std::vector<std::string> Wrap(const std::string& line, double room, TextStyle style,
+                              const GraphText& text) {
+  std::vector<std::string> lines;
+  std::string current;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    const std::string word = line.substr(at, end - at);
+    const std::string longer = current.empty() ? word : current + " " + word;
+    if (!current.empty() && text.Width(longer, style) > room) {
+      lines.push_back(current);
+      current = word;
+    } else {
+      current = longer;
+    }
+    at = end + 1;
+  }
+  if (!current.empty() || lines.empty()) lines.push_back(current);
+  return lines;
 }
 
 // Room between the value range and the frame for a two-line label beside a
@@ -39,6 +61,18 @@ double LabelRoom(const GraphText& text) {
 }
 
 }  // namespace
+
+std::vector<CaptionLine> CaptionLines(const GraphPicture& picture, const GraphText& text) {
+  const double room = std::max(picture.width - 2 * Padding, 1.0);
+  std::vector<CaptionLine> lines;
+  for (std::size_t i = 0; i < picture.caption.size(); ++i) {
+    const TextStyle style = i == 0 ? Styles.title : Styles.caption;
+    for (std::string& part : Wrap(picture.caption[i], room, style, text)) {
+      lines.push_back({std::move(part), style, i == 0});
+    }
+  }
+  return lines;
+}
 
 std::string ValueTickText(const GraphLayout& layout, double value, const std::string& units) {
   char number[64];
@@ -54,14 +88,30 @@ std::string ValueTickText(const GraphLayout& layout, double value, const std::st
   return tick;
 }
 
+// The least distance of two value ticks.
+constexpr double ValueStepPixels = 28;
+
+double BelowPlot(const GraphText& text) {
+  return Padding + 2 * text.LineHeight(Styles.axis) + 6;
+}
+
+double AbovePlot(const GraphPicture& picture, const GraphText& text) {
+  return Padding + CaptionHeight(picture, text) + Padding * 0.75;
+}
+
+int LeastGraphHeight(const GraphPicture& picture, const GraphText& text) {
+  const double plot = 2 * LabelRoom(text) + 2 * ValueStepPixels;
+  return static_cast<int>(std::ceil(AbovePlot(picture, text) + plot + BelowPlot(text)));
+}
+
 GraphLayout LayOutGraph(const GraphPicture& picture, const GraphText& text) {
   GraphLayout layout;
   layout.from = picture.from;
   layout.to = picture.to > picture.from ? picture.to : picture.from + 1;
   const double width = std::max(picture.width, 1);
   const double height = std::max(picture.height, 1);
-  const double top = Padding + CaptionHeight(picture, text) + Padding * 0.75;
-  const double bottom = height - Padding - 2 * text.LineHeight(Styles.axis) - 6;
+  const double top = AbovePlot(picture, text);
+  const double bottom = height - BelowPlot(text);
   const double room = LabelRoom(text);
   // Whole pixels for the frame, so that its lines and the time scale agree
   // to the pixel in a PNG.
@@ -70,7 +120,8 @@ GraphLayout LayOutGraph(const GraphPicture& picture, const GraphText& text) {
   layout.valueTop = layout.plot.top + room;
   layout.valueBottom = layout.plot.Bottom() - room;
   const ValueRange range = RangeOf(picture);
-  layout.scale = ChooseValueScale(range.low, range.high, layout.valueBottom - layout.valueTop, 28);
+  layout.scale = ChooseValueScale(range.low, range.high, layout.valueBottom - layout.valueTop,
+                                  ValueStepPixels);
   double widest = 0;
   for (const double tick : layout.scale.Ticks())
     widest = std::max(widest, text.Width(ValueTickText(layout, tick, picture.units), Styles.axis));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "graph/graph_picture.hpp"
 #include "graph/graph_text.hpp"
@@ -42,11 +43,26 @@ struct GraphLayout {
   double PixelsPerHour() const { return plot.width / (to - from); }
 };
 
+// A line of the caption as drawn: each caption line broken at blanks into as
+// many as the picture's width needs (a single word too long stays whole).
+struct CaptionLine {
+  std::string text;
+  TextStyle style;
+  bool title = false;  // a line of the station's name
+};
+std::vector<CaptionLine> CaptionLines(const GraphPicture& picture, const GraphText& text);
+
 // The text of a tick on the value axis; the top one carries the unit.
 std::string ValueTickText(const GraphLayout& layout, double value, const std::string& units);
 
 // Lays out a picture of at least a few hundred by a hundred pixels; smaller
 // ones still get a (cramped) layout, never a negative size.
 GraphLayout LayOutGraph(const GraphPicture& picture, const GraphText& text);
+
+// The fewest pixel rows in which the picture lays out without overlaps: the
+// caption as CaptionLines wraps it for the picture's width, a plot with room
+// for the labels at both ends and two steps of the value axis, and the time
+// axis's two lines below it.
+int LeastGraphHeight(const GraphPicture& picture, const GraphText& text);
 
 }  // namespace tide

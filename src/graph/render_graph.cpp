@@ -14,7 +14,7 @@
 #include "graph/graph_fonts.hpp"
 #include "graph/graph_layout.hpp"
 #include "graph/graph_text.hpp"
-#include "graph/png_density.hpp"
+#include "graph/png_encoder.hpp"
 #include "graph/svg_text_layer.hpp"
 
 namespace tide {
@@ -82,6 +82,15 @@ void Draw(cairo_t* cairo, GraphText& text, const GraphPicture& picture) {
 
 }  // namespace
 
+int LeastRenderedHeight(const GraphPicture& picture) {
+  const GraphFonts fonts;
+  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+  Check(cairo_surface_status(surface.get()));
+  const Context cairo(cairo_create(surface.get()));
+  const GraphText text(cairo.get(), fonts, false);
+  return LeastGraphHeight(picture, text);
+}
+
 std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
   if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
     throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
@@ -99,8 +108,7 @@ std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
     texts = text.Kept();
   }
   if (format == GraphFormat::Png) {
-    Check(cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes));
-    return WithPixelDensity(std::move(bytes), GraphPixelsPerInch);
+    return EncodePng(surface.get(), GraphPixelsPerInch);
   }
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()));

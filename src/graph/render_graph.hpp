@@ -15,4 +15,9 @@ inline constexpr double GraphPixelsPerInch = 96;
 // a short message when the font is missing or cairo fails.
 std::string RenderGraph(const GraphPicture& picture, GraphFormat format);
 
+// The fewest pixel rows in which the picture lays out without overlaps at its
+// width (see LeastGraphHeight), measured in the picture's typeface. Lower
+// pictures still draw, cramped. Throws std::runtime_error as RenderGraph.
+int LeastRenderedHeight(const GraphPicture& picture);
+
 }  // namespace tide

@@ -24,7 +24,7 @@ std::string WhatIsDrawn(const CommandStation& station) {
 std::string ClockText(const CommandStation& station, const CaseOptions& options) {
   const std::string zone = station.zone.Description();
   if (options.utc) return "times in UTC";
-  if (options.zone) return "times in " + zone + " civil time, daylight saving included";
+  if (station.zone.IsCivil()) return "times in " + zone + " civil time, daylight saving included";
   if (zone == "local standard time") return "times in local standard time";
   return "times in local standard time, " + zone;
 }

@@ -1,8 +1,10 @@
-// tidepred graph STATION FROM [TO] -o FILE: a picture of the tide, the same
+// tidepred graph STATION [FROM [TO]] -o FILE: a picture of the tide, the same
 // curve and the same events as the other commands compute.
 #include "graph_command/graph_command.hpp"
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_arguments.hpp"
@@ -23,19 +25,21 @@ namespace tide {
 namespace {
 
 constexpr auto UsageText = JoinText(
-    "Usage: tidepred graph STATION FROM [TO] -o FILE [options]\n"
+    "Usage: tidepred graph STATION [FROM [TO]] -o FILE [options]\n"
     "\n"
-    "A picture of the tide from FROM 00:00 to the end of TO (default: FROM), one to\n"
+    "A picture of the tide from FROM 00:00 to the end of TO, one to\n"
     "31 days: the curve, each high and low (for a current station maximum floods and\n"
     "ebbs and slack water) marked with its time and value, and for a catalogue\n"
     "station the nights shaded.\n"
     "\n",
-    StationOperandHelp,
-    "  FROM, TO             dates YYYY-MM-DD (or YYYY/MM/DD), at most 31 days\n"
+    StationOperandHelp, DateOperandsHelp,
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
-    "                       FILE.svg, FILE.png or FILE.pdf\n"
+    "                       FILE.svg, FILE.png or FILE.pdf; - for standard\n"
+    "                       output, in the --format given\n"
+    "  --format FORMAT      svg, png or pdf, for -o -\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
-    "  --height PX          height in pixels (default 500)\n"
+    "  --height PX          height in pixels (default 500; at least what the\n"
+    "                       caption, wrapped to the width, and the plot need)\n"
     "  --dark               the dark theme\n",
     CaseOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
@@ -45,8 +49,9 @@ constexpr int LargestSide = 10000;
 constexpr int SmallestWidth = 300;
 constexpr int SmallestHeight = 150;
 
-constexpr std::array<OptionRule, 4> GraphOwnRules{{
+constexpr std::array<OptionRule, 5> GraphOwnRules{{
     {"output", true, 'o'},
+    {"format", true},
     {"width", true},
     {"height", true},
     {"dark", false},
@@ -70,14 +75,42 @@ int ReadSide(const ReadArguments& read, const char* name, int fallback, int smal
   return side;
 }
 
+struct GraphFormatName {
+  std::string_view name;
+  GraphFormat format;
+};
+
+constexpr std::array<GraphFormatName, 3> GraphFormatNames{
+    {{"svg", GraphFormat::Svg}, {"png", GraphFormat::Png}, {"pdf", GraphFormat::Pdf}}};
+
+std::optional<GraphFormat> ReadFormat(const ReadArguments& read) {
+  const std::optional<std::string> text = read.Value("format");
+  if (!text) return std::nullopt;
+  for (const GraphFormatName& f : GraphFormatNames) {
+    if (*text == f.name) return f.format;
+  }
+  throw UsageError("--format '" + *text + "' is not svg, png or pdf");
+}
+
+// The picture's format: the file name's ending, or --format for "-" (the
+// standard output). A --format that the name contradicts is refused.
 GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
   const std::optional<std::string> output = read.Value("output");
   if (!output) throw SyntaxError("missing -o FILE");
+  const std::optional<GraphFormat> asked = ReadFormat(read);
+  path = *output;
+  if (*output == "-") {
+    if (!asked) throw UsageError("-o - needs --format svg, png or pdf");
+    return *asked;
+  }
   const std::optional<GraphFormat> format = GraphFormatOf(*output);
   if (!format) {
     throw UsageError("-o '" + *output + "': the file name must end in .svg, .png or .pdf");
   }
-  path = *output;
+  if (asked && *asked != *format) {
+    throw UsageError("--format '" + *read.Value("format") + "' is not the format of -o '" +
+                     *output + "'");
+  }
   return *format;
 }
 
@@ -101,19 +134,31 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   look.width = ReadSide(read, "width", look.width, SmallestWidth);
   look.height = ReadSide(read, "height", look.height, SmallestHeight);
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
-  const DateArguments dates = ReadRangeDates(*arguments);
-  CheckGraphSpan(dates);
+  const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
-  const GraphPicture picture =
-      BuildGraphPicture(rangeCase.station, arguments->options, dates, rangeCase.range, look);
+  const RangeCase rangeCase(*arguments, dates, CheckGraphSpan);
+  const GraphPicture picture = BuildGraphPicture(rangeCase.station, arguments->options,
+                                                 rangeCase.dates, rangeCase.range, look);
   std::string bytes;
   try {
+    const int least = LeastRenderedHeight(picture);
+    if (look.height < least) {
+      throw UsageError("--height " + std::to_string(look.height) +
+                       " is too small for this picture: at least " + std::to_string(least) +
+                       " pixels at this width");
+    }
     bytes = RenderGraph(picture, format);
+  } catch (const UsageError&) {
+    throw;
   } catch (const std::runtime_error& error) {
     throw WorkFailure(path + ": " + error.what());
   }
-  WriteWholeFile(path, bytes);
+  if (path == "-") {
+    out.Write(bytes);
+    out.Flush();
+  } else {
+    WriteWholeFile(path, bytes);
+  }
   return ExitSuccess;
 }
 

@@ -53,6 +53,7 @@ struct Options {
 
 Options ParseOptions(std::span<const std::string_view> arguments) {
   Options options;
+  bool paperGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -63,6 +64,7 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
         options.pdf = std::string(value);
       } else if (value == "a4" || value == "letter") {
         options.paper = value == "a4" ? A4Paper : LetterPaper;
+        paperGiven = true;
       } else {
         throw UsageError{"--paper takes a4 or letter, not " + std::string(value)};
       }
@@ -71,6 +73,10 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
     } else {
       options.files.emplace_back(argument);
     }
+  }
+  // Paper is a page's size; the text has no pages to put on it.
+  if (paperGiven && !options.pdf) {
+    throw UsageError{"--paper needs --pdf OUT (the text it writes otherwise has no pages)"};
   }
   if (options.files.empty()) options.files.emplace_back("-");
   return options;

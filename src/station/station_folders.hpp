@@ -13,7 +13,11 @@ struct StationFolders {
 
 // The name to open for a station list or data file name as typed: the name
 // itself when it is a file here (or when nothing else fits), else the file
-// of that name in the installed folder. Absolute names are left alone.
+// of that name in the installed folder. In either folder, a name that is no
+// file but the name of exactly one regular file there without regard to case
+// ("boston.txt" for BOSTON.TXT) is that file: the files come from a system
+// whose names are not case-sensitive. An absolute name is not looked for in
+// the installed folder.
 std::string LocateStationFile(const std::string& fileName, const StationFolders& folders);
 
 }  // namespace tide

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/station_choice.hpp"
 #include "catalogue/station_name_line.hpp"
+#include "command_kit/file_replacement.hpp"
 #include "command_kit/number_argument.hpp"
 #include "console/cp437.hpp"
-#include "command_kit/file_replacement.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
 #include "station_tool/atomic_write.hpp"
@@ -55,7 +56,7 @@ AddRequest ReadAddRequest(Arguments& arguments) {
     }
   }
   if (request.ids.empty()) {
-    throw UsageError{"add: name the stations' ids (tidepred-station find shows them)"};
+    throw UsageError{"add: name the stations by id or name (tidepred-station find shows them)"};
   }
   return request;
 }
@@ -108,6 +109,25 @@ void CheckFolder(const std::filesystem::path& folder) {
   throw ToolError{AtLine(folder.string(), 0, exists ? "is not a folder" : "does not exist")};
 }
 
+// The station that STATION (an id, or words as the commands take them) names.
+const CatalogueStation& Chosen(const Catalogue& catalogue, const std::string& text) {
+  const StationChoice choice = ChooseStation(catalogue, text);
+  if (choice.station != nullptr) return *choice.station;
+  if (choice.candidates.size() > 1) {
+    throw UsageError{"add: '" + text + "' matches " + std::to_string(choice.candidates.size()) +
+                     " catalogue stations: give an id or more words (tidepred-station find " +
+                     "lists them)"};
+  }
+  if (choice.idShaped) {
+    throw ToolError{text +
+                    ": no station of that id in the catalogue (tidepred-station find "
+                    "TEXT shows the ids)"};
+  }
+  throw ToolError{text +
+                  ": no catalogue station of that name (tidepred-station find TEXT shows the "
+                  "names and ids)"};
+}
+
 }  // namespace
 
 int Add(Arguments& arguments, std::ostream& out) {
@@ -115,15 +135,7 @@ int Add(Arguments& arguments, std::ostream& out) {
   CheckFolder(request.folder);
   const Catalogue catalogue = ReadToolCatalogue(request.catalogue);
   std::vector<const CatalogueStation*> stations;
-  for (const std::string& id : request.ids) {
-    const CatalogueStation* station = FindById(catalogue, id);
-    if (station == nullptr) {
-      throw ToolError{id +
-                      ": no station of that id in the catalogue (tidepred-station find "
-                      "TEXT shows the ids)"};
-    }
-    stations.push_back(station);
-  }
+  for (const std::string& id : request.ids) stations.push_back(&Chosen(catalogue, id));
   // From reading the list to renaming the new one: an add running at the
   // same moment waits, then reads this one's list.
   const FolderLock lock(request.folder.string());

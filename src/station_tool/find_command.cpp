@@ -1,5 +1,8 @@
 #include "station_tool/find_command.hpp"
 
+#include <unistd.h>
+
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,7 +23,9 @@ int Find(Arguments& arguments, std::ostream& out, std::ostream& err) {
     return ToolFileBad;
   }
   const std::size_t shown = ShownMatches(matches.size(), request.limit);
-  out << StationRows(std::span(matches).first(shown));
+  const bool wide = request.wide || ::isatty(STDOUT_FILENO) == 0;
+  out << StationRows(std::span(matches).first(shown),
+                     wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns));
   if (shown < matches.size()) err << MoreMatchesLine(matches.size() - shown) << "\n";
   return ToolSucceeded;
 }

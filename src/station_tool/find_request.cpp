@@ -1,8 +1,11 @@
 #include "station_tool/find_request.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
+#include "catalogue/position_text.hpp"
 #include "catalogue/search_options.hpp"
 
 namespace tide {
@@ -13,12 +16,17 @@ std::pair<double, double> PositionValue(const std::string& text) {
   const auto bad = [&](std::string_view why) {
     return UsageError("--near: \"" + text + "\" " + std::string(why));
   };
-  const auto parts = PositionParts(text);
-  if (!parts) throw bad("is not LAT,LON in decimal degrees");
-  const double latitude = NumberValue("--near", parts->first);
-  const double longitude = NumberValue("--near", parts->second);
-  if (const auto fault = PositionFault(latitude, longitude)) throw bad(*fault);
-  return {latitude, longitude};
+  if (const std::optional<std::pair<double, double>> position = ReadPositionText(text)) {
+    return *position;
+  }
+  // Not a position in any of the forms: say what is wrong where the text is
+  // LAT,LON whose numbers lie off the globe.
+  if (const auto parts = PositionParts(text)) {
+    const double latitude = NumberValue("--near", parts->first);
+    const double longitude = NumberValue("--near", parts->second);
+    if (const auto fault = PositionFault(latitude, longitude)) throw bad(*fault);
+  }
+  throw bad("is not a position: expected LAT,LON in degrees (48.38,-4.49 or 48.38N 4.49W)");
 }
 
 CatalogueKind KindValue(const std::string& text) {
@@ -46,6 +54,9 @@ FindRequest ReadFindRequest(Arguments& arguments) {
       request.query.kind = KindValue(arguments.Value(word, attached));
     } else if (word == "--limit") {
       request.limit = LimitValue(arguments.Value(word, attached));
+    } else if (word == "--wide") {
+      if (attached) throw UsageError{"--wide takes no value"};
+      request.wide = true;
     } else if (word == "--catalogue") {
       request.catalogue = arguments.Value(word, attached);
     } else if (word == "--") {

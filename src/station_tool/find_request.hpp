@@ -15,6 +15,7 @@ struct FindRequest {
   StationQuery query;
   std::size_t limit = DefaultMatchLimit;  // 0: every match
   std::optional<std::string> catalogue;
+  bool wide = false;  // whole values even on a terminal
 };
 
 // Throws UsageError for an unknown option or a bad value. Neither words nor

@@ -64,17 +64,18 @@ TEST(FindStations, PutsNameMatchesAndWholeWordsFirst) {
   EXPECT_EQ(Found(catalogue, {"paulo"}), (Ids_{"a/1", "a/3"}));
   // "sao" is in a/1's name, only in a/2's locality.
   EXPECT_EQ(Found(catalogue, {"sao"}), (Ids_{"a/1", "a/2"}));
-  // All three have "Harbour" in the name as a whole word: then by name.
+  // a/3's name begins with "Harbour"; the others hold it as a word: then by name.
   EXPECT_EQ(Found(catalogue, {"harbour"}), (Ids_{"a/3", "a/2", "a/1"}));
-  // Inside a word counts least.
-  EXPECT_EQ(Found(catalogue, {"arbo"}), (Ids_{"a/3", "a/2", "a/1"}));
+  // Inside a word in all three names: tide before current, then by name.
+  EXPECT_EQ(Found(catalogue, {"arbo"}), (Ids_{"a/2", "a/1", "a/3"}));
 }
 
 TEST(FindStations, MatchesIdsAndCountriesAndFiltersByKind) {
   const Catalogue catalogue = Small();
   EXPECT_EQ(Found(catalogue, {"b/sp1"}), (Ids_{"b/SP1"}));
-  // The country as a whole word before "au" inside a name, then inside a locality.
-  EXPECT_EQ(Found(catalogue, {"au"}), (Ids_{"b/SP1", "a/1", "a/3"}));
+  // Inside a name before anywhere else; elsewhere the country's whole word
+  // before a part of a locality.
+  EXPECT_EQ(Found(catalogue, {"au"}), (Ids_{"a/1", "b/SP1", "a/3"}));
   StationQuery query{{"harbour"}, std::nullopt, CatalogueKind::Current};
   EXPECT_EQ(Ids(FindStations(catalogue, query)), (Ids_{"a/3"}));
   query.kind = CatalogueKind::Tide;
@@ -117,6 +118,37 @@ TEST(FindStations, NearAPositionWithWordsKeepsOnlyTheMatches) {
   for (const StationMatch& m : matches) {
     EXPECT_GT(*m.distanceKm, 3900) << m.station->id;
     EXPECT_LT(*m.distanceKm, 4100) << m.station->id;
+  }
+}
+
+// The ranking on the shipped catalogue, the first ids of each answer. The
+// first two rows are the cases measured before the ranking (Boston Light came
+// third, after two currents; North Sydney, Nova Scotia, before Sydney's).
+TEST(FindStations, RanksExactNamesThenPrefixesThenWordsThenSubstrings) {
+  const struct {
+    std::vector<std::string> words;
+    std::vector<std::string> first;
+  } cases[] = {
+      {{"boston", "light"}, {"noaa/8444162"}},
+      {{"sydney"},
+       {"ticon/sydney_fort_denison-60370-aus-bom", "ticon/sydney_port_jackson-213470-aus-bom",
+        "ticon/north_sydney-612-can-meds"}},
+      // Exact, then prefixes (tide first), then the name as a word, then elsewhere.
+      {{"Boston"}, {"noaa/8443970", "noaa/8444162", "noaa/BOS1113", "noaa/BOS1111"}},
+      // The agency's station before TICON's of the same name.
+      {{"kahului"}, {"noaa/1615680", "ticon/kahului-059-usa-uhslc_fd"}},
+      {{"HONOLULU"}, {"noaa/1612340", "ticon/honolulu_kewalo-026a-usa-uhslc_rq"}},
+      // "current" asks for currents first, and a current station meets the word.
+      {{"boston", "current"}, {"noaa/BOS1113", "noaa/BOS1111"}},
+      // A word outside the name ranks after the name's match.
+      {{"boston", "ma"}, {"noaa/8443970", "noaa/8444162"}},
+      {{"brest"}, {"ticon/brest-822-fra-uhslc_fd"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> found = Found(Shipped(), c.words);
+    ASSERT_GE(found.size(), c.first.size()) << c.words[0];
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + c.first.size()), c.first)
+        << c.words[0];
   }
 }
 

@@ -56,6 +56,9 @@ TEST(ReadDateTimeArgument, ReadsMinutesOrSecondsAfterATOrABlank) {
       {"2026-07-01 06:39:59", {{2026, 7, 1}, 6, 39, 59}},
       {"2026/12/31T23:59:00", {{2026, 12, 31}, 23, 59, 0}},
       {"2024-02-29T00:00", {{2024, 2, 29}, 0, 0, 0}},
+      // The dialog's form.
+      {"2026/07/01/06:39", {{2026, 7, 1}, 6, 39, 0}},
+      {"2026/07/01/06:39:30", {{2026, 7, 1}, 6, 39, 30}},
   };
   for (const auto& c : cases) {
     const CivilTime t = ReadDateTimeArgument(c.text, "DATETIME");
@@ -70,7 +73,8 @@ TEST(ReadDateTimeArgument, RefusesTimesOutOfRangeOrShape) {
   for (const char* text :
        {"2026-07-01T24:00", "2026-07-01T12:60", "2026-07-01T12:00:60", "2026-07-01T6:39",
         "2026-07-01t06:39", "2026-07-01  06:39", "2026-07-01T06:39Z", "2026-07-01T06:39:5",
-        "2026-07-01T06.39", "2026-02-30T06:39", "2026-07-01", "2026-07-01T06:39-04:00"}) {
+        "2026-07-01T06.39", "2026-02-30T06:39", "2026-07-01", "2026-07-01T06:39-04:00",
+        "2026-07-01/06:39", "2026/07/01-06:39", "now"}) {
     EXPECT_THROW(ReadDateTimeArgument(text, "DATETIME"), UsageError) << text;
   }
 }

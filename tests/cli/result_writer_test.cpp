@@ -98,7 +98,8 @@ TEST(TextWriter, AlignsTimesValuesAndEventsUnderTheirHeadings) {
   EXPECT_EQ(Write(OutputFormat::Text, ResultKind::Derivatives,
                   DisplayZone::StationTime(std::nullopt), false),
             "CHARLESTON \"OFF\" SUMTER\n"
-            "Heights with rate and acceleration in feet, times in local standard time\n"
+            "Heights in feet, rate in feet per hour, acceleration in feet per hour squared, "
+            "times in local standard time\n"
             "\n"
             "time                height      rate    accel.\n"
             "2026-07-01 06:39      1.23    -0.500     0.250\n"

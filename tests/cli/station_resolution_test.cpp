@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "command_kit/command_errors.hpp"
 #include "station/temp_folder.hpp"
@@ -15,8 +18,33 @@ TEST(ResolveStation, LoadsAStationFileAsTheDialogDoes) {
   const ResolvedStation station = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT");
   EXPECT_EQ(station.name, "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)");
   EXPECT_EQ(station.data.kind, 1);
+  EXPECT_TRUE(station.fromFile);
+  // Read for its own clock, a file is read without the catalogue.
+  EXPECT_FALSE(station.catalogueId.has_value());
   EXPECT_FALSE(station.timeZone.has_value());
-  EXPECT_FALSE(station.standardOffsetHours.has_value());
+}
+
+// The shipped files are those add writes: each is known as its catalogue
+// station. The same file with one value changed, or another name, is only a file.
+TEST(ResolveStation, RecognisesTheFileAddWroteForACatalogueStation) {
+  const ResolvedStation added = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT", {}, true);
+  EXPECT_EQ(added.catalogueId, "noaa/ACT6651");
+  EXPECT_EQ(added.timeZone, "America/New_York");
+  EXPECT_EQ(added.standardOffsetHours, -5);
+
+  std::ifstream in(TIDE_STATIONS_DIR "/CHASHARB.TXT", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  testing::TempFolder folder;
+  std::string changed = bytes;
+  changed[changed.find("\r\n") + 3] ^= 1;  // Z0 -0.217 becomes -1.217
+  std::string renamed = bytes;
+  renamed.replace(renamed.find("CHARLESTON"), 10, "CHARLESTOWN");
+  for (const auto& [name, text] : {std::pair{"CHANGED.TXT", changed}, {"RENAMED.TXT", renamed}}) {
+    const ResolvedStation other = ResolveStation(folder.Write(name, text), {}, true);
+    EXPECT_FALSE(other.catalogueId.has_value()) << name;
+    EXPECT_FALSE(other.timeZone.has_value()) << name;
+    EXPECT_FALSE(other.standardOffsetHours.has_value()) << name;
+  }
 }
 
 TEST(ResolveStation, ShowsACodePage437NameInUtf8) {

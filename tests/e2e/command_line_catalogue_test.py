@@ -1,6 +1,7 @@
 """STATION from the installed catalogue: an id gives the predictions of the station
 file `tidepred-station add` writes for it (the shipped files are such files),
---zone auto takes its zone, words must match one station, and `tidepred stations`
+--zone auto takes its zone, words choose the best-matching station when it
+alone is best (and say so on standard error), and `tidepred stations`
 lists as `tidepred-station find` does. A station file is read without the
 catalogue."""
 
@@ -38,12 +39,33 @@ class CatalogueStations(unittest.TestCase):
                                          ("noaa/ACT6651", "CHASHARB.TXT", "-5")):
             with self.subTest(station=station_id):
                 status, by_id, err = run(["events", station_id, "2026-07-01", "2026-07-03",
-                                          "--format", "csv"], self.empty)
+                                          "--format", "csv", "--standard-time"], self.empty)
                 self.assertEqual(status, 0, err)
                 _, by_file, _ = run(["events", name, "2026-07-01", "2026-07-03", "--format", "csv",
                                      "--utc-offset", offset], ts.STATIONS_DIR)
                 self.assertEqual(by_id, by_file)
                 self.assertIn("-05:00,", by_id)
+
+    def test_times_are_the_stations_civil_time_and_heights_its_units(self):
+        for station_id, zone, units in (("noaa/8443970", "America/New_York", "feet"),
+                                        ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres"),
+                                        ("kartverket/AES", "Europe/Oslo", "metres")):
+            with self.subTest(station=station_id):
+                status, out, err = run(["events", station_id, "2026-07-01"], self.empty)
+                self.assertEqual(status, 0, err)
+                self.assertEqual(out.splitlines()[1],
+                                 f"High and low waters in {units}, times in {zone}")
+                _, default, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv"],
+                                    self.empty)
+                _, auto, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv",
+                                  "--zone", "auto", "--units", units], self.empty)
+                self.assertEqual(default, auto)
+        _, feet, _ = run(["at", "ticon/brest-822-fra-uhslc_fd", "2026-07-01T12:00", "--units",
+                          "ft", "--format", "csv"], self.empty)
+        _, metres, _ = run(["at", "ticon/brest-822-fra-uhslc_fd", "2026-07-01T12:00", "--format",
+                            "csv"], self.empty)
+        self.assertAlmostEqual(float(feet.splitlines()[1].split(",")[1]) * 0.3048,
+                               float(metres.splitlines()[1].split(",")[1]), delta=0.001)
 
     def test_zone_auto_takes_the_catalogue_zone(self):
         status, out, err = run(["hourly", "noaa/8443970", "2026-07-01", "--zone", "auto",
@@ -57,13 +79,34 @@ class CatalogueStations(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertTrue(out.startswith("CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)\n"), out)
 
-    def test_words_that_match_several_stations_list_them(self):
-        status, out, err = run(["events", "boston", "2026-07-01"], self.empty)
+    def test_words_choose_the_best_station_and_say_so(self):
+        for words, said in (("Boston", "Boston (noaa/8443970)"),
+                            ("Honolulu", "Honolulu (noaa/1612340)"),
+                            ("boston light", "Boston Light (noaa/8444162)")):
+            with self.subTest(words=words):
+                status, out, err = run(["events", words, "2026-07-01", "--format", "csv"],
+                                       self.empty)
+                self.assertEqual((status, err), (0, f"tidepred: {said}\n"))
+                station_id = said.split("(")[1].rstrip(")")
+                _, by_id, by_id_err = run(["events", station_id, "2026-07-01", "--format", "csv"],
+                                          self.empty)
+                self.assertEqual((out, by_id_err), (by_id, ""))
+        status, _, err = run(["events", "Boston", "2026-07-01", "--quiet"], self.empty)
+        self.assertEqual((status, err), (0, ""))
+
+    def test_words_that_match_several_equally_list_them(self):
+        status, out, err = run(["events", "sydney", "2026-07-01"], self.empty)
         self.assertEqual((status, out), (2, ""))
         lines = err.splitlines()
-        self.assertRegex(lines[0], r"^tidepred events: STATION 'boston' matches \d+ catalogue "
+        self.assertRegex(lines[0], r"^tidepred events: STATION 'sydney' matches \d+ catalogue "
                                    r"stations: give a file, an id or more words$")
-        self.assertTrue(any(l.startswith("noaa/8443970 ") for l in lines[1:]), err)
+        self.assertTrue(lines[1].startswith("ticon/sydney_fort_denison-60370-aus-bom "), err)
+
+    def test_an_id_must_match_exactly(self):
+        status, out, err = run(["events", "noaa/844397", "2026-07-01"], self.empty)
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "tidepred events: STATION 'noaa/844397' is no station file nor the "
+                              "id of a catalogue station\n")
 
     def test_nothing_matching_is_a_usage_error(self):
         status, _, err = run(["events", "zzqx no such place", "2026-07-01"], self.empty)
@@ -104,6 +147,49 @@ class StationsCommand(unittest.TestCase):
                 self.assertEqual(ours, theirs)
                 self.assertGreater(len(ours.splitlines()), 0)
 
+    def test_near_takes_a_pasted_position(self):
+        for position in ("48.38,-4.49", "48.38, -4.49", "48.38 -4.49", "48.38N 4.49W",
+                         "4.49W, 48.38N"):
+            with self.subTest(position=position):
+                status, out, err = run(["stations", "--near", position, "--limit", "1"],
+                                       ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                self.assertTrue(out.startswith("ticon/brest-822-fra-uhslc_fd "), out)
+        status, _, err = run(["stations", "--near", "48.38N 4.49N"], ts.STATIONS_DIR)
+        self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N 4.49N' is not a "
+                                            "position: expected LAT,LON in degrees (48.38,-4.49 "
+                                            "or 48.38N 4.49W)\n"))
+
+    def test_a_terminal_gets_rows_of_80_columns(self):
+        import pty
+        for args in (["river", "--limit", "0"], ["boston", "--near", "42.35,-71.05"]):
+            with self.subTest(args=args):
+                leader, follower = pty.openpty()
+                proc = subprocess.Popen([PROGRAM, "stations", *args], cwd=ts.STATIONS_DIR,
+                                        stdout=follower, stderr=subprocess.DEVNULL,
+                                        stdin=subprocess.DEVNULL)
+                os.close(follower)
+                shown = b""
+                while True:
+                    try:
+                        piece = os.read(leader, 65536)
+                    except OSError:
+                        break
+                    if not piece:
+                        break
+                    shown += piece
+                os.close(leader)
+                self.assertEqual(proc.wait(timeout=60), 0)
+                lines = shown.decode("utf-8").replace("\r\n", "\n").splitlines()
+                self.assertGreater(len(lines), 1)
+                for line in lines:
+                    self.assertLessEqual(len(line), 80, line)
+                self.assertTrue(any("\u2026" in line for line in lines))
+                _, piped, _ = run(["stations", *args], ts.STATIONS_DIR)
+                _, wide, _ = run(["stations", *args, "--wide"], ts.STATIONS_DIR)
+                self.assertEqual(piped, wide)
+                self.assertTrue(any(len(line) > 80 for line in piped.splitlines()))
+
     def test_no_match_is_status_1_and_a_bad_option_status_2(self):
         status, out, err = run(["stations", "zzqx"], ts.STATIONS_DIR)
         self.assertEqual((status, out, err), (1, "", "tidepred stations: no station matches \"zzqx\"\n"))
@@ -111,17 +197,22 @@ class StationsCommand(unittest.TestCase):
         self.assertEqual((status, err), (2, "tidepred stations: --kind 'river' is not tide or current\n"))
         status, _, err = run(["stations", "--near", "95,0"], ts.STATIONS_DIR)
         self.assertEqual(status, 2, err)
+        for limit in ("-1", "1.5", "x"):
+            status, _, err = run(["stations", "--limit", limit], ts.STATIONS_DIR)
+            self.assertEqual((status, err), (2, f"tidepred stations: --limit '{limit}' is not a "
+                                                "whole number from 0 (all) to 1000000000\n"))
 
     def test_search_options_are_refused_in_these_words(self):
         for args, said in (
-                (["--near", "42.3"], "--near '42.3' is not LAT,LON in decimal degrees"),
+                (["--near", "42.3"], "--near '42.3' is not a position: expected LAT,LON in degrees "
+                 "(48.38,-4.49 or 48.38N 4.49W)"),
                 (["--near", "91,0"], "--near '91,0' has a latitude outside -90..90"),
                 (["--near", "0,-181"], "--near '0,-181' has a longitude outside -180..180"),
                 (["--near", "north,0"], "--near latitude 'north' is not a number"),
                 (["--near", "0,1d2"], "--near longitude '1d2' is not a number"),
                 (["--kind", "tides"], "--kind 'tides' is not tide or current"),
-                (["--limit", "2.5"], "--limit '2.5' is not a whole number from 1 to 1000000000"),
-                (["--limit", "-1"], "--limit '-1' is not a whole number from 1 to 1000000000")):
+                (["--limit", "2.5"], "--limit '2.5' is not a whole number from 0 (all) to 1000000000"),
+                (["--limit", "-1"], "--limit '-1' is not a whole number from 0 (all) to 1000000000")):
             with self.subTest(args=args):
                 status, out, err = run(["stations", "x", *args], ts.STATIONS_DIR)
                 self.assertEqual((status, out, err), (2, "", f"tidepred stations: {said}\n"))

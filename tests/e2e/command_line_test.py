@@ -25,12 +25,12 @@ class Help(unittest.TestCase):
     def test_help_lists_the_dialog_and_the_commands(self):
         status, out, err = run(["--help"], ts.STATIONS_DIR)
         self.assertEqual((status, err), (0, ""))
-        for text in ("the question-and-answer dialog", "TIDE_PRINTER", "  events STATION FROM [TO]",
-                     "  hourly STATION FROM [TO]", "  at STATION DATETIME..."):
+        for text in ("the question-and-answer dialog", "TIDE_PRINTER", "  events STATION [FROM [TO]]",
+                     "  hourly STATION [FROM [TO]]", "  at STATION DATETIME..."):
             self.assertIn(text, out)
 
     def test_each_command_has_its_help(self):
-        for command, text in (("events", "--utc-offset HOURS"), ("hourly", "--step HOURS"),
+        for command, text in (("events", "--utc-offset HOURS"), ("hourly", "--step DURATION"),
                               ("at", "DATETIME")):
             status, out, err = run([command, "--help"], ts.STATIONS_DIR)
             self.assertEqual((status, err), (0, ""))
@@ -72,7 +72,17 @@ class UsageErrors(unittest.TestCase):
         (["-x"], "tidepred: unknown option '-x'; see 'tidepred --help'"),
         (["forecast"], "tidepred: unknown command 'forecast'; see 'tidepred --help'"),
         (["events"], "tidepred events: missing STATION; see 'tidepred events --help'"),
-        (["events", "BOSTON.TXT"], "tidepred events: missing FROM; see 'tidepred events --help'"),
+        (["events", "BOSTON.TXT", "next"],
+         "tidepred events: FROM 'next' is not a date: expected YYYY-MM-DD, today, tomorrow or "
+         "yesterday"),
+        (["events", "BOSTON.TXT", "today", "+0d"],
+         "tidepred events: TO '+0d' is not a span: expected +Nd, +Nw or +Nm (N from 1 to 1200)"),
+        (["events", "BOSTON.TXT", "today", "someday"],
+         "tidepred events: TO 'someday' is not a date: expected YYYY-MM-DD, today, tomorrow or "
+         "yesterday or +Nd, +Nw, +Nm"),
+        (["at", "BOSTON.TXT", "2026-07-01/06:30"],
+         "tidepred at: DATETIME '2026-07-01/06:30' is not a date and time: expected YYYY-MM-DD "
+         "HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or YYYY/MM/DD/HH:MM[:SS]"),
         (["at", "BOSTON.TXT"], "tidepred at: missing DATETIME; see 'tidepred at --help'"),
         (["events", "BOSTON.TXT", "2026-07-01", "2026-07-02", "x"],
          "tidepred events: unexpected argument 'x'; see 'tidepred events --help'"),
@@ -102,12 +112,12 @@ class UsageErrors(unittest.TestCase):
         (["events", "BOSTON.TXT", "2026-07-01", "--format", "xml"],
          "tidepred events: --format 'xml' is not text, csv or json"),
         (["events", "BOSTON.TXT", "2026-07-01", "--units", "fathoms"],
-         "tidepred events: --units 'fathoms' is not feet or metres"),
+         "tidepred events: --units 'fathoms' is not ft, feet, m, metres or meters"),
+        (["events", "BOSTON.TXT", "2026-07-01", "--standard-time", "--utc"],
+         "tidepred events: --standard-time and --utc exclude each other; see 'tidepred events "
+         "--help'"),
         (["events", "CHASHARB.TXT", "2026-07-01", "--units", "metres"],
          "tidepred events: --units is for heights: the station gives currents in knots"),
-        (["events", "BOSTON.TXT", "2026-07-01", "--utc"],
-         "tidepred events: --utc needs the station's standard-time offset from UTC: add "
-         "--utc-offset HOURS (e.g. -5 for US Eastern)"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc", "--zone", "UTC"],
          "tidepred events: --utc and --zone exclude each other; see 'tidepred events --help'"),
         (["events", "BOSTON.TXT", "2026-07-01", "--zone", "Mars/Olympus", "--utc-offset", "-5"],
@@ -115,16 +125,23 @@ class UsageErrors(unittest.TestCase):
         (["events", "BOSTON.TXT", "2026-07-01", "--zone", "../../etc/passwd", "--utc-offset", "-5"],
          "tidepred events: --zone '../../etc/passwd' is not a time zone name: give one such as "
          "America/New_York"),
-        (["events", "BOSTON.TXT", "2026-07-01", "--zone", "auto"],
-         "tidepred events: --zone auto needs a catalogue station, which knows its zone; give "
-         "--zone NAME"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc-offset", "-5h"],
          "tidepred events: --utc-offset '-5h' is not a number"),
         (["events", "BOSTON.TXT", "2026-07-01", "--utc-offset", "-5.01"],
          "tidepred events: --utc-offset '-5.01' is not an offset of standard time: hours from -12 "
          "to +14 in whole minutes"),
         (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0"],
-         "tidepred hourly: --step '0' is not from one minute (0.0167) to 24 hours"),
+         "tidepred hourly: --step '0' is not from one minute to 24 hours"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0.0167"],
+         "tidepred hourly: --step '0.0167' is not a whole number of seconds: give it as e.g. 1m "
+         "or 90s"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "30x"],
+         "tidepred hourly: --step '30x' is not a duration: expected e.g. 10m, 30min, 1h, 1h30m, "
+         "90s or 0:10"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "0:60"],
+         "tidepred hourly: --step '0:60' is not a duration: expected H:MM or H:MM:SS"),
+        (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "25h"],
+         "tidepred hourly: --step '25h' is not from one minute to 24 hours"),
         (["hourly", "BOSTON.TXT", "2026-07-01", "--step", "nan"],
          "tidepred hourly: --step 'nan' is not a number"),
         (["events", "BOSTON.TXT", "2026-07-01", "--step", "2"],
@@ -150,6 +167,36 @@ class UsageErrors(unittest.TestCase):
                 self.assertEqual(status, 2, err)
                 self.assertEqual(out, "")
                 self.assertEqual(err, message + "\n")
+
+    # A file that tidepred-station add did not write knows neither its zone nor
+    # its offset; the shipped ones, which add wrote, know both.
+    OWN_FILE_CASES = [
+        (["events", "OWN.TXT", "2026-07-01", "--utc"],
+         "tidepred events: --utc needs the station's standard-time offset from UTC: add "
+         "--utc-offset HOURS (e.g. -5 for US Eastern)"),
+        (["events", "OWN.TXT", "2026-07-01", "--zone", "auto"],
+         "tidepred events: --zone auto needs a catalogue station, which knows its zone; give "
+         "--zone NAME"),
+    ]
+
+    def test_a_file_of_ones_own_needs_its_offset_and_zone_given(self):
+        work = ts.make_workdir(stations=False)
+        with open(os.path.join(ts.STATIONS_DIR, "BOSTON.TXT"), "rb") as f:
+            own = f.read().replace(b"BOSTON MA (8443970)", b"MY BOSTON")
+        with open(os.path.join(work, "OWN.TXT"), "wb") as f:
+            f.write(own)
+        for args, message in self.OWN_FILE_CASES:
+            with self.subTest(args=args):
+                status, out, err = run(args, work)
+                self.assertEqual((status, out, err), (2, "", message + "\n"))
+        for args in (["--utc"], ["--zone", "auto"]):
+            with self.subTest(args=args):
+                status, known, err = run(["events", "BOSTON.TXT", "2026-07-01", *args,
+                                          "--format", "csv"], ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                _, given, _ = run(["events", "BOSTON.TXT", "2026-07-01", *args, "--format", "csv",
+                                   "--utc-offset", "-5"], ts.STATIONS_DIR)
+                self.assertEqual(known, given)
 
 
 class WorkFailures(unittest.TestCase):
@@ -231,6 +278,57 @@ class Outputs(unittest.TestCase):
                       ts.STATIONS_DIR)
         self.assertEqual(a, b)
         self.assertIn("2026-07-01T06:30:00,", a)
+
+
+class DayWords(unittest.TestCase):
+    def dates(self, args):
+        status, out, err = run(["hourly", "BOSTON.TXT", *args, "--format", "csv", "--step", "6h"],
+                               ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        return sorted({line[:10] for line in out.splitlines()[1:]})
+
+    def test_from_is_today_by_default_and_to_may_be_a_span(self):
+        import datetime
+        today = self.dates([])
+        self.assertEqual(len(today), 1)
+        self.assertEqual(self.dates(["today"]), today)
+        day = datetime.date.fromisoformat(today[0])
+        # The station file's day is this machine's; a run across midnight may differ by one.
+        self.assertLessEqual(abs((day - datetime.date.today()).days), 1)
+        after = [(day + datetime.timedelta(days=n)).isoformat() for n in range(-1, 8)]
+        self.assertEqual(self.dates(["tomorrow"]), [after[2]])
+        self.assertEqual(self.dates(["yesterday", "tomorrow"]), after[0:3])
+        self.assertEqual(self.dates(["today", "+7d"]), after[1:8])
+        self.assertEqual(self.dates(["2026-07-01", "+1w"]),
+                         [f"2026-07-{d:02}" for d in range(1, 8)])
+        self.assertEqual(len(self.dates(["2026-02-01", "+1m"])), 28)
+
+    def test_a_step_is_exact_in_seconds(self):
+        for step in ("1m", "0:01", "60s"):
+            with self.subTest(step=step):
+                status, out, err = run(["hourly", "BOSTON.TXT", "2026-07-01", "--step", step],
+                                       ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                rows = out.splitlines()[4:]
+                self.assertEqual(len(rows), 1440)
+                self.assertEqual(rows[-1].split()[:2], ["2026-07-01", "23:59"])
+        _, out, _ = run(["hourly", "BOSTON.TXT", "2026-07-01", "--step", "90s", "--format", "csv"],
+                        ts.STATIONS_DIR)
+        self.assertEqual(out.splitlines()[2][:19], "2026-07-01T00:01:30")
+        _, out, _ = run(["hourly", "BOSTON.TXT", "2026-07-01", "--step", "90s"], ts.STATIONS_DIR)
+        self.assertEqual(out.splitlines()[5].split()[1], "00:01:30")
+
+    def test_at_takes_now_and_shows_the_seconds_it_was_given(self):
+        status, out, err = run(["at", "BOSTON.TXT", "2026-07-01 10:00:30", "2026/07/01/10:01"],
+                               ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        rows = out.splitlines()[4:]
+        self.assertEqual([r.split()[1] for r in rows], ["10:00:30", "10:01:00"])
+        status, out, err = run(["at", "BOSTON.TXT", "2026-07-01T10:00"], ts.STATIONS_DIR)
+        self.assertEqual(out.splitlines()[4].split()[1], "10:00")
+        status, out, err = run(["at", "BOSTON.TXT", "now", "--format", "csv"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        self.assertRegex(out.splitlines()[1], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")
 
 
 if __name__ == "__main__":

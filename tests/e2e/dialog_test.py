@@ -270,6 +270,53 @@ class CasesAndTheEnd(unittest.TestCase):
         self.assertEqual(done.returncode, 2)
 
 
+def all_products(station):
+    keys = TITLE_KEYS + ts.lines(station, "2024/06/01", "2024/06/02", "N")
+    keys += ts.lines("Y", "Y") + " "       # highs and lows, printed, continue key
+    keys += ts.lines("Y", "Y") + " "       # hourly table, printed, continue key
+    keys += ts.lines("Y", "Y", "1") + " "  # plot at 1 hour, printed, continue key
+    keys += ts.lines("Y", "Y", "2024/06/01/12:30", "Q")
+    return keys + ts.lines("N")
+
+
+class NamesAtTheDataFilePrompt(unittest.TestCase):
+    """A data file name in another case, and a catalogue id, at "DATA FILE NAME = "."""
+
+    def screens_and_printout(self, typed, env=None):
+        work = ts.make_workdir()
+        before = sorted(os.listdir(work))
+        result = ts.run(PROGRAM, all_products(typed), work, env=env)
+        self.assertEqual(result.status, 0, result.stderr)
+        after = sorted(n for n in os.listdir(work) if n != "PRINTER.PRN")
+        self.assertEqual(after, before)  # nothing written but the printer's file
+        text = "\n".join("\n".join(s.rows) for s in result.snapshots)
+        prompt = "DATA FILE NAME = "
+        return text.replace(prompt + typed, prompt + "<typed>"), result.printed
+
+    def test_a_name_in_another_case_opens_the_one_file_that_matches(self):
+        self.assertEqual(self.screens_and_printout("boston.txt"),
+                         self.screens_and_printout("BOSTON.TXT"))
+
+    def test_a_catalogue_id_runs_the_case_of_the_file_add_writes(self):
+        # The shipped BOSTON.TXT is what tidepred-station add writes for noaa/8443970.
+        installed = {"TIDE_STATIONS": ts.STATIONS_DIR}
+        by_id = self.screens_and_printout("noaa/8443970", installed)
+        self.assertEqual(by_id, self.screens_and_printout("BOSTON.TXT", installed))
+        self.assertIn("BOSTON MA (8443970)", by_id[0])
+
+    def test_words_or_a_partial_id_are_not_found(self):
+        installed = {"TIDE_STATIONS": ts.STATIONS_DIR}
+        for typed in ("Boston", "noaa/844397"):
+            with self.subTest(typed=typed):
+                work = ts.make_workdir()
+                keys = TITLE_KEYS + ts.lines(typed, "BOSTON.TXT", "2024/06/01", "2024/06/01",
+                                             "N") + NO_PRODUCTS + ts.lines("N")
+                result = ts.run(PROGRAM, keys, work, env=installed)
+                self.assertEqual(result.status, 0, result.stderr)
+                s = result.containing("FILE NOT FOUND - RETYPE")
+                self.assertIsNotNone(s)
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

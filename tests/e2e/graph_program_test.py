@@ -85,7 +85,7 @@ class BuiltPrograms(unittest.TestCase):
         through = run(PROGRAM, "graph", "--help")
         direct = run(sibling, "--help")
         self.assertEqual(through.returncode, 0, through.stderr)
-        self.assertTrue(through.stdout.startswith(b"Usage: tidepred graph STATION FROM [TO]"))
+        self.assertTrue(through.stdout.startswith(b"Usage: tidepred graph STATION [FROM [TO]]"))
         self.assertEqual(through.stdout, direct.stdout)
 
     @unittest.skipUnless(shutil.which("ldd"), "ldd is not installed")

@@ -221,6 +221,16 @@ class PngPicture(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.work, ignore_errors=True)
 
+    def test_dash_writes_the_picture_to_standard_output(self):
+        for fmt, magic in (("png", b"\x89PNG"), ("svg", b"<?xml"), ("pdf", b"%PDF")):
+            with self.subTest(format=fmt):
+                result = run("graph", BOSTON, "2026-12-01", "-o", "-", "--format", fmt)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertTrue(result.stdout.startswith(magic), result.stdout[:20])
+        with open(self.path, "rb") as f:
+            self.assertEqual(run("graph", BOSTON, "2026-12-01", "-o", "-", "--format",
+                                 "png").stdout, f.read())
+
     def test_is_1200_by_500_at_96_pixels_per_inch(self):
         self.assertEqual(self.result.returncode, 0, self.result.stderr)
         self.assertEqual((self.png.width, self.png.height), (1200, 500))
@@ -292,8 +302,15 @@ class WrongArguments(unittest.TestCase):
             ([BOSTON, "2026-12-01"], 2, "missing -o FILE"),
             ([BOSTON, "2026-12-01", "-o", os.path.join(work, "tide.jpg")], 2, ".svg, .png or .pdf"),
             ([BOSTON, "2026-12-01", "-o", png, "--width", "100"], 2, "--width '100' is too small"),
+            # The smallest size is what the caption and the plot need, not less.
+            ([BOSTON, "2026-12-01", "-o", png, "--width", "300", "--height", "150"], 2,
+             "--height 150 is too small for this picture: at least 290 pixels at this width"),
             ([BOSTON, "2026-12-01", "-o", png, "--height", "tall"], 2, "--height"),
-            ([BOSTON, "2026-12-01", "-o", png, "--format", "csv"], 2, "unknown option '--format'"),
+            ([BOSTON, "2026-12-01", "-o", png, "--format", "csv"], 2,
+             "--format 'csv' is not svg, png or pdf"),
+            ([BOSTON, "2026-12-01", "-o", png, "--format", "svg"], 2,
+             "--format 'svg' is not the format of -o"),
+            ([BOSTON, "2026-12-01", "-o", "-"], 2, "-o - needs --format svg, png or pdf"),
             ([CURRENT, "2026-12-01", "-o", png, "--units", "metres"], 2, "--units is for heights"),
             ([BOSTON, "2026-02-30", "-o", png], 2, "FROM"),
             ([BOSTON, "2026-12-01", "-o", os.path.join(work, "no", "tide.png")], 1,

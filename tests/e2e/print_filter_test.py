@@ -184,6 +184,9 @@ class Failures(unittest.TestCase):
                                        "No such file or directory"),
             (["--bogus"], 2, "tidepred-print: unknown option --bogus (see tidepred-print --help)"),
             (["--pdf"], 2, "tidepred-print: --pdf needs a value (see tidepred-print --help)"),
+            (["--paper", "letter", GOLDEN[0]], 2,
+             "tidepred-print: --paper needs --pdf OUT (the text it writes otherwise has no "
+             "pages) (see tidepred-print --help)"),
             (["--pdf", "/no/such/folder/x.pdf", GOLDEN[0]], 1,
              "tidepred-print: cannot write /no/such/folder/x.pdf: No such file or directory"
              if ts.GRAPHICS_BUILT else "tidepred-print: --pdf: " + ts.GRAPHICS_NOT_BUILT),

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "graph/graph_format.hpp"
-#include "graph/png_density.hpp"
+#include "graph/png_encoder.hpp"
 #include "graph/svg_text_layer.hpp"
 
 namespace tide {
@@ -112,6 +112,26 @@ TEST(RenderGraph, ThemesAndTinySizesAllDraw) {
   EXPECT_THROW(RenderGraph(picture, GraphFormat::Png), std::runtime_error);
 }
 
+// A caption line too long for the width is broken into lines, and the
+// picture then needs more rows; the least height grows with every line.
+TEST(LeastRenderedHeight, GrowsWithTheCaptionsLinesAtTheWidth) {
+  GraphPicture picture = TwoDays();
+  picture.caption[1] = "UTC-05:00";
+  picture.width = 1200;
+  const int wide = LeastRenderedHeight(picture);
+  EXPECT_GT(wide, 150);  // the size the command once allowed cannot hold it
+  EXPECT_LT(wide, 300);
+  picture.width = 300;
+  EXPECT_EQ(LeastRenderedHeight(picture), wide);  // both lines still fit 300 pixels
+  picture.caption[1] += " and a clock that says much more about itself than fits";
+  const int twoLines = LeastRenderedHeight(picture);
+  picture.caption[1] += " on one line of a narrow picture, or even on two of them";
+  const int threeLines = LeastRenderedHeight(picture);
+  EXPECT_GT(twoLines, wide);
+  EXPECT_GT(threeLines, twoLines);
+  EXPECT_NEAR(threeLines - twoLines, twoLines - wide, 1);  // a caption line each
+}
+
 TEST(RenderGraph, HugeValuesKeepTheValueAxisNarrow) {
   GraphPicture picture = TwoDays();
   for (GraphSample& s : picture.curve) s.value *= 1e300;
@@ -123,7 +143,6 @@ TEST(RenderGraph, HugeValuesKeepTheValueAxisNarrow) {
 
 TEST(WithSvgText, RefusesWhatIsNotAnSvgDocument) {
   EXPECT_THROW(WithSvgText("<html></html>", {}, "x"), std::runtime_error);
-  EXPECT_THROW(WithPixelDensity("GIF89a", 96), std::runtime_error);
   EXPECT_EQ(EscapeXml("a\x01<b>&\"'"), "a&lt;b&gt;&amp;&quot;&apos;");
 }
 

@@ -47,9 +47,11 @@ TEST(GraphCaption, ACivilZoneIsNamed) {
   zoned.zone = "America/New_York";
   const CommandStation station =
       Station(0, DisplayZone::Named("America/New_York", -5 * 3600), {"feet", 1});
-  EXPECT_EQ(GraphCaption(station, zoned, Week)[2],
-            "1 to 7 December 2026, times in America/New_York civil time, daylight saving "
-            "included");
+  const std::string civil =
+      "1 to 7 December 2026, times in America/New_York civil time, daylight saving included";
+  EXPECT_EQ(GraphCaption(station, zoned, Week)[2], civil);
+  // A catalogue station's own zone, by default, is named the same way.
+  EXPECT_EQ(GraphCaption(station, {}, Week)[2], civil);
 }
 
 TEST(UnitAbbreviation, ForTheAxis) {

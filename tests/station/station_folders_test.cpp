@@ -39,5 +39,30 @@ TEST(LocateStationFile, TriesTheCurrentFolderFirstThenTheInstalledOne) {
   EXPECT_EQ(LocateStationFile("THERE.TXT", StationFolders{}), "THERE.TXT");
 }
 
+// The format's files come from a system whose names ignore case: a name
+// typed in another case opens the one file that matches it so.
+TEST(LocateStationFile, TakesTheOneFileOfTheNameInAnyCase) {
+  const TempFolder here, installed;
+  here.Write("BOSTON.TXT", "here");
+  here.Write("Twin.txt", "one");
+  here.Write("TWIN.TXT", "other");
+  std::filesystem::create_directory(here.Path() / "SUB");
+  here.Write("SUB/DEEP.TXT", "deep");
+  installed.Write("THERE.TXT", "installed");
+  std::filesystem::create_directory(here.Path() / "FOLDER.TXT");
+  const InFolder inside(here.Path());
+  const StationFolders folders{installed.Path().string()};
+  const struct {
+    std::string typed, opened;
+  } cases[] = {
+      {"boston.txt", "BOSTON.TXT"},     {"Boston.Txt", "BOSTON.TXT"},
+      {"twin.txt", "twin.txt"},  // two match: none is taken
+      {"Twin.txt", "Twin.txt"},  // the exact name is
+      {"SUB/deep.txt", "SUB/DEEP.TXT"}, {"there.txt", (installed.Path() / "THERE.TXT").string()},
+      {"folder.txt", "folder.txt"},  // a folder is no file
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocateStationFile(c.typed, folders), c.opened) << c.typed;
+}
+
 }  // namespace
 }  // namespace tide

@@ -177,6 +177,21 @@ TEST(StationAdd, RefusesUnknownIdsBeforeWritingAnything) {
   EXPECT_TRUE(FilesIn(folder).empty());
 }
 
+TEST(StationAdd, TakesStationWordsAsTheCommandsDo) {
+  const TempFolder folder;
+  ASSERT_EQ(Add(folder, {"Boston"}).status, ToolSucceeded);
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"BOSTON.TXT", "STALIST.T&C"}));
+  EXPECT_TRUE(In(folder, "BOSTON.TXT").ends_with("BOSTON MA (8443970)\r\n"));
+  const testing::ToolRun several = Add(folder, {"sydney"});
+  EXPECT_EQ(several.status, ToolUsageError);
+  EXPECT_NE(several.err.find("add: 'sydney' matches "), std::string::npos) << several.err;
+  const testing::ToolRun none = Add(folder, {"zzqx"});
+  EXPECT_EQ(none.status, ToolFileBad);
+  EXPECT_EQ(none.err,
+            "zzqx: no catalogue station of that name (tidepred-station find TEXT shows the names "
+            "and ids)\n");
+}
+
 TEST(StationAdd, RefusesAWrongCommandLine) {
   const TempFolder folder;
   for (const std::vector<std::string>& wrong :

@@ -101,7 +101,9 @@ TEST(StationFind, RefusesWrongSearchOptionsInTheseWords) {
     std::vector<std::string> options;
     std::string said;
   } cases[] = {
-      {{"--near", "42.3"}, "--near: \"42.3\" is not LAT,LON in decimal degrees"},
+      {{"--near", "42.3"},
+       "--near: \"42.3\" is not a position: expected LAT,LON in degrees (48.38,-4.49 or 48.38N "
+       "4.49W)"},
       {{"--near", "91,0"}, "--near: \"91,0\" has a latitude outside -90..90"},
       {{"--near", "0,-181"}, "--near: \"0,-181\" has a longitude outside -180..180"},
       {{"--near", "north,0"}, "--near: \"north\" is not a number"},

@@ -1,0 +1,49 @@
+#include "catalogue/station_choice.hpp"
+
+#include <cctype>
+#include <sstream>
+#include <string>
+
+namespace tide {
+
+bool IsIdShaped(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == 0 || slash == std::string_view::npos || slash + 1 == text.size()) return false;
+  for (std::size_t i = 0; i < slash; ++i) {
+    if (!std::isalpha(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return text.find_first_of(" \t") == std::string_view::npos;
+}
+
+std::vector<std::string> StationWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text) {
+  StationChoice choice;
+  if (IsIdShaped(text)) {
+    choice.idShaped = true;
+    choice.station = FindById(catalogue, text);
+    return choice;
+  }
+  StationQuery query;
+  query.words = StationWords(text);
+  if (query.words.empty()) return choice;
+  choice.candidates = FindStations(catalogue, query);
+  const std::vector<StationMatch>& found = choice.candidates;
+  if (found.empty()) return choice;
+  const MatchStanding& best = found.front().standing;
+  const bool good = best.name == NameMatch::Exact || best.name == NameMatch::Prefix;
+  const bool alone = found.size() == 1 || found[1].standing != best;
+  if (found.size() == 1 || (good && alone)) {
+    choice.station = found.front().station;
+    choice.byWords = true;
+    choice.candidates.clear();
+  }
+  return choice;
+}
+
+}  // namespace tide
