@@ -1,6 +1,7 @@
 #include "cli/catalogue_station.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -61,6 +62,10 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
   }
   StationQuery query;
   query.words = Words(station);
+  // The text itself is not repeated: it can be very long.
+  if (const std::optional<std::string> problem = SearchWordsProblem(query.words)) {
+    throw UsageError("STATION: " + *problem + ", or a catalogue id");
+  }
   const std::vector<StationMatch> matches =
       query.words.empty() ? std::vector<StationMatch>{} : FindStations(catalogue, query);
   if (matches.empty()) {

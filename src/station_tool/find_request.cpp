@@ -1,6 +1,10 @@
 #include "station_tool/find_request.hpp"
 
 #include <cmath>
+#include <optional>
+#include <string>
+
+#include "catalogue/station_search.hpp"
 
 namespace tide {
 
@@ -54,6 +58,9 @@ FindRequest ReadFindRequest(Arguments& arguments) {
     } else {
       request.query.words.push_back(word);
     }
+  }
+  if (const std::optional<std::string> problem = SearchWordsProblem(request.query.words)) {
+    throw UsageError{"find: " + *problem};
   }
   return request;
 }

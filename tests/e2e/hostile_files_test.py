@@ -1,4 +1,6 @@
-"""Files that are not what they should be: a FIFO where the station catalogue
+"""Searches of many words: repeated words count once, and more than 32
+different ones are refused in one line (each costs a pass over the catalogue).
+Files that are not what they should be: a FIFO where the station catalogue
 or a zone file should be is refused without waiting for a writer; a damaged
 zone file (truncated, only "TZif", impossible counts) is refused in one line
 instead of giving times in UTC under the zone's name."""
@@ -56,6 +58,32 @@ class FifosAreNotFiles(unittest.TestCase):
         self.assertEqual(status, 2, err)
         self.assertEqual(err, f"tidepred events: --zone 'Bad/Fifo' is not a time zone of"
                               f" {self.work}\n")
+
+
+class ManyWords(unittest.TestCase):
+    env = {"TIDE_STATIONS": ts.STATIONS_DIR}
+
+    def test_more_than_32_different_words_are_refused_in_one_line(self):
+        words = [f"w{i}" for i in range(65500)]
+        cases = [
+            ([tool("tidepred-station"), "find"] + words, 2,
+             "tidepred-station: find: the search has 65500 different words: give at most 32"
+             " (see tidepred-station --help)\n"),
+            ([PROGRAM, "stations"] + words, 2,
+             "tidepred stations: the search has 65500 different words: give at most 32\n"),
+            ([PROGRAM, "events", " ".join(words[:1000]), "2026-07-01"], 2,
+             "tidepred events: STATION: the search has 1000 different words: give at most 32,"
+             " or a catalogue id\n"),
+        ]
+        for argv, status, message in cases:
+            with self.subTest(argv[:2]):
+                self.assertEqual(run(argv, self.env), (status, "", message))
+
+    def test_a_word_repeated_is_one_word(self):
+        status, out, err = run([tool("tidepred-station"), "find"] + ["boston"] * 65500,
+                               self.env)
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, run([tool("tidepred-station"), "find", "boston"], self.env)[1])
 
 
 @unittest.skipUnless(os.path.isfile(NEW_YORK), "no tzdata")
