@@ -65,6 +65,7 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
+  RefuseOverflowingStation(station, "print");
   WriteCommandResults(station, rangeCase.range.prediction.Start(), ResultKind::Values, format, out,
                       [&](ResultWriter& writer) {
                         WriteValues(rangeCase.range, step, station.units.factor, writer);

@@ -1,6 +1,7 @@
 #include "cli/prediction_case.hpp"
 
 #include "engine/case_table.hpp"
+#include "engine/curve_extent.hpp"
 
 namespace tide {
 
@@ -14,6 +15,10 @@ PredictionCase::PredictionCase(const StationData& station, std::int64_t firstDay
 Curve PredictionCase::AsCurve() const {
   const ConstituentTable& table = table_;
   return [&table](HoursSinceStart t) { return EvaluatePrediction(table, t); };
+}
+
+double PredictionCase::SwingBound() const {
+  return CaseSwingBound(table_);
 }
 
 TurningPointSearch PredictionCase::TurningPoints(HoursSinceStart stopAt) const {

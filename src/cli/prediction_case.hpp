@@ -31,6 +31,9 @@ class PredictionCase {
   // searched until one lies at or after `stopAt`.
   TurningPointSearch TurningPoints(HoursSinceStart stopAt) const;
 
+  // How far the curve can move over the case at most (CaseSwingBound).
+  double SwingBound() const;
+
   const CaseSpan& Span() const { return span_; }
   // Station-time seconds of hour 0.
   EpochSeconds Start() const { return start_; }

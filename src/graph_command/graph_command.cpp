@@ -105,6 +105,7 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   CheckGraphSpan(dates);
 
   const RangeCase rangeCase(*arguments, dates);
+  RefuseOverflowingStation(rangeCase.station, "draw");
   const GraphPicture picture =
       BuildGraphPicture(rangeCase.station, arguments->options, dates, rangeCase.range, look);
   std::string bytes;

@@ -1,0 +1,37 @@
+#include "engine/curve_extent.hpp"
+
+#include <cmath>
+
+namespace tide {
+
+namespace {
+
+constexpr double RoundingRoom = 32;
+
+double AmplitudeMagnitudeSum(const StationData& station) {
+  double sum = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) sum += std::fabs(station.amplitude[k]);
+  return sum;
+}
+
+double Swing(double magnitudeSum, StationKind kind) {
+  return 2 * (kind == 2 ? std::sqrt(magnitudeSum) : magnitudeSum);
+}
+
+}  // namespace
+
+bool StationCurveIsFinite(const StationData& station) {
+  return std::isfinite(std::fabs(station.z0) + RoundingRoom * AmplitudeMagnitudeSum(station));
+}
+
+double StationSwingBound(const StationData& station) {
+  return Swing(MaxNodeFactor * AmplitudeMagnitudeSum(station), station.kind);
+}
+
+double CaseSwingBound(const ConstituentTable& table) {
+  double sum = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) sum += std::fabs(table.rows[k].fH);
+  return Swing(sum, table.kind);
+}
+
+}  // namespace tide
