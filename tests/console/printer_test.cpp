@@ -377,10 +377,11 @@ TEST_F(PrinterSinkFiles, ACommandThatEndsBeforeTakingEverythingFails) {
     SCOPED_TRACE(setting);
     auto sink = OpenPrinterSink(setting, ShortPatience);
     Printer printer(*sink);
-    Write(printer, "LOST");
-    printer.LineEnd();
-    ::usleep(300000);  // the command has long ended
     try {
+      // The first line end may already find the command gone; else the close.
+      Write(printer, "LOST");
+      printer.LineEnd();
+      ::usleep(300000);  // the command has long ended
       printer.Close();
       FAIL() << "no failure";
     } catch (const Failure& failure) {
