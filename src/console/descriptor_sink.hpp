@@ -25,6 +25,11 @@ class DescriptorSink : public PrinterSink {
 
   void Write(std::string_view bytes) override;
   void Flush() override;
+  // Everything held reaches the device, or the failure is raised.
+  void Close() override {
+    Flush();
+    if (IsOpen()) Drain();
+  }
   void WaitWith(Keyboard* keyboard) override { keyboard_ = keyboard; }
 
   // The buffer's bounds: above the first a line end waits for the device

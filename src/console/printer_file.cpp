@@ -20,6 +20,8 @@ class FilePrinterSink : public DescriptorSink {
     // A file grown past the process's size limit then gives a failed write
     // (EFBIG, a printer failure) instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A FIFO whose reader has gone then gives a failed write (EPIPE).
+    std::signal(SIGPIPE, SIG_IGN);
     // Without blocking: a FIFO that nobody reads fails at once (ENXIO)
     // instead of holding the dialog in open for ever.
     const int fd =

@@ -319,6 +319,28 @@ TEST_F(PrinterSinkFiles, APrinterThatTakesNothingTimesOut) {
   ::close(reader);
 }
 
+// What the buffer still holds at the end must reach the printer too: a FIFO
+// that takes nothing more fails at the close instead of losing it.
+TEST_F(PrinterSinkFiles, TheCloseWaitsForEverythingHeld) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto sink = OpenPrinterSink(fifo.c_str(), ShortPatience);
+  Printer printer(*sink);
+  // More than the FIFO holds, less than it and the buffer's first bound.
+  const int lines = static_cast<int>((64 * 1024 + DescriptorSink::BufferLimit / 2) / 72);
+  ASSERT_FALSE(PrintUntilFailure(printer, lines).has_value());
+  try {
+    printer.Close();
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, failure_code::DeviceTimeout);
+    EXPECT_EQ(failure.location, failure_location::WritePrinter);
+  }
+  ::close(reader);
+}
+
 // A FIFO that no program reads is opened without waiting and refused.
 TEST_F(PrinterSinkFiles, AFifoWithoutAReaderIsRefusedAtOnce) {
   const fs::path fifo = folder_ / "fifo";
