@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/catalogue.hpp"
@@ -50,6 +52,20 @@ void CheckConversion(const tide::CatalogueStation& station) {
 }
 
 void CheckMatches(const tide::Catalogue& catalogue, const tide::StationQuery& query) {
+  // More different words than a search takes are refused, however often
+  // each is repeated.
+  if (const std::optional<std::string> problem = tide::SearchWordsProblem(query.words)) {
+    Check(tide::SearchWords(query.words).size() > tide::MostSearchWords, "refused only when many",
+          *problem);
+    bool refused = false;
+    try {
+      tide::FindStations(catalogue, query);
+    } catch (const std::invalid_argument&) {
+      refused = true;
+    }
+    Check(refused, "FindStations refuses too many words", *problem);
+    return;
+  }
   const std::vector<tide::StationMatch> matches = tide::FindStations(catalogue, query);
   Check(matches.size() <= catalogue.stations.size(), "no station twice");
   for (std::size_t i = 0; i < matches.size(); ++i) {

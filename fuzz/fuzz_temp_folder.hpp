@@ -1,11 +1,14 @@
 #pragma once
 
 // One scratch folder per fuzzing process, for the targets whose readers take a
-// file name. Made on first use and kept for the life of the process.
+// file name. Made on first use in $TMPDIR (or /tmp) as tide-fuzz-PID-XXXXXX
+// and removed when the process ends normally (libFuzzer's end of a timed run
+// calls exit); after a crash or a hang run_fuzzers.sh removes it by the PID.
 
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -14,13 +17,31 @@
 
 namespace tide::fuzz {
 
-inline const std::string& ScratchFolder() {
-  static const std::string folder = [] {
-    std::string pattern = "/tmp/tide-fuzz-XXXXXX";
+class OwnedFolder {
+ public:
+  OwnedFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
+                          "/tide-fuzz-" + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a scratch folder");
-    return pattern;
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~OwnedFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  OwnedFolder(const OwnedFolder&) = delete;
+  OwnedFolder& operator=(const OwnedFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+inline const std::string& ScratchFolder() {
+  static const OwnedFolder folder;
+  return folder.Path();
 }
 
 inline void WriteFile(const std::string& path, std::string_view bytes) {

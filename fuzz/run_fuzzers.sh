@@ -2,7 +2,8 @@
 # Runs every libFuzzer target in BUILD/fuzz side by side, each for SECONDS,
 # starting from its committed seeds; an input that runs 30 s counts as a
 # hang. New inputs go to BUILD/corpus/<name>, failing inputs to
-# BUILD/artifacts/; the committed corpus is only read. Every path handed to a
+# BUILD/artifacts/; the committed corpus is only read. No tide-fuzz-PID-*
+# scratch folder of a target is left in $TMPDIR (or /tmp) when it ends. Every path handed to a
 # fuzzer is absolute: some targets change their working folder.
 # Usage: run_fuzzers.sh BUILD SECONDS [name ...]
 # Exit status: 0 when no target found anything, 1 when one did (its artifact
@@ -32,8 +33,10 @@ done
 
 findings=0
 failures=0
+scratch=${TMPDIR:-/tmp}
 for name in $names; do
-  if wait "$(cat "$build/logs/$name.pid")"; then
+  pid=$(cat "$build/logs/$name.pid")
+  if wait "$pid"; then
     result=ok
   else
     artifact=$(find "$build/artifacts" -name "$name-*" -newer "$build/logs/$name.start" | head -n 1)
@@ -45,6 +48,8 @@ for name in $names; do
       failures=$((failures + 1))
     fi
   fi
+  # A target that crashed or hung ended without removing its scratch folder.
+  rm -rf "$scratch/tide-fuzz-$pid-"*
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$name.log")
   echo "$name: $result, ${runs:-?} executions (log: $build/logs/$name.log)"
 done

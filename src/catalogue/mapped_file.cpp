@@ -8,7 +8,9 @@
 namespace tide {
 
 std::optional<MappedFile> MappedFile::Open(const std::string& fileName) {
-  const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO of that name would otherwise hold the open until
+  // a writer comes. Only a regular file is mapped.
+  const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return std::nullopt;
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -11,7 +11,8 @@ namespace tide {
 // and a copy on the heap costs a page fault per page twice over.
 class MappedFile {
  public:
-  // Nothing for a name that is not a readable regular file.
+  // Nothing for a name that is not a readable regular file; never waits on a
+  // FIFO or device of that name.
   static std::optional<MappedFile> Open(const std::string& fileName);
 
   MappedFile(MappedFile&& other) noexcept;

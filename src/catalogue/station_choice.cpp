@@ -32,6 +32,8 @@ StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text) {
   StationQuery query;
   query.words = StationWords(text);
   if (query.words.empty()) return choice;
+  choice.wordsProblem = SearchWordsProblem(query.words);
+  if (choice.wordsProblem) return choice;
   choice.candidates = FindStations(catalogue, query);
   const std::vector<StationMatch>& found = choice.candidates;
   if (found.empty()) return choice;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,8 @@ struct StationChoice {
   bool byWords = false;                       // chosen by words, not an id
   bool idShaped = false;                      // SOURCE/...: never searched as words
   std::vector<StationMatch> candidates;       // when none is chosen: the matches, best first
+  // Words that cannot be searched (SearchWordsProblem): nothing is chosen.
+  std::optional<std::string> wordsProblem;
 };
 
 // Whether the text has the shape of a catalogue id ("noaa/8443970"): one

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <stdexcept>
+#include <unordered_set>
 
 #include "catalogue/great_circle.hpp"
 #include "catalogue/text_folding.hpp"
@@ -132,20 +134,6 @@ std::optional<MatchStanding> Stand(const FoldedStation& folded, const CatalogueS
   return standing;
 }
 
-std::vector<std::string> FoldedWords(const std::vector<std::string>& words) {
-  std::vector<std::string> folded;
-  for (const std::string& text : words) {
-    const std::string all = FoldForSearch(text);
-    std::size_t start = 0;
-    while (start < all.size()) {
-      const std::size_t end = std::min(all.find_first_of(" \t", start), all.size());
-      if (end > start) folded.push_back(all.substr(start, end - start));
-      start = end + 1;
-    }
-  }
-  return folded;
-}
-
 struct Ranked {
   StationMatch match;
   std::string foldedName;
@@ -162,8 +150,34 @@ bool Better(const Ranked& a, const Ranked& b) {
 
 }  // namespace
 
+std::vector<std::string> SearchWords(const std::vector<std::string>& words) {
+  std::vector<std::string> folded;
+  std::unordered_set<std::string> seen;
+  for (const std::string& text : words) {
+    const std::string all = FoldForSearch(text);
+    std::size_t start = 0;
+    while (start < all.size()) {
+      const std::size_t end = std::min(all.find_first_of(" \t", start), all.size());
+      if (end > start) {
+        std::string word = all.substr(start, end - start);
+        if (seen.insert(word).second) folded.push_back(std::move(word));
+      }
+      start = end + 1;
+    }
+  }
+  return folded;
+}
+
+std::optional<std::string> SearchWordsProblem(const std::vector<std::string>& words) {
+  const std::size_t count = SearchWords(words).size();
+  if (count <= MostSearchWords) return std::nullopt;
+  return "the search has " + std::to_string(count) + " different words: give at most " +
+         std::to_string(MostSearchWords);
+}
+
 std::vector<StationMatch> FindStations(const Catalogue& catalogue, const StationQuery& query) {
-  const std::vector<std::string> words = FoldedWords(query.words);
+  const std::vector<std::string> words = SearchWords(query.words);
+  if (words.size() > MostSearchWords) throw std::invalid_argument(*SearchWordsProblem(query.words));
   const bool current = std::any_of(words.begin(), words.end(), SaysCurrent);
   std::vector<Ranked> ranked;
   for (const CatalogueStation& station : catalogue.stations) {

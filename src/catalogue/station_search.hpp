@@ -47,11 +47,25 @@ struct StationMatch {
   MatchStanding standing;
 };
 
+// A search takes at most this many different words: each costs a pass over
+// every station.
+inline constexpr std::size_t MostSearchWords = 32;
+
+// The different words of a search, folded (case and accents) and split at
+// blanks, in their first order.
+std::vector<std::string> SearchWords(const std::vector<std::string>& words);
+
+// What is wrong with a search's words, in words: more than MostSearchWords
+// different ones. Nothing when the search can run.
+std::optional<std::string> SearchWordsProblem(const std::vector<std::string>& words);
+
 // Every station that matches, best first: with a position, nearest first;
 // otherwise by standing (the name's match; fewer words outside the name;
 // tide before current unless a word says "current"; the station's own
 // agency before TICON), then by name and id. No words and no position: every
-// station of the kind, by name.
+// station of the kind, by name. A word given twice counts once. Throws
+// std::invalid_argument for words that SearchWordsProblem refuses (callers
+// refuse them first).
 std::vector<StationMatch> FindStations(const Catalogue& catalogue, const StationQuery& query);
 
 }  // namespace tide

@@ -107,6 +107,7 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
 
   const CommandStation station = PrepareStation(read.operands[0], options);
+  RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),

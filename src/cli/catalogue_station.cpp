@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,6 +111,10 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
     ResolvedStation resolved = FromCatalogue(*choice.station, utcOffsetHours);
     if (choice.byWords) resolved.chosen = choice.station->name + " (" + choice.station->id + ")";
     return resolved;
+  }
+  if (choice.wordsProblem) {
+    // The text itself is not repeated: it can be very long.
+    throw UsageError("STATION: " + *choice.wordsProblem + ", or a catalogue id");
   }
   if (choice.idShaped) {
     throw UsageError("STATION '" + std::string(station) +

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cli/station_clock.hpp"
+#include "command_kit/command_errors.hpp"
+#include "engine/curve_extent.hpp"
 
 namespace tide {
 
@@ -19,6 +21,12 @@ CommandStation PrepareStation(std::string_view stationArgument, const CaseOption
   DisplayZone zone = ChooseDisplayZone(options, station);
   ValueUnits units = ChooseUnits(options, station);
   return CommandStation{std::move(station), std::move(zone), std::move(units)};
+}
+
+void RefuseOverflowingStation(const CommandStation& station, std::string_view use) {
+  if (StationCurveIsFinite(station.station.data)) return;
+  throw WorkFailure(station.station.name + ": the predicted values are too large to " +
+                    std::string(use));
 }
 
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {

@@ -20,6 +20,11 @@ struct CommandStation {
 
 CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options);
 
+// Throws WorkFailure "NAME: the predicted values are too large to USE" for a
+// station whose amplitudes could make a value, rate or acceleration overflow
+// (StationCurveIsFinite): its results would be "inf" and "nan".
+void RefuseOverflowingStation(const CommandStation& station, std::string_view use);
+
 // The heading of a command's results for this station.
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind);
 

@@ -5,6 +5,7 @@
 #include "cli/date_argument.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/case_model.hpp"
+#include "engine/curve_extent.hpp"
 
 namespace tide {
 
@@ -42,8 +43,12 @@ DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments&
       CaseOverDays(station.station.data, firstDay, DayOfSeconds(end - 1), offset));
   const EpochSeconds start = firstDay * SecondsPerDay;
   const double origin = model->Origin();
-  return DateRangeCase{std::move(model), start, origin, static_cast<double>(begin - start) / 3600,
-                       static_cast<double>(end - start) / 3600};
+  return DateRangeCase{std::move(model),
+                       start,
+                       origin,
+                       static_cast<double>(begin - start) / 3600,
+                       static_cast<double>(end - start) / 3600,
+                       StationSwingBound(station.station.data)};
 }
 
 std::vector<TideEvent> DateRangeCase::Events() const {

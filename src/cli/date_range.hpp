@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,6 +45,13 @@ struct DateRangeCase {
   double origin = 0;          // listing hour 0 on the model's axis
   HoursSinceStart begin = 0;  // FROM 00:00
   HoursSinceStart end = 0;    // the day after TO, 00:00 (not included)
+  double swing = 0;           // at most how far the curve moves (StationSwingBound)
+
+  // Whether the curve, times `factor`, moves less than half of the finest
+  // printed decimal (three decimals): it prints one value everywhere, and its
+  // turning points are rounding noise (amplitudes of 4E-324 gave thousands of
+  // identical events a day), so none is listed or marked.
+  bool FlatWhenPrinted(double factor) const { return swing * std::fabs(factor) < 0.0005; }
 
   double ModelTime(HoursSinceStart hours) const { return origin + hours; }
   HoursSinceStart ListingHours(double modelTime) const { return modelTime - origin; }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
+#include <optional>
 
+#include "catalogue/mapped_file.hpp"
+#include "cli/zone_file.hpp"
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
@@ -15,11 +17,20 @@ bool IsZoneNameCharacter(char c) {
          c == '_' || c == '+' || c == '-' || c == '.';
 }
 
-// A regular file starting with the tzdata magic "TZif".
+// A regular file starting with the tzdata magic "TZif". Opened only once
+// it is known to be a regular file, so a FIFO of that name never blocks.
 bool IsZoneFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  char magic[4] = {};
-  return file.read(magic, 4) && std::string_view(magic, 4) == "TZif";
+  const std::optional<MappedFile> file = MappedFile::Open(path);
+  return file && file->Bytes().starts_with("TZif");
+}
+
+// A zone file that the C library would read as UTC without a word.
+void RefuseDamagedZone(std::string_view name, const std::string& path) {
+  const std::optional<MappedFile> file = MappedFile::Open(path);
+  if (!file) return;
+  if (const std::optional<std::string> problem = ZoneFileProblem(file->Bytes())) {
+    throw WorkFailure("--zone '" + std::string(name) + "': the zone file " + path + " " + *problem);
+  }
 }
 
 [[noreturn]] void RefuseZone(std::string_view name, std::string_view why) {
@@ -73,9 +84,9 @@ void CheckZoneName(std::string_view name) {
   if (name.front() == '/' || name.find("..") != std::string_view::npos) {
     RefuseZone(name, "is not a time zone name: give one such as America/New_York");
   }
-  if (!IsZoneFile(ZoneFolder() + "/" + std::string(name))) {
-    RefuseZone(name, "is not a time zone of " + ZoneFolder());
-  }
+  const std::string path = ZoneFolder() + "/" + std::string(name);
+  if (!IsZoneFile(path)) RefuseZone(name, "is not a time zone of " + ZoneFolder());
+  RefuseDamagedZone(name, path);
 }
 
 std::string OffsetText(int offsetSeconds) {

@@ -27,6 +27,7 @@ std::string_view EventWord(TideEventKind kind) {
 }
 
 void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer) {
+  if (range.FlatWhenPrinted(factor)) return;
   for (const TideEvent& event : range.Events()) {
     writer.Row(ResultRow{range.ListingHours(event.time), event.value * factor, 0, 0,
                          EventWord(event.kind)});

@@ -37,6 +37,7 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
+  RefuseOverflowingStation(station, "print");
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Events, format, out,
       [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units.factor, writer); });

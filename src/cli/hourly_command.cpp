@@ -66,6 +66,7 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
+  RefuseOverflowingStation(station, "print");
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Values, format, out,
       [&](ResultWriter& writer) {

@@ -65,6 +65,9 @@ std::pair<double, double> ReadPosition(const std::string& text) {
 StationQuery ReadQuery(const ReadArguments& read) {
   StationQuery query;
   query.words = read.operands;
+  if (const std::optional<std::string> problem = SearchWordsProblem(query.words)) {
+    throw UsageError(*problem);
+  }
   if (const auto near = read.Value("near")) query.near = ReadPosition(*near);
   if (const auto kind = read.Value("kind")) {
     query.kind = KindNamed(*kind);

@@ -1,23 +1,43 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "console/keyboard.hpp"
+#include "core/failure.hpp"
 #include "console/printer.hpp"
 #include "core/failure.hpp"
 
 namespace tide {
 
 // A printer sink on a file descriptor that is opened on the first write: a
-// session that prints nothing leaves no file and starts no command. Bytes are
-// held between line ends; a line end always sends what is held.
+// session that prints nothing leaves no file and starts no command. The
+// descriptor never blocks: bytes wait in a bounded buffer until the device
+// takes them, and only a full buffer makes the dialog wait. While it waits
+// the keyboard is watched (the screen stays drawn, a typed Q lets the product
+// stop), and a device that takes nothing for the patience is a failure.
 class DescriptorSink : public PrinterSink {
  public:
+  explicit DescriptorSink(std::chrono::milliseconds patience) : patience_(patience) {}
   ~DescriptorSink() override { CloseDescriptor(); }
 
   void Write(std::string_view bytes) override;
   void Flush() override;
+  // Everything held reaches the device, or the failure is raised.
+  void Close() override {
+    Flush();
+    if (IsOpen()) Drain();
+  }
+  void WaitWith(Keyboard* keyboard) override { keyboard_ = keyboard; }
+
+  // The buffer's bounds: above the first a line end waits for the device
+  // (unless the user has typed Q meanwhile); above the second every write
+  // waits.
+  static constexpr std::size_t BufferLimit = 64 * 1024;
+  static constexpr std::size_t HardBufferLimit = 4 * BufferLimit;
 
  protected:
   // Returns an open descriptor or throws the open failure.
@@ -26,18 +46,44 @@ class DescriptorSink : public PrinterSink {
   virtual void CheckDevice() {}
   // The failure of a write that failed with errno `error`, in plain words.
   virtual Failure WriteFailure(int error) = 0;
+  // The failure of a device that has taken nothing for the patience.
+  virtual Failure NoAnswer() = 0;
+  // True when the device can take nothing more (a command that has ended):
+  // closing then drops what is held at once.
+  virtual bool Gone() const { return false; }
 
   bool IsOpen() const { return fd_ >= 0; }
-  // Sends the bytes of a line that never ended (nothing can be reported any
-  // more) and closes the descriptor.
-  void CloseDescriptor();
+  int Descriptor() const { return fd_; }
+  std::size_t Pending() const { return held_.size() - sent_; }
+  std::chrono::milliseconds Patience() const { return patience_; }
+  // Sends everything held, waiting for the device as long as it takes
+  // something within the patience.
+  void Drain() { WaitUntilPending(0, false); }
+  // Sends what the device takes within the patience (nothing can be
+  // reported any more) and closes the descriptor. True when all was sent.
+  bool CloseDescriptor();
+  // A failure was raised: closing waits for nothing.
+  bool Broken() const { return broken_; }
+  // Lets the keyboard see typed keys and the screen be drawn; true when a Q
+  // is among the keys. Called while the dialog waits for a device.
+  bool QuitTyped() const { return keyboard_ != nullptr && keyboard_->QuitTypedWhileWaiting(); }
 
  private:
-  // Returns 0, or the errno of the write that failed; what failed is dropped.
-  int SendHeld();
+  // Writes what the device takes now; returns 0 or the errno of a failed
+  // write, whose bytes are dropped.
+  int SendWhatFits();
+  // Waits until no more than `limit` bytes are held; with quitEnds a Q
+  // typed meanwhile ends the wait early.
+  void WaitUntilPending(std::size_t limit, bool quitEnds);
+  void Send();
 
+  std::chrono::milliseconds patience_;
+  Keyboard* keyboard_ = nullptr;
   int fd_ = -1;
   std::string held_;
+  std::size_t sent_ = 0;  // the bytes at the front of held_ already taken
+  bool quitWhileWaiting_ = false;
+  bool broken_ = false;  // a failure was raised: closing waits no more
 };
 
 // The printer failure code of a write that failed with errno `error`.
@@ -46,7 +92,12 @@ int WriteFailureCode(int error);
 // The reason for errno `error`, as the system words it.
 std::string SystemReason(int error);
 
-std::unique_ptr<PrinterSink> MakeFilePrinterSink(std::string path);
-std::unique_ptr<PrinterSink> MakeCommandPrinterSink(std::string command);
+// The patience in words: "30 seconds".
+std::string PatienceWords(std::chrono::milliseconds patience);
+
+std::unique_ptr<PrinterSink> MakeFilePrinterSink(std::string path,
+                                                 std::chrono::milliseconds patience);
+std::unique_ptr<PrinterSink> MakeCommandPrinterSink(std::string command,
+                                                    std::chrono::milliseconds patience);
 
 }  // namespace tide

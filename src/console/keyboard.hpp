@@ -25,6 +25,11 @@ class Keyboard {
   // A key of line input; firstKey is true for the first key of an answer, when
   // the screen is shown (script mode writes one snapshot per line input).
   virtual Key WaitLineKey(bool firstKey) = 0;
+  // Called again and again while the program waits for a slow device (the
+  // printer): shows the screen when it is due, keeps the keys typed meanwhile
+  // for the next PollKey or key wait, and says whether a Q or q is among
+  // them. A keyboard that cannot be watched says no.
+  virtual bool QuitTypedWhileWaiting() { return false; }
 };
 
 }  // namespace tide

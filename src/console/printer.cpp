@@ -1,5 +1,9 @@
 #include "console/printer.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "console/descriptor_sink.hpp"
 
 namespace tide {
@@ -11,11 +15,31 @@ constexpr std::uint8_t FormFeedByte = 12;
 
 }  // namespace
 
-std::unique_ptr<PrinterSink> OpenPrinterSink(const char* setting) {
+std::unique_ptr<PrinterSink> OpenPrinterSink(const char* setting,
+                                             std::chrono::milliseconds patience) {
   const std::string_view value = setting == nullptr ? std::string_view() : setting;
-  if (value.empty()) return MakeFilePrinterSink(std::string(DefaultPrinterFile));
-  if (value.front() == '|') return MakeCommandPrinterSink(std::string(value.substr(1)));
-  return MakeFilePrinterSink(std::string(value));
+  if (value.empty()) return MakeFilePrinterSink(std::string(DefaultPrinterFile), patience);
+  if (value.front() == '|') {
+    return MakeCommandPrinterSink(std::string(value.substr(1)), patience);
+  }
+  return MakeFilePrinterSink(std::string(value), patience);
+}
+
+std::chrono::milliseconds PrinterPatience(const char* setting) {
+  if (setting == nullptr || *setting == '\0') return DefaultPrinterPatience;
+  char* end = nullptr;
+  const double seconds = std::strtod(setting, &end);
+  // At most a day: more is no timeout worth the name, and no overflow.
+  if (*end != '\0' || !(seconds > 0) || seconds > 86400) return DefaultPrinterPatience;
+  return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+}
+
+std::optional<std::string> PrinterSettingProblem(const char* setting) {
+  const std::string_view value = setting == nullptr ? std::string_view() : setting;
+  if (value.empty() || value.front() != '|') return std::nullopt;
+  if (value.find_first_not_of(" \t", 1) != std::string_view::npos) return std::nullopt;
+  return std::string("TIDE_PRINTER is \"") + std::string(value) +
+         "\": give a command after the bar, for example \"|lp -o raw\", or a file";
 }
 
 void Printer::PutChar(std::uint8_t code) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/keyboard.hpp"
 #include "console/output_device.hpp"
 
 namespace tide {
@@ -18,13 +21,29 @@ class PrinterSink {
   // The end of printing: sends what is held and raises a failure that shows
   // only now (a printer command that failed).
   virtual void Close() { Flush(); }
+  // The keyboard to watch while the sink waits for a slow device (none:
+  // the sink just waits).
+  virtual void WaitWith(Keyboard* /*keyboard*/) {}
 };
+
+// How long a printer may take nothing before it fails (device timeout).
+inline constexpr std::chrono::milliseconds DefaultPrinterPatience{30000};
+
+// The TIDE_PRINTER_TIMEOUT setting (for tests): a positive number of seconds
+// replaces the default patience; anything else keeps it.
+std::chrono::milliseconds PrinterPatience(const char* setting);
+
+// What is wrong with a TIDE_PRINTER setting, refused before the dialog
+// starts: a "|" without a command.
+std::optional<std::string> PrinterSettingProblem(const char* setting);
 
 // The TIDE_PRINTER setting: unset or empty gives the file PRINTER.PRN in the
 // current directory; "|command" pipes to a command; anything else is a file
 // path. Output is appended. The sink opens on its first write, so a session
-// that prints nothing creates no file.
-std::unique_ptr<PrinterSink> OpenPrinterSink(const char* setting);
+// that prints nothing creates no file. A printer that takes nothing for the
+// patience fails with a device timeout.
+std::unique_ptr<PrinterSink> OpenPrinterSink(
+    const char* setting, std::chrono::milliseconds patience = DefaultPrinterPatience);
 
 // Collects the bytes in memory.
 class MemoryPrinterSink : public PrinterSink {

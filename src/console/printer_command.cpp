@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,11 @@ extern char** environ;
 namespace tide {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// How long one look at a running command lasts while the program waits for it.
+constexpr int WaitSliceMilliseconds = 20;
+
 std::string StatusWords(int status) {
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
   return "exit status " + std::to_string(WEXITSTATUS(status));
@@ -24,27 +30,35 @@ std::string StatusWords(int status) {
 // of its own: a message such as the shell's "not found" must not be written
 // over the dialog. Its standard output goes there too (lp's "request id is
 // ..." would land on the screen, and in script mode among the snapshots).
-// The last line comes with a failure. SIGPIPE is ignored so that a command
-// that has gone gives a failed write (EPIPE) instead of ending the program.
+// The last line comes with a failure. SIGPIPE is ignored so that a failed
+// write gives EPIPE instead of ending the program.
+//
+// The program keeps the pipe's reading end open as well: so it can tell how
+// much of the output the command has not yet taken, and a command that has
+// ended with output still in the pipe has lost it, whatever its status.
 class CommandPrinterSink : public DescriptorSink {
  public:
-  explicit CommandPrinterSink(std::string command) : command_(std::move(command)) {}
+  CommandPrinterSink(std::string command, std::chrono::milliseconds patience)
+      : DescriptorSink(patience), command_(std::move(command)) {}
 
   ~CommandPrinterSink() override {
-    CloseDescriptor();
-    WaitForCommand();
+    // Lets a command that still takes its output finish; one that takes
+    // nothing, or has failed, is left to itself.
+    if (CloseDescriptor() && !Broken()) WaitForCommand(false);
+    if (unread_ >= 0) ::close(unread_);
     if (errors_ >= 0) ::close(errors_);
   }
 
-  // The command must take all of the output and end well: one that has
-  // already ended lost what was still in the pipe, and one that ends with a
+  // The command must take all of the output and end well: one that ends
+  // before it has taken everything lost the rest, and one that ends with a
   // failing status did not print.
   void Close() override {
     if (!IsOpen()) return;
-    Flush();
+    Drain();
     CheckDevice();
     CloseDescriptor();
-    const int status = WaitForCommand();
+    const int status = WaitForCommand(true);
+    if (Unread() > 0) throw EndedEarly(status, failure_location::ClosePrinter);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       throw Explained(Failure{failure_code::DeviceFault, failure_location::ClosePrinter},
                       Named() + " failed (" + StatusWords(status) + ")");
@@ -52,22 +66,29 @@ class CommandPrinterSink : public DescriptorSink {
   }
 
  protected:
-  // A command that has ended while there is still output for it does not answer.
+  // Looked at every line end: a command that has ended while there is still
+  // output for it does not answer.
   void CheckDevice() override {
     ReadErrors();
-    if (child_ <= 0) return;
-    int status = 0;
-    if (::waitpid(child_, &status, WNOHANG) == child_) {
-      child_ = -1;
-      throw Explained(
-          Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
-          Named() + " ended (" + StatusWords(status) + ") before it took all of the output");
+    if (child_ > 0) {
+      int status = 0;
+      if (::waitpid(child_, &status, WNOHANG) == child_) Ended(status);
+    }
+    if (ended_ && (Pending() > 0 || Unread() > 0)) {
+      throw EndedEarly(status_, failure_location::WritePrinter);
     }
   }
+
+  bool Gone() const override { return ended_; }
 
   Failure WriteFailure(int error) override {
     return Explained(Failure{WriteFailureCode(error), failure_location::WritePrinter},
                      "cannot send the output to " + Named() + ": " + SystemReason(error));
+  }
+
+  Failure NoAnswer() override {
+    return Explained(Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
+                     Named() + " has taken nothing for " + PatienceWords(Patience()));
   }
 
   int Open() override {
@@ -82,7 +103,7 @@ class CommandPrinterSink : public DescriptorSink {
       RefuseStart(error);
     }
     const int spawned = Spawn(input[0], errors[1]);
-    ::close(input[0]);
+    unread_ = input[0];
     ::close(errors[1]);
     errors_ = errors[0];
     ::fcntl(errors_, F_SETFL, ::fcntl(errors_, F_GETFL) | O_NONBLOCK);
@@ -91,6 +112,7 @@ class CommandPrinterSink : public DescriptorSink {
       ::close(input[1]);
       RefuseStart(spawned);
     }
+    ::fcntl(input[1], F_SETFL, ::fcntl(input[1], F_GETFL) | O_NONBLOCK);
     return input[1];
   }
 
@@ -108,6 +130,19 @@ class CommandPrinterSink : public DescriptorSink {
     const int spawned = posix_spawn(&child_, "/bin/sh", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     return spawned;
+  }
+
+  void Ended(int status) {
+    child_ = -1;
+    ended_ = true;
+    status_ = status;
+  }
+
+  // The bytes in the pipe that the command has not read.
+  int Unread() const {
+    int count = 0;
+    if (unread_ < 0 || ::ioctl(unread_, FIONREAD, &count) != 0) return 0;
+    return count;
   }
 
   // Takes what the command has written to its standard error so far; the
@@ -139,6 +174,12 @@ class CommandPrinterSink : public DescriptorSink {
     return failure;
   }
 
+  Failure EndedEarly(int status, int location) {
+    return Explained(
+        Failure{failure_code::DeviceTimeout, location},
+        Named() + " ended (" + StatusWords(status) + ") before it took all of the output");
+  }
+
   std::string Named() const { return "the printer command \"" + command_ + "\""; }
 
   [[noreturn]] void RefuseStart(int error) {
@@ -146,35 +187,59 @@ class CommandPrinterSink : public DescriptorSink {
                     "cannot start " + Named() + ": " + SystemReason(error));
   }
 
-  // Returns the command's wait status (0 when there is no command to wait for).
-  // While it runs, its standard error is read, so that a command with much to
-  // say can finish what it has taken.
-  int WaitForCommand() {
-    int status = 0;
+  // Returns the command's wait status (0 when there is no command to wait
+  // for). While it runs, its standard error is read, so that a command with
+  // much to say can finish what it has taken. A command that takes nothing
+  // of what is left in the pipe for the patience, or has taken all and still
+  // runs, is given up: a failure with `report`, else left running (then the
+  // keyboard may be gone: the program is ending).
+  int WaitForCommand(bool report) {
+    Clock::time_point lastTaken = Clock::now();
+    int unread = Unread();
     while (child_ > 0) {
-      const pid_t ended = ::waitpid(child_, &status, errors_ >= 0 ? WNOHANG : 0);
-      if (ended == child_ || (ended < 0 && errno != EINTR)) {
+      int status = 0;
+      const pid_t ended = ::waitpid(child_, &status, WNOHANG);
+      if (ended == child_) {
+        Ended(status);
+      } else if (ended < 0 && errno != EINTR) {
         child_ = -1;
-      } else if (ended == 0) {
+      } else {
+        const Clock::time_point now = Clock::now();
+        if (Unread() < unread) {
+          unread = Unread();
+          lastTaken = now;
+        } else if (now - lastTaken >= Patience()) {
+          if (!report) return 0;
+          throw unread > 0
+              ? NoAnswer()
+              : Explained(Failure{failure_code::DeviceTimeout, failure_location::ClosePrinter},
+                          Named() + " has not ended " + PatienceWords(Patience()) +
+                              " after it took all of the output");
+        }
+        if (report) QuitTyped();  // keeps the screen drawn meanwhile
         pollfd readable{errors_, POLLIN, 0};
-        ::poll(&readable, 1, 100);
+        ::poll(&readable, 1, WaitSliceMilliseconds);
         ReadErrors();
       }
     }
     ReadErrors();
-    return status;
+    return status_;
   }
 
   std::string command_;
   pid_t child_ = -1;
+  bool ended_ = false;
+  int status_ = 0;
+  int unread_ = -1;  // the pipe's reading end, kept to count what is not taken
   int errors_ = -1;
   ErrorTail tail_;
 };
 
 }  // namespace
 
-std::unique_ptr<PrinterSink> MakeCommandPrinterSink(std::string command) {
-  return std::make_unique<CommandPrinterSink>(std::move(command));
+std::unique_ptr<PrinterSink> MakeCommandPrinterSink(std::string command,
+                                                    std::chrono::milliseconds patience) {
+  return std::make_unique<CommandPrinterSink>(std::move(command), patience);
 }
 
 }  // namespace tide

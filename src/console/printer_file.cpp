@@ -9,30 +9,47 @@
 namespace tide {
 namespace {
 
-// The printer is a file, appended to.
+// The printer is a file, appended to; or a device or FIFO of that name.
 class FilePrinterSink : public DescriptorSink {
  public:
-  explicit FilePrinterSink(std::string path) : path_(std::move(path)) {}
+  FilePrinterSink(std::string path, std::chrono::milliseconds patience)
+      : DescriptorSink(patience), path_(std::move(path)) {}
 
  protected:
   int Open() override {
     // A file grown past the process's size limit then gives a failed write
     // (EFBIG, a printer failure) instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-      throw Explained(Failure{failure_code::DeviceFault, failure_location::OpenPrinter}, errno);
-    return fd;
+    // A FIFO whose reader has gone then gives a failed write (EPIPE).
+    std::signal(SIGPIPE, SIG_IGN);
+    // Without blocking: a FIFO that nobody reads fails at once (ENXIO)
+    // instead of holding the dialog in open for ever.
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (error == ENXIO) {
+      throw Explained(Failure{failure_code::DeviceTimeout, failure_location::OpenPrinter},
+                      "no reader (a FIFO that no program reads)");
+    }
+    throw Explained(Failure{failure_code::DeviceFault, failure_location::OpenPrinter},
+                    SystemReason(error));
   }
 
   Failure WriteFailure(int error) override {
-    return Explained(Failure{WriteFailureCode(error), failure_location::WritePrinter}, error);
+    return Explained(Failure{WriteFailureCode(error), failure_location::WritePrinter},
+                     SystemReason(error));
+  }
+
+  Failure NoAnswer() override {
+    return Explained(Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
+                     "it has taken nothing for " + PatienceWords(Patience()));
   }
 
  private:
-  Failure Explained(Failure failure, int error) const {
-    failure.explanation = "cannot write the printer file " + ShownPath() + ": " +
-                          SystemReason(error) + " (set TIDE_PRINTER to another file)";
+  Failure Explained(Failure failure, const std::string& reason) const {
+    failure.explanation = "cannot write the printer file " + ShownPath() + ": " + reason +
+                          " (set TIDE_PRINTER to another file)";
     return failure;
   }
 
@@ -48,8 +65,9 @@ class FilePrinterSink : public DescriptorSink {
 
 }  // namespace
 
-std::unique_ptr<PrinterSink> MakeFilePrinterSink(std::string path) {
-  return std::make_unique<FilePrinterSink>(std::move(path));
+std::unique_ptr<PrinterSink> MakeFilePrinterSink(std::string path,
+                                                 std::chrono::milliseconds patience) {
+  return std::make_unique<FilePrinterSink>(std::move(path), patience);
 }
 
 }  // namespace tide

@@ -3,11 +3,13 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ constexpr char kEnlargeRequest[] = "PLEASE ENLARGE THE WINDOW TO AT LEAST 80 X 1
 static_assert(FewestViewRows == 12, "the enlarge request names the fewest rows");
 // While output runs the picture follows at most this often.
 constexpr auto kRefreshInterval = std::chrono::milliseconds(16);
+// Keys typed while the program waits for the printer, kept for later.
+constexpr std::size_t kMaxKeptKeys = 256;
 // A terminal that keeps failing to deliver keys has gone away.
 constexpr int kReadFailuresBeforeEnd = 100;
 // Curses turns mouse reporting off when it ends; a signal handler cannot
@@ -98,17 +102,32 @@ class TerminalFrontEnd : public FrontEnd {
         std::chrono::steady_clock::now() - lastDraw_ >= kRefreshInterval) {
       Draw();
     }
+    if (const std::optional<Key> kept = TakeKept()) return kept;
     return ReadKey(false);
   }
 
   Key WaitKey() override {
     Draw();
+    if (const std::optional<Key> kept = TakeKept()) return *kept;
     return *ReadKey(true);
   }
 
   Key WaitLineKey(bool /*firstKey*/) override {
     Draw();
+    if (const std::optional<Key> kept = TakeKept()) return *kept;
     return *ReadKey(true);
+  }
+
+  bool QuitTypedWhileWaiting() override {
+    if (screen_.Version() != drawnVersion_ &&
+        std::chrono::steady_clock::now() - lastDraw_ >= kRefreshInterval) {
+      Draw();
+    }
+    while (const std::optional<Key> key = ReadKey(false)) {
+      if (kept_.size() < kMaxKeptKeys) kept_.push_back(*key);
+    }
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [](Key key) { return key == 'Q' || key == 'q'; });
   }
 
   void BeginCase() override {
@@ -244,6 +263,13 @@ class TerminalFrontEnd : public FrontEnd {
     }
   }
 
+  std::optional<Key> TakeKept() {
+    if (kept_.empty()) return std::nullopt;
+    const Key key = kept_.front();
+    kept_.pop_front();
+    return key;
+  }
+
   void ScrollView(int rows) {
     if (viewRows_ == 0) return;
     view_.ScrollBy(rows, viewRows_);
@@ -289,6 +315,7 @@ class TerminalFrontEnd : public FrontEnd {
   bool finished_ = false;
   std::uint64_t drawnVersion_ = 0;
   std::chrono::steady_clock::time_point lastDraw_{};
+  std::deque<Key> kept_;  // typed while the program waited for the printer
 };
 
 }  // namespace

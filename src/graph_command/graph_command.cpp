@@ -137,6 +137,7 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   const DateOperands dates = ReadRangeDates(*arguments);
 
   const RangeCase rangeCase(*arguments, dates, CheckGraphSpan);
+  RefuseOverflowingStation(rangeCase.station, "draw");
   const GraphPicture picture = BuildGraphPicture(rangeCase.station, arguments->options,
                                                  rangeCase.dates, rangeCase.range, look);
   std::string bytes;

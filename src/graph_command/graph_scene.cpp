@@ -45,6 +45,7 @@ GraphEventKind GraphKindOf(TideEventKind kind) {
 std::vector<GraphEvent> EventMarks(const DateRangeCase& range, const CaseTimes& times,
                                    double factor, const std::string& unit) {
   std::vector<GraphEvent> marks;
+  if (range.FlatWhenPrinted(factor)) return marks;
   for (const TideEvent& event : range.Events()) {
     const HoursSinceStart t = range.ListingHours(event.time);
     const double value = event.value * factor;

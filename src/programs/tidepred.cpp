@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace {
 constexpr int kExitNormal = 0;
 constexpr int kExitFatal = 1;
 constexpr int kExitInputEnded = 3;
+constexpr int kExitRefusedSetting = 2;
 
 // As the commands end: a reader of the screens that went away ends the
 // dialog quietly; any other failed write is one line and status 1.
@@ -40,18 +42,25 @@ int ScreensWritten(const tide::FrontEnd& frontEnd, int status) {
 }
 
 int RunDialog() {
+  if (const std::optional<std::string> problem =
+          tide::PrinterSettingProblem(std::getenv("TIDE_PRINTER"))) {
+    std::fprintf(stderr, "tidepred: %s\n", problem->c_str());
+    return kExitRefusedSetting;
+  }
   // A reader of the screens that goes away makes a write fail with EPIPE
   // instead of killing the program.
   std::signal(SIGPIPE, SIG_IGN);
   tide::Screen screen;
   tide::OutputChannel out{screen};
-  const std::unique_ptr<tide::PrinterSink> sink =
-      tide::OpenPrinterSink(std::getenv("TIDE_PRINTER"));
+  const std::unique_ptr<tide::PrinterSink> sink = tide::OpenPrinterSink(
+      std::getenv("TIDE_PRINTER"), tide::PrinterPatience(std::getenv("TIDE_PRINTER_TIMEOUT")));
   tide::Printer printer{*sink};
   tide::OutputChannel printOut{printer};
   const std::unique_ptr<tide::FrontEnd> frontEnd =
       isatty(STDIN_FILENO) ? tide::MakeTerminalFrontEnd(screen)
                            : tide::MakeScriptFrontEnd(screen, stdin, stdout);
+  // While the printer is slow to take its output, the screen and keys live on.
+  sink->WaitWith(frontEnd.get());
   tide::Console console{screen,        out,       printer,
                         printOut,      *frontEnd, tide::BuildHeadingDate(std::getenv("TIDE_DATE")),
                         frontEnd.get()};

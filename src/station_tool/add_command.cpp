@@ -113,6 +113,7 @@ void CheckFolder(const std::filesystem::path& folder) {
 const CatalogueStation& Chosen(const Catalogue& catalogue, const std::string& text) {
   const StationChoice choice = ChooseStation(catalogue, text);
   if (choice.station != nullptr) return *choice.station;
+  if (choice.wordsProblem) throw UsageError{"add: " + *choice.wordsProblem};
   if (choice.candidates.size() > 1) {
     throw UsageError{"add: '" + text + "' matches " + std::to_string(choice.candidates.size()) +
                      " catalogue stations: give an id or more words (tidepred-station find " +

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "catalogue/position_text.hpp"
 #include "catalogue/search_options.hpp"
+#include "catalogue/station_search.hpp"
 
 namespace tide {
 
@@ -66,6 +68,9 @@ FindRequest ReadFindRequest(Arguments& arguments) {
     } else {
       request.query.words.push_back(word);
     }
+  }
+  if (const std::optional<std::string> problem = SearchWordsProblem(request.query.words)) {
+    throw UsageError{"find: " + *problem};
   }
   return request;
 }

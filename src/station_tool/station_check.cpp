@@ -1,10 +1,13 @@
 #include "station_tool/station_check.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "astro/constituent_arguments.hpp"
 #include "core/failure.hpp"
+#include "engine/curve_extent.hpp"
 #include "station/file_bytes.hpp"
 #include "station/item_reader.hpp"
 #include "station/station_loader.hpp"
@@ -14,6 +17,8 @@ namespace tide {
 namespace {
 
 constexpr int NumberItems = 4 + 2 * ConstituentCount;
+// Half of the finest decimal the commands print.
+constexpr double FlatCurveSwing = 0.0005;
 
 // What number item i (0-based, in file order) holds.
 std::string ItemName(int item) {
@@ -48,6 +53,23 @@ class Checker {
       Warning(first, std::to_string(alone) + (alone == 1 ? " line ends" : " lines end") +
                          " in a line feed alone, this one first: tidepred reads them, but the "
                          "format's lines end in CR LF");
+    }
+  }
+
+  // What the amplitudes make of the curve: values that overflow, or a curve
+  // that never moves by the last printed decimal.
+  void Curve(const StationData& station) {
+    if (!StationCurveIsFinite(station)) {
+      Error(0,
+            "the amplitudes are too large: the predicted values overflow (they are no finite "
+            "numbers), and tidepred's commands refuse the station");
+      return;
+    }
+    const double swing = StationSwingBound(station);
+    if (swing > 0 && swing < FlatCurveSwing) {
+      Warning(0,
+              "the amplitudes are so small that the curve moves less than 0.0005: the "
+              "commands list no highs or lows");
     }
   }
 
@@ -108,6 +130,11 @@ class Checker {
     const bool amplitude = (item - 4) % 2 == 0;
     if (amplitude && number.value < 0) {
       Warning(number.line, "the " + ItemName(item) + " " + number.text + " is negative");
+    }
+    if (amplitude && number.value != 0 &&
+        std::fabs(number.value) < std::numeric_limits<double>::min()) {
+      Warning(number.line, "the " + ItemName(item) + " " + number.text +
+                               " is too small to hold (below 2.2E-308): it vanishes");
     }
     if (!amplitude && (number.value < 0 || number.value > 360)) {
       Warning(number.line,
@@ -180,6 +207,7 @@ CheckReport CheckStationFile(const std::string& fileName) {
   try {
     const LoadOutcome outcome = LoadStationData(fileName, station);
     if (outcome.refused && read) checker.Error(0, "tidepred refuses it: " + outcome.message);
+    if (!outcome.refused && read) checker.Curve(station);
   } catch (const Failure& failure) {
     if (read) {
       checker.Error(0, "tidepred stops with ERROR # " + std::to_string(failure.code) + " AT LINE " +

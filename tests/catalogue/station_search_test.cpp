@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,27 @@ TEST(FindStations, NeedsEveryWordInAnyOrderWithoutCaseOrAccents) {
   EXPECT_EQ(Found(catalogue, {"são paulo"}), (Ids_{"a/1"}));  // one argument of two words
   EXPECT_EQ(Found(catalogue, {"harbour", "reef"}), (Ids_{}));
   EXPECT_EQ(Found(catalogue, {"nowhere"}), (Ids_{}));
+}
+
+TEST(SearchWords, DropsRepeatedWordsWhateverTheirCaseOrAccents) {
+  EXPECT_EQ(SearchWords({"São", "sao PAULO", "paulo", "Sao"}), (Ids_{"sao", "paulo"}));
+  const Catalogue catalogue = Small();
+  // Ten thousand times the same word is the search for one word.
+  EXPECT_EQ(Found(catalogue, std::vector<std::string>(10000, "harbour")),
+            Found(catalogue, {"harbour"}));
+}
+
+TEST(SearchWords, MoreThan32DifferentWordsAreRefused) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 32; ++i) words.push_back("w" + std::to_string(i));
+  words.push_back("W0");  // the 33rd word, but not a new one
+  EXPECT_EQ(SearchWordsProblem(words), std::nullopt);
+  words.push_back("w32 w33");
+  ASSERT_TRUE(SearchWordsProblem(words).has_value());
+  EXPECT_EQ(*SearchWordsProblem(words), "the search has 34 different words: give at most 32");
+  const Catalogue catalogue = Small();
+  EXPECT_THROW(FindStations(catalogue, StationQuery{words, std::nullopt, std::nullopt}),
+               std::invalid_argument);
 }
 
 TEST(FindStations, PutsNameMatchesAndWholeWordsFirst) {

@@ -1,13 +1,20 @@
 #include "console/printer.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "console/descriptor_sink.hpp"
+#include "console/keyboard.hpp"
+#include "core/failure.hpp"
 #include "console/output_channel.hpp"
 #include "core/failure.hpp"
 
@@ -262,6 +269,174 @@ TEST_F(PrinterSinkFiles, ATalkativeCommandDoesNotStall) {
   }
   EXPECT_NO_THROW(printer.Close());
   EXPECT_EQ(fs::file_size(file), 3000u * 62u);  // 60 X, the CR that read -r keeps, echo's LF
+}
+
+// Lines of 70 characters until the printer fails or `lines` are written;
+// the failure, or nothing.
+std::optional<Failure> PrintUntilFailure(Printer& printer, int lines) {
+  try {
+    for (int line = 0; line < lines; ++line) {
+      Write(printer, std::string(70, 'W'));
+      printer.LineEnd();
+    }
+  } catch (const Failure& failure) {
+    return failure;
+  }
+  return std::nullopt;
+}
+
+// 2 MB of lines: far more than a pipe and the sink's buffer hold.
+constexpr int ManyLines = 30000;
+constexpr std::chrono::milliseconds ShortPatience{300};
+
+// A printer that never reads must not hold the program for ever: once the
+// pipe and the sink's buffer are full and nothing is taken for the
+// patience, the printer does not answer.
+TEST_F(PrinterSinkFiles, APrinterThatTakesNothingTimesOut) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A reader that is there but never reads.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct Case {
+    std::string setting;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"|exec sleep 30", "the printer command \"exec sleep 30\" has taken nothing for 300 ms"},
+      {fifo.string(), "cannot write the printer file " + fifo.string() +
+                          ": it has taken nothing for 300 ms (set TIDE_PRINTER to another file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    auto sink = OpenPrinterSink(c.setting.c_str(), ShortPatience);
+    Printer printer(*sink);
+    const std::optional<Failure> failure = PrintUntilFailure(printer, ManyLines);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, failure_code::DeviceTimeout);
+    EXPECT_EQ(failure->location, failure_location::WritePrinter);
+    EXPECT_EQ(failure->explanation, c.said);
+  }
+  ::close(reader);
+}
+
+// What the buffer still holds at the end must reach the printer too: a FIFO
+// that takes nothing more fails at the close instead of losing it.
+TEST_F(PrinterSinkFiles, TheCloseWaitsForEverythingHeld) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto sink = OpenPrinterSink(fifo.c_str(), ShortPatience);
+  Printer printer(*sink);
+  // More than the FIFO holds, less than it and the buffer's first bound.
+  const int lines = static_cast<int>((64 * 1024 + DescriptorSink::BufferLimit / 2) / 72);
+  ASSERT_FALSE(PrintUntilFailure(printer, lines).has_value());
+  try {
+    printer.Close();
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, failure_code::DeviceTimeout);
+    EXPECT_EQ(failure.location, failure_location::WritePrinter);
+  }
+  ::close(reader);
+}
+
+// A FIFO that no program reads is opened without waiting and refused.
+TEST_F(PrinterSinkFiles, AFifoWithoutAReaderIsRefusedAtOnce) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto sink = OpenPrinterSink(fifo.c_str(), ShortPatience);
+  Printer printer(*sink);
+  try {
+    printer.PutChar('A');
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code, failure_code::DeviceTimeout);
+    EXPECT_EQ(failure.location, failure_location::OpenPrinter);
+    EXPECT_EQ(failure.explanation, "cannot write the printer file " + fifo.string() +
+                                       ": no reader (a FIFO that no program reads) (set "
+                                       "TIDE_PRINTER to another file)");
+  }
+}
+
+// A keyboard on which Q has been typed while the printer was waited for.
+class QuitTypedKeyboard : public Keyboard {
+ public:
+  std::optional<Key> PollKey() override { return std::nullopt; }
+  Key WaitKey() override { return 'Q'; }
+  Key WaitLineKey(bool) override { return 'Q'; }
+  bool QuitTypedWhileWaiting() override {
+    ++looks;
+    return true;
+  }
+  int looks = 0;
+};
+
+// While the printer takes nothing the keyboard is watched; a typed Q lets
+// the product go on to its quit poll, so the wait ends before the patience
+// and the lines gather in the buffer (within its hard bound).
+TEST_F(PrinterSinkFiles, AQuitTypedWhileWaitingLetsTheProductStop) {
+  // The pipe (64 KiB) and the buffer's first bound fill up, and some more.
+  const int lines = static_cast<int>((64 * 1024 + DescriptorSink::BufferLimit) / 72) + 200;
+  QuitTypedKeyboard keyboard;
+  // The patience is never reached while Q stands (the sink's end then
+  // waits it once for the printer, in vain).
+  auto sink = OpenPrinterSink("|exec sleep 30", std::chrono::milliseconds(2000));
+  sink->WaitWith(&keyboard);
+  Printer printer(*sink);
+  EXPECT_FALSE(PrintUntilFailure(printer, lines).has_value());
+  EXPECT_GT(keyboard.looks, 0);
+  // Without the Q the same lines wait for the printer, which fails.
+  auto unwatched = OpenPrinterSink("|exec sleep 30", ShortPatience);
+  Printer other(*unwatched);
+  EXPECT_TRUE(PrintUntilFailure(other, lines).has_value());
+}
+
+// A command that ends before it has read all of the output lost the rest,
+// whatever its status says.
+TEST_F(PrinterSinkFiles, ACommandThatEndsBeforeTakingEverythingFails) {
+  for (const char* setting : {"|true", "|exit 0", "|false"}) {
+    SCOPED_TRACE(setting);
+    auto sink = OpenPrinterSink(setting, ShortPatience);
+    Printer printer(*sink);
+    try {
+      // The first line end may already find the command gone; else the close.
+      Write(printer, "LOST");
+      printer.LineEnd();
+      ::usleep(300000);  // the command has long ended
+      printer.Close();
+      FAIL() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.code, failure_code::DeviceTimeout);
+      EXPECT_NE(failure.explanation.find("before it took all of the output"), std::string::npos)
+          << failure.explanation;
+    }
+  }
+}
+
+TEST(PrinterSetting, ABarWithoutACommandIsRefused) {
+  for (const char* setting : {"|", "| ", "|\t "}) {
+    ASSERT_TRUE(PrinterSettingProblem(setting).has_value()) << setting;
+    EXPECT_EQ(*PrinterSettingProblem(setting),
+              "TIDE_PRINTER is \"" + std::string(setting) +
+                  "\": give a command after the bar, for example \"|lp -o raw\", or a file");
+  }
+  for (const char* setting : {static_cast<const char*>(nullptr), "", "|lp -o raw", "OUT.PRN"}) {
+    EXPECT_EQ(PrinterSettingProblem(setting), std::nullopt) << (setting ? setting : "unset");
+  }
+}
+
+TEST(PrinterSetting, ThePatienceIsThirtySecondsUnlessAPositiveNumberIsGiven) {
+  using std::chrono::milliseconds;
+  const std::pair<const char*, milliseconds> cases[] = {
+      {nullptr, milliseconds(30000)}, {"", milliseconds(30000)},    {"2", milliseconds(2000)},
+      {"0.25", milliseconds(250)},    {"0", milliseconds(30000)},   {"-1", milliseconds(30000)},
+      {"1x", milliseconds(30000)},    {"nan", milliseconds(30000)}, {"1e9", milliseconds(30000)},
+  };
+  for (const auto& [setting, patience] : cases) {
+    EXPECT_EQ(PrinterPatience(setting), patience) << (setting ? setting : "unset");
+  }
 }
 
 TEST(PrinterSink, OutputChannelOnAFailingSinkPassesTheFailureOn) {
