@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,56 @@ namespace tide {
 
 enum class CatalogueKind { Tide, Current };
 
+// A published constituent outside the 37 of a station data file, under the
+// one upper-case spelling the catalogue gives it ("MA2", "2MS6", "M(KS)2").
+struct PublishedConstituent {
+  std::string name;
+  double amplitude = 0;  // metres, knots for a current
+  double phase = 0;      // Greenwich phase lag G, degrees
+};
+
+// How a subordinate tide station's heights follow its reference's.
+enum class HeightCorrection { Ratio, Difference };
+
+// A subordinate tide station's published differences from its reference:
+// each high and low water moved by its time difference and its height
+// multiplied by the ratio, or the difference (metres) added.
+struct TideDifferences {
+  double highTimeMinutes = 0;
+  double lowTimeMinutes = 0;
+  HeightCorrection heightType = HeightCorrection::Ratio;
+  double highHeight = 1;
+  double lowHeight = 1;
+};
+
+// A subordinate current station's: time differences of the slack before
+// flood, the maximum flood, the slack before ebb and the maximum ebb, and the
+// ratios of the flood and ebb speeds.
+struct CurrentDifferences {
+  double slackBeforeFloodMinutes = 0;
+  double maxFloodMinutes = 0;
+  double slackBeforeEbbMinutes = 0;
+  double maxEbbMinutes = 0;
+  double floodRatio = 1;
+  double ebbRatio = 1;
+};
+
+// A subordinate station: NOAA publishes no harmonic constants for it, only
+// differences from a reference station of the catalogue. Its kind says which
+// of the two is filled.
+struct SubordinateOffsets {
+  std::string referenceId;      // "noaa/8447930"; a current's with its depth bin, "noaa/EPT0003@11"
+  std::optional<int> depthBin;  // the bin after "@" of a current's reference
+  std::optional<TideDifferences> tide;
+  std::optional<CurrentDifferences> current;
+};
+
 // One row of the station catalogue, with the values as the source publishes
 // them: heights and Z0 in metres, currents and the mean flow in knots, phases
 // as Greenwich phase lags G in degrees.
 struct CatalogueStation {
   std::string id;          // "noaa/8443970": source prefix, then the source's own id
+  std::string shortId;     // a short id of its own ("ticon/6143"), or empty: see ShownId
   std::string name;        // UTF-8, as all the text fields
   std::string locality;    // may be empty
   std::string region;      // may be empty
@@ -35,35 +81,73 @@ struct CatalogueStation {
   std::string licence;
   PerConstituent<std::optional<double>> amplitude;  // empty where the station lacks it
   PerConstituent<std::optional<double>> phase;
-  int line = 0;  // the catalogue line it was read from
+  std::vector<PublishedConstituent> extraConstituents;  // the others it publishes, by name
+  std::optional<SubordinateOffsets> subordinate;        // a subordinate station: no constants
+  int line = 0;  // the line it was read from (of the subordinates file for a subordinate)
 
   // The source's own station id: the part of the id after its "/".
   std::string_view SourceStationId() const;
+
+  // The id that lists show: the short id where it has one, else the id.
+  // Both are taken wherever an id is.
+  const std::string& ShownId() const { return shortId.empty() ? id : shortId; }
 };
 
 struct Catalogue {
-  std::vector<CatalogueStation> stations;  // sorted by id, ids unique
+  std::vector<CatalogueStation> stations;  // reference and subordinate, sorted by id, ids unique
+  std::vector<std::size_t> byShortId;      // those with a short id of their own, by short id
 };
 
-// The catalogue's file name in a stations folder.
+// The catalogue's file names in a stations folder: the reference stations
+// with the 37 constituents, and beside it, each optional, their other
+// constituents, the subordinate stations and the short ids.
 inline constexpr const char* CatalogueFileName = "catalogue.csv";
+inline constexpr const char* ConstituentsFileName = "constituents.csv";
+inline constexpr const char* SubordinatesFileName = "subordinates.csv";
+inline constexpr const char* ShortIdsFileName = "short_ids.csv";
 
 // How much of each row to read. A search needs the descriptions only: the
 // constituents are two thirds of the text and most of the reading time, and
-// are then left empty (and unchecked).
+// are then left empty (and unchecked), the other constituents not read.
 enum class CatalogueContent { Everything, Descriptions };
 
-// Reads a catalogue file (CSV with the header row the generator writes).
-// Throws CatalogueError naming the file and line for a file that cannot be
-// read, a wrong header, a damaged row or ids out of order.
+// The text of the catalogue's files; empty views for the optional files a
+// folder lacks. The names are for messages.
+struct CatalogueTexts {
+  std::string_view catalogue;
+  std::string catalogueName = CatalogueFileName;
+  std::string_view subordinates;
+  std::string subordinatesName = SubordinatesFileName;
+  std::string_view constituents;
+  std::string constituentsName = ConstituentsFileName;
+  std::string_view shortIds;
+  std::string shortIdsName = ShortIdsFileName;
+};
+
+// Reads a catalogue file (CSV with the header row the generator writes) and
+// the optional files beside it. Throws CatalogueError naming the file and
+// line for a file that cannot be read, a wrong header, a damaged row, ids
+// out of order or a reference that is not in the catalogue.
 Catalogue ReadCatalogue(const std::string& path,
                         CatalogueContent content = CatalogueContent::Everything);
 
-// The same from text already read; fileName is for messages.
+// The same from text already read.
+Catalogue ParseCatalogue(const CatalogueTexts& texts,
+                         CatalogueContent content = CatalogueContent::Everything);
+
+// catalogue.csv's text alone; fileName is for messages.
 Catalogue ParseCatalogue(std::string_view text, const std::string& fileName,
                          CatalogueContent content = CatalogueContent::Everything);
 
-// The station with this id, or nullptr.
+// The station with this id or short id, or nullptr.
 const CatalogueStation* FindById(const Catalogue& catalogue, std::string_view id);
+
+// "sub of noaa/8447930" for a subordinate station, empty for the others.
+std::string SubordinateMark(const CatalogueStation& station);
+
+// What a subordinate station is, for the message that refuses it: "noaa/8447386
+// (Fall River) is a subordinate station: its tides are computed from noaa/8447930
+// by published time and height differences".
+std::string SubordinateDescription(const CatalogueStation& station);
 
 }  // namespace tide

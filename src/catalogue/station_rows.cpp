@@ -9,7 +9,7 @@ namespace tide {
 
 namespace {
 
-constexpr std::size_t Columns = 8;
+constexpr std::size_t Columns = 9;
 using Row = std::array<std::string, Columns>;
 
 std::string Fixed(double value, int decimals) {
@@ -35,8 +35,9 @@ std::string OneLine(std::string text) {
 
 Row RowOf(const StationMatch& match) {
   const CatalogueStation& s = *match.station;
-  return {OneLine(s.id),
+  return {OneLine(s.ShownId()),
           s.kind == CatalogueKind::Tide ? "tide" : "current",
+          OneLine(SubordinateMark(s)),
           OneLine(s.name),
           OneLine(Place(s)),
           OneLine(s.country),
@@ -69,7 +70,7 @@ std::string StationRows(std::span<const StationMatch> matches) {
       if (widths[c] == 0) continue;
       const std::string padding(widths[c] - Width(row[c]), ' ');
       if (!line.empty()) line += "  ";
-      line += c >= 5 ? padding + row[c] : row[c] + padding;
+      line += c >= 6 ? padding + row[c] : row[c] + padding;
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     text += line + "\n";

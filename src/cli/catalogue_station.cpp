@@ -17,8 +17,18 @@ namespace tide {
 
 namespace {
 
+// A subordinate station is predicted from its reference by published
+// differences, which the commands do not apply yet: refused rather than
+// predicted as its reference under its own name.
+[[noreturn]] void RefuseSubordinate(const CatalogueStation& station) {
+  throw UsageError(SubordinateDescription(station) +
+                   ", which tidepred does not compute yet: give " +
+                   station.subordinate->referenceId + " for the reference station's predictions");
+}
+
 ResolvedStation FromCatalogue(const CatalogueStation& station,
                               std::optional<double> utcOffsetHours) {
+  if (station.subordinate) RefuseSubordinate(station);
   ResolvedStation resolved;
   try {
     resolved.data = ToStationData(station, utcOffsetHours);

@@ -8,13 +8,13 @@
 #include <system_error>
 #include <vector>
 
-#include "station_tool/atomic_write.hpp"
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_name_line.hpp"
-#include "station_tool/catalogue_source.hpp"
 #include "console/cp437.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
+#include "station_tool/atomic_write.hpp"
+#include "station_tool/catalogue_source.hpp"
 #include "station_tool/station_file_name.hpp"
 #include "station_tool/station_list_update.hpp"
 #include "station_tool/station_listing.hpp"
@@ -118,6 +118,11 @@ int Add(Arguments& arguments, std::ostream& out) {
       throw ToolError{id +
                       ": no station of that id in the catalogue (tidepred-station find "
                       "TEXT shows the ids)"};
+    }
+    if (station->subordinate) {
+      throw ToolError{SubordinateDescription(*station) +
+                      "; a station data file holds harmonic constants only (tidepred-station add " +
+                      station->subordinate->referenceId + " adds the reference station)"};
     }
     stations.push_back(station);
   }

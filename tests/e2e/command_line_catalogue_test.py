@@ -53,7 +53,8 @@ class CatalogueStations(unittest.TestCase):
         self.assertIn('"time":"2026-07-01T00:00:00-04:00"', out)
 
     def test_words_that_match_one_station_name_it(self):
-        status, out, err = run(["at", "fort sumter", "2026-07-01T12:00"], self.empty)
+        # "fort sumter" alone also names subordinate stations of Fort Sumter Range.
+        status, out, err = run(["at", "off fort sumter", "2026-07-01T12:00"], self.empty)
         self.assertEqual(status, 0, err)
         self.assertTrue(out.startswith("CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)\n"), out)
 
@@ -89,6 +90,49 @@ class CatalogueStations(unittest.TestCase):
             self.assertTrue(err.startswith("tidepred events: " + broken), err)
         finally:
             shutil.rmtree(broken, ignore_errors=True)
+
+
+class SubordinateAndShortIds(unittest.TestCase):
+    """A subordinate station is predicted from its reference by published
+    differences: until the commands apply them, each refuses it in one line
+    naming the reference (never the reference's tide under its name). A
+    TICON-4 station answers to its short id as to its long one."""
+
+    def test_a_subordinate_station_is_refused_naming_its_reference(self):
+        expected = ("noaa/8447939 (Little Harbor) is a subordinate station: its tides are "
+                    "computed from noaa/8452660 by published time and height differences, which "
+                    "tidepred does not compute yet: give noaa/8452660 for the reference "
+                    "station's predictions\n")
+        for args in (["events", "noaa/8447939", "2026-07-01"],
+                     ["hourly", "noaa/8447939", "2026-07-01"],
+                     ["at", "noaa/8447939", "2026-07-01T12:00"],
+                     ["events", "little harbor woods hole", "2026-07-01"]):
+            with self.subTest(args=args):
+                status, out, err = run(args, ts.STATIONS_DIR)
+                self.assertEqual((status, out, err), (2, "", "tidepred " + args[0] + ": " + expected))
+        status, _, err = run(["events", "noaa/ACT1951", "2026-07-01"], ts.STATIONS_DIR)
+        self.assertEqual(status, 2)
+        self.assertIn("its currents are computed from noaa/COD0911@5 by published time and speed "
+                      "differences", err)
+        self.assertEqual(len(err.splitlines()), 1, err)
+
+    def test_stations_marks_a_subordinate_with_its_reference(self):
+        status, out, _ = run(["stations", "woods", "hole", "--limit", "0"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        rows = {line.split()[0]: line for line in out.splitlines()}
+        self.assertRegex(rows["noaa/8447939"], r"^noaa/8447939 +tide +sub of noaa/8452660 +Little Harbor ")
+        self.assertRegex(rows["noaa/8447930"], r"^noaa/8447930 +tide {2,}Oceanographic Institution ")
+        self.assertNotIn("sub of", rows["noaa/8447930"])
+
+    def test_a_short_id_predicts_as_the_long_id(self):
+        status, short, err = run(["events", "ticon/6143", "2027-01-01"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        status, long, _ = run(["events", "ticon/nantes_salorges-6143-fra-refmar", "2027-01-01"],
+                              ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        self.assertEqual(short, long)
+        status, out, _ = run(["stations", "nantes", "salorges"], ts.STATIONS_DIR)
+        self.assertTrue(out.startswith("ticon/6143 "), out)
 
 
 class StationsCommand(unittest.TestCase):
