@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +61,46 @@ struct SubordinateOffsets {
   std::optional<CurrentDifferences> current;
 };
 
+// A value for each of the 37 constituents that a station may lack, read as
+// std::optional<double> (nothing where the station lacks it). A catalogue
+// holds thousands of rows, and a subordinate station's or a search's have no
+// values: the values take room only once one is set, and a lacking one is
+// held as a NaN, which no catalogue number can be.
+class ConstituentValues {
+ public:
+  ConstituentValues() = default;
+  ConstituentValues(const ConstituentValues& other)
+      : values_(other.values_ ? std::make_unique<Values>(*other.values_) : nullptr) {}
+  ConstituentValues& operator=(const ConstituentValues& other) {
+    values_ = other.values_ ? std::make_unique<Values>(*other.values_) : nullptr;
+    return *this;
+  }
+  ConstituentValues(ConstituentValues&&) noexcept = default;
+  ConstituentValues& operator=(ConstituentValues&&) noexcept = default;
+  ~ConstituentValues() = default;
+
+  // k from 1 to 37.
+  std::optional<double> operator[](int k) const {
+    if (!values_) return std::nullopt;
+    const double value = (*values_)[static_cast<std::size_t>(k - 1)];
+    return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+  }
+
+  void Set(int k, std::optional<double> value) {
+    if (!value && !values_) return;
+    if (!values_) {
+      values_ = std::make_unique<Values>();
+      values_->fill(std::numeric_limits<double>::quiet_NaN());
+    }
+    (*values_)[static_cast<std::size_t>(k - 1)] =
+        value.value_or(std::numeric_limits<double>::quiet_NaN());
+  }
+
+ private:
+  using Values = std::array<double, ConstituentCount>;
+  std::unique_ptr<Values> values_;
+};
+
 // One row of the station catalogue, with the values as the source publishes
 // them: heights and Z0 in metres, currents and the mean flow in knots, phases
 // as Greenwich phase lags G in degrees.
@@ -79,8 +123,8 @@ struct CatalogueStation {
   std::optional<double> ebbDirection;
   std::string source;
   std::string licence;
-  PerConstituent<std::optional<double>> amplitude;  // empty where the station lacks it
-  PerConstituent<std::optional<double>> phase;
+  ConstituentValues amplitude;  // nothing where the station lacks it
+  ConstituentValues phase;
   std::vector<PublishedConstituent> extraConstituents;  // the others it publishes, by name
   std::optional<SubordinateOffsets> subordinate;        // a subordinate station: no constants
   int line = 0;  // the line it was read from (of the subordinates file for a subordinate)

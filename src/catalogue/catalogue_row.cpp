@@ -27,9 +27,11 @@ CatalogueKind KindValue(RowFields& fields) {
 void ReadConstituents(RowFields& fields, CatalogueStation& station) {
   for (int k = 1; k <= ConstituentCount; ++k) {
     const std::string_view name = ConstituentSpellings[k].spellings[0];
-    station.amplitude[k] = fields.OptionalNumber({name, "_amplitude"}, 0, 1e6);
-    station.phase[k] = fields.OptionalNumber({name, "_phase"}, -1e6, 1e6);
-    if (station.amplitude[k].has_value() != station.phase[k].has_value()) {
+    const std::optional<double> amplitude = fields.OptionalNumber({name, "_amplitude"}, 0, 1e6);
+    const std::optional<double> phase = fields.OptionalNumber({name, "_phase"}, -1e6, 1e6);
+    station.amplitude.Set(k, amplitude);
+    station.phase.Set(k, phase);
+    if (amplitude.has_value() != phase.has_value()) {
       fields.Fail({name, ""}, "has an amplitude or a phase without the other");
     }
   }

@@ -32,6 +32,7 @@ class CsvRecords {
   bool Next(CsvRecord& record);
 
  private:
+  bool TakePlainLine(CsvRecord& record);
   std::string_view ReadQuoted(CsvRecord& record);
   std::string_view ReadPlain(const CsvRecord& record);
   [[noreturn]] void Fail(const CsvRecord& record, int faultLine, const std::string& what) const;

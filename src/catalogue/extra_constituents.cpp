@@ -78,26 +78,34 @@ bool IsUpperCaseName(std::string_view name) {
   });
 }
 
-// Names are few (some 130 over the whole file): each is checked once.
+// Names are few (some 130 over the whole file, most in the same order for
+// every station): each is checked when it is not the one last checked in its
+// slot of a small table.
 class NameCheck {
  public:
   explicit NameCheck(ConstituentRows& rows) : rows_(rows) {}
 
   void Check(std::string_view name) {
-    const auto at = std::lower_bound(checked_.begin(), checked_.end(), name);
-    if (at != checked_.end() && *at == name) return;
+    std::string_view& slot = seen_[Slot(name)];
+    if (slot == name) return;
     if (!IsUpperCaseName(name)) {
       rows_.Fail("name \"" + std::string(name) + "\" is not an upper-case constituent name");
     }
     if (FindConstituent(name)) {
       rows_.Fail("name " + std::string(name) + " is one of the 37 of the catalogue's columns");
     }
-    checked_.insert(at, name);
+    slot = name;
   }
 
  private:
+  static std::size_t Slot(std::string_view name) {
+    std::size_t hash = name.size();
+    for (const char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
+    return hash % 251;
+  }
+
   ConstituentRows& rows_;
-  std::vector<std::string_view> checked_;  // sorted
+  std::array<std::string_view, 251> seen_{};
 };
 
 double Value(ConstituentRows& rows, std::string_view field, const char* column, double low,

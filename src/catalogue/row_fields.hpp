@@ -86,6 +86,11 @@ class RowFields {
     return value;
   }
 
+  // A field that must be empty.
+  void Empty(Column column) {
+    if (!row_.fields[next_++].empty()) Fail(column, "is not empty");
+  }
+
   double Number(Column column, double low, double high) {
     const std::optional<double> value = OptionalNumber(column, low, high);
     if (!value) Fail(column, "is empty");

@@ -40,8 +40,7 @@ std::optional<int> DepthBin(const std::string& reference) {
 // The fields of the other kind must be empty.
 void ExpectEmpty(RowFields& fields, std::size_t count, std::size_t first) {
   for (std::size_t c = first; c < first + count; ++c) {
-    const Column column(OffsetColumns[c].data());
-    if (!fields.Text(column, false).empty()) fields.Fail(column, "is not empty");
+    fields.Empty(OffsetColumns[c].data());
   }
 }
 
