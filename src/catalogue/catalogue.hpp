@@ -126,7 +126,9 @@ struct CatalogueStation {
   ConstituentValues amplitude;  // nothing where the station lacks it
   ConstituentValues phase;
   std::vector<PublishedConstituent> extraConstituents;  // the others it publishes, by name
-  std::optional<SubordinateOffsets> subordinate;        // a subordinate station: no constants
+  // A subordinate station's reference and differences (it has no constants),
+  // null for a reference station; held apart, as most rows have none.
+  std::shared_ptr<const SubordinateOffsets> subordinate;
   int line = 0;  // the line it was read from (of the subordinates file for a subordinate)
 
   // The source's own station id: the part of the id after its "/".

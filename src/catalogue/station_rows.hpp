@@ -13,8 +13,8 @@ namespace tide {
 // station's mark ("sub of noaa/8447930", the column left out when no row has
 // one), the name, locality and region, the country, latitude and longitude
 // (four decimals) and, for a search near a position, the distance; text
-// columns padded on the right, numbers on the left, two blanks apart. The id shown is the short one (ticon/399), which every
-// command takes as well as the long one.
+// columns padded on the right, numbers on the left, two blanks apart. The id shown is the short one
+// (ticon/399), which every command takes as well as the long one.
 std::string StationRows(std::span<const StationMatch> matches);
 
 // "\"boston ma\"", "\"boston\" (tide)" or "the position": what was searched.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <string_view>
 
 #include "catalogue/catalogue_row.hpp"
@@ -115,7 +116,7 @@ void ReadSubordinateRow(const CsvRecord& row, const std::string& fileName,
     ExpectEmpty(fields, 5, 1);
     offsets.current = ReadCurrent(fields);
   }
-  station.subordinate = std::move(offsets);
+  station.subordinate = std::make_shared<const SubordinateOffsets>(std::move(offsets));
 }
 
 }  // namespace tide

@@ -78,7 +78,7 @@ TEST(ParseCatalogue, ReadsSubordinateStationsAmongTheReferenceStationsInIdOrder)
   EXPECT_EQ(ratio.datumName, "MLLW");
   EXPECT_EQ(ratio.line, 2);
   EXPECT_FALSE(ratio.z0.has_value());
-  ASSERT_TRUE(ratio.subordinate.has_value());
+  ASSERT_TRUE(ratio.subordinate != nullptr);
   EXPECT_EQ(ratio.subordinate->referenceId, "noaa/1");
   EXPECT_FALSE(ratio.subordinate->depthBin.has_value());
   EXPECT_FALSE(ratio.subordinate->current.has_value());
@@ -109,7 +109,7 @@ TEST(ParseCatalogue, ReadsSubordinateStationsAmongTheReferenceStationsInIdOrder)
   EXPECT_EQ(current.subordinate->current->floodRatio, 1.4);
   EXPECT_EQ(current.subordinate->current->ebbRatio, 1.3);
 
-  EXPECT_FALSE(FindById(catalogue, "noaa/1")->subordinate.has_value());
+  EXPECT_EQ(FindById(catalogue, "noaa/1")->subordinate, nullptr);
   EXPECT_EQ(SubordinateMark(*FindById(catalogue, "noaa/1")), "");
 }
 
@@ -299,7 +299,7 @@ TEST(ReadCatalogue, ReadsTheFilesBesideTheCatalogueAndDoesWithoutThem) {
   folder.Write(ShortIdsFileName, ShortIdsHeader + "noaa/1,x/1\r\n");
   const Catalogue all = ReadCatalogue(path);
   ASSERT_EQ(all.stations.size(), 3u);
-  EXPECT_TRUE(all.stations[0].subordinate.has_value());
+  EXPECT_NE(all.stations[0].subordinate, nullptr);
   EXPECT_EQ(all.stations[1].extraConstituents.size(), 1u);
   EXPECT_EQ(FindById(all, "x/1"), &all.stations[1]);
   // A damaged file beside it names itself.

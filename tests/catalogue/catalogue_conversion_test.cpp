@@ -99,7 +99,7 @@ TEST(StationFileBytes, TakesAnotherUtcOffsetWhenGiven) {
 // neither empty nor with its reference's constants.
 TEST(StationFileBytes, RefusesASubordinateStation) {
   const CatalogueStation& subordinate = Station("noaa/8447939");
-  ASSERT_TRUE(subordinate.subordinate.has_value());
+  ASSERT_TRUE(subordinate.subordinate != nullptr);
   try {
     StationFileBytes(subordinate);
     ADD_FAILURE() << "made a file of a subordinate station";
