@@ -152,10 +152,11 @@ inline constexpr const char* ConstituentsFileName = "constituents.csv";
 inline constexpr const char* SubordinatesFileName = "subordinates.csv";
 inline constexpr const char* ShortIdsFileName = "short_ids.csv";
 
-// How much of each row to read. A search needs the descriptions only: the
-// constituents are two thirds of the text and most of the reading time, and
-// are then left empty (and unchecked), the other constituents not read.
-enum class CatalogueContent { Everything, Descriptions };
+// How much to read. A search needs the descriptions only: the constituents
+// are two thirds of the text and most of the reading time, and are then left
+// empty (and unchecked). A station data file needs the 37 constituents but
+// not the others (constituents.csv, then not read).
+enum class CatalogueContent { Everything, Constants, Descriptions };
 
 // The text of the catalogue's files; empty views for the optional files a
 // folder lacks. The names are for messages.

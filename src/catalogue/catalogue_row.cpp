@@ -82,7 +82,7 @@ void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName, Catalog
   }
   RowFields fields(row, fileName);
   ReadDescription(fields, station);
-  if (content == CatalogueContent::Everything) ReadConstituents(fields, station);
+  if (content != CatalogueContent::Descriptions) ReadConstituents(fields, station);
 }
 
 void ReadDescription(RowFields& fields, CatalogueStation& station) {

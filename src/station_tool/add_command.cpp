@@ -110,7 +110,8 @@ int Add(Arguments& arguments, std::ostream& out) {
   if (!std::filesystem::is_directory(request.folder, error)) {
     throw ToolError{AtLine(request.folder.string(), 0, "is not a folder")};
   }
-  const Catalogue catalogue = ReadToolCatalogue(request.catalogue);
+  // A station data file holds the 37 constituents only: the others are not read.
+  const Catalogue catalogue = ReadToolCatalogue(request.catalogue, CatalogueContent::Constants);
   std::vector<const CatalogueStation*> stations;
   for (const std::string& id : request.ids) {
     const CatalogueStation* station = FindById(catalogue, id);

@@ -190,6 +190,12 @@ TEST(ParseCatalogue, ReadsTheOtherConstituentsOfAStationUnlessOnlyDescriptionsAr
   const Catalogue descriptions =
       ParseCatalogue(Texts(References(), "", constituents), CatalogueContent::Descriptions);
   EXPECT_TRUE(descriptions.stations[0].extraConstituents.empty());
+  EXPECT_FALSE(descriptions.stations[0].amplitude[1].has_value());
+  // A station data file's 37, without the others.
+  const Catalogue constants =
+      ParseCatalogue(Texts(References(), "", constituents), CatalogueContent::Constants);
+  EXPECT_TRUE(constants.stations[0].extraConstituents.empty());
+  EXPECT_EQ(constants.stations[0].amplitude[1], 1.0);
 }
 
 TEST(ParseCatalogue, NamesTheLineAndTheFaultOfADamagedConstituentsFile) {
