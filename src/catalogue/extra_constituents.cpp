@@ -18,8 +18,8 @@ constexpr std::string_view Header = "id,name,amplitude,phase";
 // rows, read at every start of a prediction: split by hand, line by line.
 class ConstituentRows {
  public:
-  ConstituentRows(std::string_view text, const std::string& fileName)
-      : text_(text), fileName_(fileName) {}
+  ConstituentRows(std::string_view text, const std::string& fileName, int firstLine = 1)
+      : text_(text), fileName_(fileName), line_(firstLine - 1) {}
 
   // The next row's four fields; false at the end.
   bool Next(std::array<std::string_view, 4>& fields) {
@@ -118,17 +118,8 @@ double Value(ConstituentRows& rows, std::string_view field, const char* column, 
   return *value;
 }
 
-}  // namespace
-
-void ReadExtraConstituents(std::string_view text, const std::string& fileName,
-                           std::vector<CatalogueStation>& stations) {
-  ConstituentRows rows(text, fileName);
+void ReadRows(ConstituentRows& rows, std::vector<CatalogueStation>& stations) {
   std::array<std::string_view, 4> fields;
-  if (!rows.Next(fields)) return;
-  if (fields[0] != "id" || fields[1] != "name" || fields[2] != "amplitude" ||
-      fields[3] != "phase") {
-    rows.Fail("not a constituents header: it must be " + std::string(Header));
-  }
   NameCheck names(rows);
   // Both are sorted by id: one walk through the stations.
   auto station = stations.begin();
@@ -157,6 +148,26 @@ void ReadExtraConstituents(std::string_view text, const std::string& fileName,
     list->push_back({std::string(fields[1]), Value(rows, fields[2], "amplitude", 0, 1e6),
                      Value(rows, fields[3], "phase", -1e6, 1e6)});
   }
+}
+
+}  // namespace
+
+void ReadExtraConstituents(std::string_view text, const std::string& fileName,
+                           std::vector<CatalogueStation>& stations) {
+  ConstituentRows rows(text, fileName);
+  std::array<std::string_view, 4> fields;
+  if (!rows.Next(fields)) return;
+  if (fields[0] != "id" || fields[1] != "name" || fields[2] != "amplitude" ||
+      fields[3] != "phase") {
+    rows.Fail("not a constituents header: it must be " + std::string(Header));
+  }
+  ReadRows(rows, stations);
+}
+
+void ReadExtraConstituentRows(std::string_view text, const std::string& fileName, int firstLine,
+                              std::vector<CatalogueStation>& stations) {
+  ConstituentRows rows(text, fileName, firstLine);
+  ReadRows(rows, stations);
 }
 
 }  // namespace tide

@@ -17,4 +17,9 @@ namespace tide {
 void ReadExtraConstituents(std::string_view text, const std::string& fileName,
                            std::vector<CatalogueStation>& stations);
 
+// The same for rows without the header, starting on line firstLine of the
+// file: the rows of one station that a look-up found.
+void ReadExtraConstituentRows(std::string_view rows, const std::string& fileName, int firstLine,
+                              std::vector<CatalogueStation>& stations);
+
 }  // namespace tide

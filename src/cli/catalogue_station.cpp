@@ -64,6 +64,10 @@ std::vector<std::string> Words(std::string_view text) {
 
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours) {
+  // An id is found without reading the catalogue whole.
+  if (const std::optional<CatalogueStation> byId = LookUpInstalledStation(station)) {
+    return FromCatalogue(*byId, utcOffsetHours);
+  }
   const Catalogue catalogue =
       ReadInstalledCatalogue("STATION '" + std::string(station) + "' is no station file");
   if (const CatalogueStation* byId = FindById(catalogue, station)) {
