@@ -60,29 +60,41 @@ std::vector<std::string> Words(std::string_view text) {
                    listing);
 }
 
+// The station of this id with all the catalogue holds of it.
+CatalogueStation WholeStation(const std::string& id, const std::string& what) {
+  if (std::optional<CatalogueStation> found = LookUpInstalledStation(id)) return *found;
+  const Catalogue catalogue = ReadInstalledCatalogue(what);
+  const CatalogueStation* station = FindById(catalogue, id);
+  if (station == nullptr) throw WorkFailure(id + ": not found again in the catalogue");
+  return *station;
+}
+
 }  // namespace
 
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours) {
+  const std::string what = "STATION '" + std::string(station) + "' is no station file";
   // An id is found without reading the catalogue whole.
   if (const std::optional<CatalogueStation> byId = LookUpInstalledStation(station)) {
     return FromCatalogue(*byId, utcOffsetHours);
   }
-  const Catalogue catalogue =
-      ReadInstalledCatalogue("STATION '" + std::string(station) + "' is no station file");
-  if (const CatalogueStation* byId = FindById(catalogue, station)) {
-    return FromCatalogue(*byId, utcOffsetHours);
+  // Words are searched in the descriptions alone; the station found is then
+  // read with its constants.
+  const Catalogue catalogue = ReadInstalledCatalogue(what, CatalogueContent::Descriptions);
+  const CatalogueStation* found = FindById(catalogue, station);
+  if (found == nullptr) {
+    StationQuery query;
+    query.words = Words(station);
+    const std::vector<StationMatch> matches =
+        query.words.empty() ? std::vector<StationMatch>{} : FindStations(catalogue, query);
+    if (matches.empty()) {
+      throw UsageError("STATION '" + std::string(station) +
+                       "' is no station file, catalogue id or name of a catalogue station");
+    }
+    if (matches.size() > 1) RefuseAmbiguous(station, matches);
+    found = matches.front().station;
   }
-  StationQuery query;
-  query.words = Words(station);
-  const std::vector<StationMatch> matches =
-      query.words.empty() ? std::vector<StationMatch>{} : FindStations(catalogue, query);
-  if (matches.empty()) {
-    throw UsageError("STATION '" + std::string(station) +
-                     "' is no station file, catalogue id or name of a catalogue station");
-  }
-  if (matches.size() > 1) RefuseAmbiguous(station, matches);
-  return FromCatalogue(*matches.front().station, utcOffsetHours);
+  return FromCatalogue(WholeStation(found->id, what), utcOffsetHours);
 }
 
 }  // namespace tide
