@@ -58,6 +58,14 @@ class CatalogueStations(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertTrue(out.startswith("CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)\n"), out)
 
+    def test_words_predict_as_the_id_of_the_station_they_name(self):
+        # The words are searched in the descriptions; the station is then read whole.
+        by_words = run(["events", "off fort sumter", "2026-07-01"], self.empty)
+        by_id = run(["events", "noaa/ACT6651", "2026-07-01"], self.empty)
+        self.assertEqual(by_words[0], 0, by_words[2])
+        self.assertEqual(by_words[1], by_id[1])
+        self.assertGreater(len(by_words[1].splitlines()), 5)
+
     def test_words_that_match_several_stations_list_them(self):
         status, out, err = run(["events", "boston", "2026-07-01"], self.empty)
         self.assertEqual((status, out), (2, ""))
