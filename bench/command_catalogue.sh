@@ -17,4 +17,4 @@ trap 'rmdir "$PWD"' EXIT
 RUNS=${RUNS:-20} time_command 50 "stations boston      " "$program" stations boston
 RUNS=${RUNS:-20} time_command 50 "events by catalogue id" "$program" events noaa/8443970 2026-07-01
 RUNS=${RUNS:-20} time_command 50 "events by short id    " "$program" events ticon/6143 2026-07-01
-RUNS=${RUNS:-20} time_command 50 "events by words       " "$program" events off fort sumter 2026-07-01
+RUNS=${RUNS:-20} time_command 50 "events by words       " "$program" events "off fort sumter" 2026-07-01
