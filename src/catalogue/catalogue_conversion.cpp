@@ -15,6 +15,12 @@ bool IsCurrent(const CatalogueStation& station) {
 
 StationFileValues ToStationFileValues(const CatalogueStation& station,
                                       std::optional<double> utcOffsetHours) {
+  // A subordinate's row has no constants: a file of it would be empty, or,
+  // given its reference's, the reference's tide under its name.
+  if (station.subordinate) {
+    throw StationFileError(SubordinateDescription(station) +
+                           ", which a station data file cannot hold");
+  }
   const AmplitudeUnits units = IsCurrent(station) ? AmplitudeUnits::Knots : AmplitudeUnits::Metres;
   const double offset = utcOffsetHours.value_or(station.standardOffsetHours);
   StationFileValues values;

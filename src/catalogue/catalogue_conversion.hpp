@@ -15,6 +15,7 @@ namespace tide {
 // standard time with the catalogue's standard-time offset (or utcOffsetHours
 // when given), Z0 likewise in feet (knots for a current). A constituent the
 // catalogue leaves empty is written as absent (amplitude and epoch 0).
+// Throws StationFileError for a subordinate station.
 StationFileValues ToStationFileValues(const CatalogueStation& station,
                                       std::optional<double> utcOffsetHours = std::nullopt);
 

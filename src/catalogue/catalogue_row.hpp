@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/csv_records.hpp"
+#include "catalogue/row_fields.hpp"
 
 namespace tide {
 
@@ -14,11 +15,6 @@ namespace tide {
 // phase of each of the 37 constituents in the program's order.
 inline constexpr int CatalogueDescriptionColumns = 17;
 inline constexpr int CatalogueColumns = CatalogueDescriptionColumns + 2 * ConstituentCount;
-
-// A number field: the value std::from_chars gives, for a plain decimal of up
-// to 15 digits ("-0.217") by a quicker exact path; nothing for text that is
-// not a finite number.
-std::optional<double> CatalogueNumber(std::string_view text);
 
 // Checks the header row; throws CatalogueError naming the first wrong column.
 void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName);
@@ -28,5 +24,12 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName);
 // missing or damaged value.
 void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName, CatalogueContent content,
                       CatalogueStation& station);
+
+// The 17 description columns at the start of a header (catalogue.csv's and
+// subordinates.csv's); throws CatalogueError naming the first wrong one.
+void CheckDescriptionHeader(const CsvRecord& header, const std::string& fileName);
+
+// The 17 description fields of a row into a station; sets its line.
+void ReadDescription(RowFields& fields, CatalogueStation& station);
 
 }  // namespace tide

@@ -80,12 +80,33 @@ std::string_view CsvRecords::ReadPlain(const CsvRecord& record) {
   return text_.substr(start, position_ - start);
 }
 
+// A record on one line without a double quote, as nearly all are: its fields
+// are what lies between the commas, found by memchr over megabytes.
+bool CsvRecords::TakePlainLine(CsvRecord& record) {
+  const std::size_t lineFeed = text_.find('\n', position_);
+  const std::size_t end = lineFeed == std::string_view::npos ? text_.size() : lineFeed;
+  std::string_view line = text_.substr(position_, end - position_);
+  if (line.find('"') != std::string_view::npos) return false;
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  for (;;) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) break;
+    record.fields.push_back(line.substr(0, comma));
+    line.remove_prefix(comma + 1);
+  }
+  record.fields.push_back(line);
+  position_ = end;
+  TakeRecordEnd();
+  return true;
+}
+
 bool CsvRecords::Next(CsvRecord& record) {
   while (position_ < text_.size() && AtRecordEnd()) TakeRecordEnd();  // blank lines
   record.fields.clear();
   record.unquoted.clear();
   if (position_ >= text_.size()) return false;
   record.line = line_;
+  if (TakePlainLine(record)) return true;
   for (;;) {
     const bool quoted = position_ < text_.size() && text_[position_] == '"';
     record.fields.push_back(quoted ? ReadQuoted(record) : ReadPlain(record));

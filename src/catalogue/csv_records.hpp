@@ -21,8 +21,9 @@ struct CsvRecord {
 // commas, line ends and doubled quotes. A blank line is skipped.
 class CsvRecords {
  public:
-  CsvRecords(std::string_view text, std::string fileName)
-      : text_(text), fileName_(std::move(fileName)) {}
+  // firstLine: the line the text starts on in its file (a part of a file).
+  CsvRecords(std::string_view text, std::string fileName, int firstLine = 1)
+      : text_(text), fileName_(std::move(fileName)), line_(firstLine) {}
 
   // The next record into `record` (its storage reused); false at the end.
   // Throws CatalogueError for a quote that is not closed, a quote inside an
@@ -32,6 +33,7 @@ class CsvRecords {
   bool Next(CsvRecord& record);
 
  private:
+  bool TakePlainLine(CsvRecord& record);
   std::string_view ReadQuoted(CsvRecord& record);
   std::string_view ReadPlain(const CsvRecord& record);
   [[noreturn]] void Fail(const CsvRecord& record, int faultLine, const std::string& what) const;

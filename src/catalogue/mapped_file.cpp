@@ -7,7 +7,7 @@
 
 namespace tide {
 
-std::optional<MappedFile> MappedFile::Open(const std::string& fileName) {
+std::optional<MappedFile> MappedFile::Open(const std::string& fileName, MappedPages pages) {
   // Without blocking: a FIFO of that name would otherwise hold the open until
   // a writer comes. Only a regular file is mapped.
   const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -23,7 +23,8 @@ std::optional<MappedFile> MappedFile::Open(const std::string& fileName) {
     return MappedFile(nullptr, 0);
   }
   // MAP_POPULATE reads the whole file in at once instead of a fault per page.
-  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+  const int populate = pages == MappedPages::All ? MAP_POPULATE : 0;
+  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | populate, descriptor, 0);
   ::close(descriptor);
   if (data == MAP_FAILED) return std::nullopt;
   return MappedFile(static_cast<const char*>(data), size);

@@ -38,7 +38,10 @@ StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text) {
   const std::vector<StationMatch>& found = choice.candidates;
   if (found.empty()) return choice;
   const MatchStanding& best = found.front().standing;
-  const bool good = best.name == NameMatch::Exact || best.name == NameMatch::Prefix;
+  // A name that begins with the words is as good as an exact one only when
+  // it holds them all: "island light" is not "Island Beach" at Barnegat Light.
+  const bool good =
+      best.name == NameMatch::Exact || (best.name == NameMatch::Prefix && best.wordsElsewhere == 0);
   const bool alone = found.size() == 1 || found[1].standing != best;
   if (found.size() == 1 || (good && alone)) {
     choice.station = found.front().station;

@@ -29,7 +29,7 @@ bool IsIdShaped(std::string_view text);
 // An id-shaped text must be an id exactly (nothing is chosen otherwise, and
 // there are no candidates). Other text is words (see FindStations); the first
 // match is chosen when it alone has the best standing and that is an exact
-// name or a prefix of the name, or when it is the only match. Otherwise
+// name or a prefix of the name that holds every word, or when it is the only match. Otherwise
 // `candidates` holds every match (none when nothing matches).
 StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text);
 

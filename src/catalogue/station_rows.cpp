@@ -12,7 +12,7 @@ namespace tide {
 
 namespace {
 
-constexpr std::size_t Columns = 8;
+constexpr std::size_t Columns = 9;
 using Row = std::array<std::string, Columns>;
 
 std::string Fixed(double value, int decimals) {
@@ -38,8 +38,9 @@ std::string OneLine(std::string text) {
 
 Row RowOf(const StationMatch& match) {
   const CatalogueStation& s = *match.station;
-  return {OneLine(s.id),
+  return {OneLine(s.ShownId()),
           s.kind == CatalogueKind::Tide ? "tide" : "current",
+          OneLine(SubordinateMark(s)),
           OneLine(s.name),
           OneLine(Place(s)),
           OneLine(s.country),
@@ -69,16 +70,18 @@ std::string Cut(const std::string& text, std::size_t width) {
   return cut + "\u2026";
 }
 
-// The columns of the short listing: id, kind, name, place, country,
-// distance. Where the natural widths do not fit, columns give way in this
-// order, each down to a width: a long id (TICON's) to 28, the place to 12,
-// the name to 16, then the id to 14.
-constexpr std::size_t ShortColumns = 6;
+// The columns of the short listing: id, kind, a subordinate's mark, name,
+// place, country, distance. Where the natural widths do not fit, columns give
+// way in this order, each down to a width: a long id to 28, the place to 12,
+// the mark to 12, the name to 16, the id to 14, then the name to 10, the place
+// to 8 and the mark to 6, which fits any row in 80 columns.
+constexpr std::size_t ShortColumns = 7;
 struct GiveWay {
   std::size_t column;
   std::size_t least;
 };
-constexpr std::array<GiveWay, 4> GivingWay{{{0, 28}, {3, 12}, {2, 16}, {0, 14}}};
+constexpr std::array<GiveWay, 8> GivingWay{
+    {{0, 28}, {4, 12}, {2, 12}, {3, 16}, {0, 14}, {3, 10}, {4, 8}, {2, 6}}};
 
 std::array<std::size_t, ShortColumns> FitWidths(std::array<std::size_t, ShortColumns> widths,
                                                 std::size_t room) {
@@ -105,7 +108,7 @@ std::string ShortRows(std::span<const StationMatch> matches, std::size_t room) {
   std::array<std::size_t, ShortColumns> widths{};
   for (const StationMatch& match : matches) {
     const Row whole = RowOf(match);
-    rows.push_back({whole[0], whole[1], whole[2], whole[3], whole[4], whole[7]});
+    rows.push_back({whole[0], whole[1], whole[2], whole[3], whole[4], whole[5], whole[8]});
     for (std::size_t c = 0; c < ShortColumns; ++c) {
       widths[c] = std::max(widths[c], Width(rows.back()[c]));
     }
@@ -145,7 +148,7 @@ std::string StationRows(std::span<const StationMatch> matches, std::optional<std
       if (widths[c] == 0) continue;
       const std::string padding(widths[c] - Width(row[c]), ' ');
       if (!line.empty()) line += "  ";
-      line += c >= 5 ? padding + row[c] : row[c] + padding;
+      line += c >= 6 ? padding + row[c] : row[c] + padding;
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     text += line + "\n";

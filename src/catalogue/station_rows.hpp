@@ -10,10 +10,13 @@
 namespace tide {
 
 // The listing of found stations that `tidepred-station find` and `tidepred
-// stations` write: one line each with the id, the kind, the name, locality and
-// region, the country, latitude and longitude (four decimals) and, for a search
-// near a position, the distance; text columns padded on the right, numbers on
-// the left, two blanks apart.
+// stations` write: one line each with the id, the kind and a subordinate
+// station's mark ("sub of noaa/8447930", the column left out when no row has
+// one), the name, locality and region, the country, latitude and longitude
+// (four decimals) and, for a search near a position, the distance; text
+// columns padded on the right, numbers on the left, two blanks apart. The id
+// shown is the short one (ticon/399), which every command takes as well as the
+// long one.
 //
 // With `room` (a terminal's 80 columns), the short listing that fits it: the
 // id, kind, name, place, country and the distance, a value too long for its

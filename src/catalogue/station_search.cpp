@@ -131,6 +131,7 @@ std::optional<MatchStanding> Stand(const FoldedStation& folded, const CatalogueS
   const bool asked = station.kind == (current ? CatalogueKind::Current : CatalogueKind::Tide);
   standing.kindOrder = asked ? 0 : 1;
   standing.sourceOrder = StartsWith(station.id, "ticon/") ? 1 : 0;
+  standing.derivedOrder = station.subordinate ? 1 : 0;
   return standing;
 }
 

@@ -37,6 +37,9 @@ struct MatchStanding {
   int fieldScore = 0;      // Elsewhere only: whole words and the locality count more
   int kindOrder = 0;       // 0 for the kind the words ask for (tide, or current)
   int sourceOrder = 0;     // 0 for the station's own agency, 1 for a derived set (TICON)
+  // 0 for a station with harmonic constants of its own, 1 for a subordinate
+  // one, whose predictions are derived from its reference's.
+  int derivedOrder = 0;
 
   auto operator<=>(const MatchStanding&) const = default;
 };

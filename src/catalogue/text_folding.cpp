@@ -86,6 +86,9 @@ std::string_view LatinBaseOf(char32_t c) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
+  // Catalogue fields are nearly all ASCII: skip it a byte at a time without
+  // decoding (some 100,000 fields a start).
+  while (!text.empty() && static_cast<unsigned char>(text.front()) < 0x80) text.remove_prefix(1);
   while (!text.empty()) {
     const CodePoint c = DecodeFront(text);
     if (!c.valid) return false;

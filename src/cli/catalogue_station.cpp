@@ -32,8 +32,18 @@ void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.datumName = station.datumName;
 }
 
+// A subordinate station is predicted from its reference by published
+// differences, which the commands do not apply yet: refused rather than
+// predicted as its reference under its own name.
+[[noreturn]] void RefuseSubordinate(const CatalogueStation& station) {
+  throw UsageError(SubordinateDescription(station) +
+                   ", which tidepred does not compute yet: give " +
+                   station.subordinate->referenceId + " for the reference station's predictions");
+}
+
 ResolvedStation FromCatalogue(const CatalogueStation& station,
                               std::optional<double> utcOffsetHours) {
+  if (station.subordinate) RefuseSubordinate(station);
   ResolvedStation resolved;
   try {
     resolved.data = ToStationData(station, utcOffsetHours);
@@ -80,6 +90,15 @@ bool IdHoldsCode(std::string_view id, const std::string& code) {
                    listing);
 }
 
+// The station of this id with all the catalogue holds of it.
+CatalogueStation WholeStation(const std::string& id, const std::string& what) {
+  if (std::optional<CatalogueStation> found = LookUpInstalledStation(id)) return *found;
+  const Catalogue catalogue = ReadInstalledCatalogue(what);
+  const CatalogueStation* station = FindById(catalogue, id);
+  if (station == nullptr) throw WorkFailure(id + ": not found again in the catalogue");
+  return *station;
+}
+
 }  // namespace
 
 void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station) {
@@ -104,11 +123,18 @@ void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station) 
 
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours) {
-  const Catalogue catalogue =
-      ReadInstalledCatalogue("STATION '" + std::string(station) + "' is no station file");
+  const std::string what = "STATION '" + std::string(station) + "' is no station file";
+  // An id is found without reading the catalogue whole.
+  if (const std::optional<CatalogueStation> byId = LookUpInstalledStation(station)) {
+    return FromCatalogue(*byId, utcOffsetHours);
+  }
+  // Words are searched in the descriptions alone; the station chosen is then
+  // read with its constants.
+  const Catalogue catalogue = ReadInstalledCatalogue(what, CatalogueContent::Descriptions);
   const StationChoice choice = ChooseStation(catalogue, station);
   if (choice.station != nullptr) {
-    ResolvedStation resolved = FromCatalogue(*choice.station, utcOffsetHours);
+    ResolvedStation resolved =
+        FromCatalogue(WholeStation(choice.station->id, what), utcOffsetHours);
     if (choice.byWords) resolved.chosen = choice.station->name + " (" + choice.station->id + ")";
     return resolved;
   }

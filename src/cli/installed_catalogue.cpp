@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/installed_stations.hpp"
+#include "catalogue/station_lookup.hpp"
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
@@ -24,6 +25,20 @@ Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent conte
   }
   try {
     return ReadCatalogue(path.string(), content);
+  } catch (const CatalogueError& failure) {
+    throw WorkFailure(failure.what());
+  }
+}
+
+std::optional<CatalogueStation> LookUpInstalledStation(std::string_view id) {
+  const std::optional<std::filesystem::path> folder = InstalledStationsFolder();
+  if (!folder) return std::nullopt;
+  const std::filesystem::path path = InstalledCataloguePath(*folder);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  try {
+    StationLookUp found = LookUpStation(path.string(), id);
+    return std::move(found.station);
   } catch (const CatalogueError& failure) {
     throw WorkFailure(failure.what());
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue.hpp"
 
@@ -12,5 +14,12 @@ namespace tide {
 // catalogue: a WorkFailure naming its file and line.
 Catalogue ReadInstalledCatalogue(const std::string& what,
                                  CatalogueContent content = CatalogueContent::Everything);
+
+// The installed catalogue's station of this id or short id, read without
+// reading the catalogue whole (see LookUpStation); nothing when no station
+// has that id, when there is no installed catalogue, or when its files must
+// be read whole. A damaged row or header: a WorkFailure naming its file and
+// line.
+std::optional<CatalogueStation> LookUpInstalledStation(std::string_view id);
 
 }  // namespace tide

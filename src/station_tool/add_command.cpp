@@ -134,9 +134,18 @@ const CatalogueStation& Chosen(const Catalogue& catalogue, const std::string& te
 int Add(Arguments& arguments, std::ostream& out) {
   const AddRequest request = ReadAddRequest(arguments);
   CheckFolder(request.folder);
-  const Catalogue catalogue = ReadToolCatalogue(request.catalogue);
+  // A station data file holds the 37 constituents only: the others are not read.
+  const Catalogue catalogue = ReadToolCatalogue(request.catalogue, CatalogueContent::Constants);
   std::vector<const CatalogueStation*> stations;
-  for (const std::string& id : request.ids) stations.push_back(&Chosen(catalogue, id));
+  for (const std::string& id : request.ids) {
+    const CatalogueStation& station = Chosen(catalogue, id);
+    if (station.subordinate) {
+      throw ToolError{SubordinateDescription(station) +
+                      "; a station data file holds harmonic constants only (tidepred-station add " +
+                      station.subordinate->referenceId + " adds the reference station)"};
+    }
+    stations.push_back(&station);
+  }
   // From reading the list to renaming the new one: an add running at the
   // same moment waits, then reads this one's list.
   const FolderLock lock(request.folder.string());

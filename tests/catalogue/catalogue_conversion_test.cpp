@@ -95,5 +95,22 @@ TEST(StationFileBytes, TakesAnotherUtcOffsetWhenGiven) {
   EXPECT_EQ(Line(StationFileBytes(Station("noaa/8443970")), 3), "4.498,35.72");
 }
 
+// A subordinate's row has no constants of its own: no file is made of it,
+// neither empty nor with its reference's constants.
+TEST(StationFileBytes, RefusesASubordinateStation) {
+  const CatalogueStation& subordinate = Station("noaa/8447939");
+  ASSERT_TRUE(subordinate.subordinate != nullptr);
+  try {
+    StationFileBytes(subordinate);
+    ADD_FAILURE() << "made a file of a subordinate station";
+  } catch (const StationFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "noaa/8447939 (Little Harbor) is a subordinate station: its tides are computed "
+              "from noaa/8452660 by published time and height differences, which a station data "
+              "file cannot hold");
+  }
+  EXPECT_THROW(ToStationData(subordinate), StationFileError);
+}
+
 }  // namespace
 }  // namespace tide

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -44,6 +45,7 @@ TEST(ShippedCatalogue, HoldsNoStationUnderAnExcludedLicence) {
 TEST(ShippedCatalogue, EveryStationHasConstantsAndCurrentsTheirDirections) {
   int tides = 0, currents = 0;
   for (const CatalogueStation& s : Shipped().stations) {
+    if (s.subordinate) continue;  // below
     int given = 0;
     for (int k = 1; k <= ConstituentCount; ++k) given += s.amplitude[k] ? 1 : 0;
     EXPECT_GT(given, 0) << s.id;
@@ -57,6 +59,91 @@ TEST(ShippedCatalogue, EveryStationHasConstantsAndCurrentsTheirDirections) {
   }
   EXPECT_GT(tides, 3000);
   EXPECT_GT(currents, 800);
+}
+
+TEST(ShippedCatalogue, EverySubordinateHasItsReferenceAndDifferencesButNoConstants) {
+  // ReadCatalogue refuses a reference that is no reference station of the kind.
+  int tides = 0, currents = 0, ratios = 0, differences = 0, bins = 0;
+  for (const CatalogueStation& s : Shipped().stations) {
+    if (!s.subordinate) continue;
+    for (int k = 1; k <= ConstituentCount; ++k) EXPECT_FALSE(s.amplitude[k]) << s.id;
+    EXPECT_TRUE(s.extraConstituents.empty()) << s.id;
+    EXPECT_FALSE(s.z0) << s.id;
+    EXPECT_EQ(s.licence, "public domain") << s.id;
+    EXPECT_FALSE(s.timeZone.empty()) << s.id;
+    const CatalogueStation* reference = FindById(Shipped(), s.subordinate->referenceId);
+    ASSERT_NE(reference, nullptr) << s.id;
+    EXPECT_FALSE(reference->subordinate) << s.id;
+    if (s.kind == CatalogueKind::Tide) {
+      ++tides;
+      ASSERT_TRUE(s.subordinate->tide) << s.id;
+      EXPECT_FALSE(s.subordinate->current) << s.id;
+      EXPECT_FALSE(s.datumName.empty()) << s.id;
+      const bool ratio = s.subordinate->tide->heightType == HeightCorrection::Ratio;
+      (ratio ? ratios : differences) += 1;
+      if (ratio) {
+        EXPECT_GT(s.subordinate->tide->highHeight, 0) << s.id;
+      }
+    } else {
+      ++currents;
+      ASSERT_TRUE(s.subordinate->current) << s.id;
+      EXPECT_FALSE(s.subordinate->tide) << s.id;
+      EXPECT_TRUE(s.floodDirection && s.ebbDirection) << s.id;
+      if (s.subordinate->depthBin) ++bins;
+    }
+  }
+  // The counts stations/CATALOGUE.md gives.
+  EXPECT_EQ(tides, 2241);
+  EXPECT_EQ(currents, 1705);
+  EXPECT_EQ(ratios, 1974);
+  EXPECT_EQ(differences, 267);
+  EXPECT_EQ(bins, 147);
+}
+
+TEST(ShippedCatalogue, TheOtherConstituentsAreOutsideThe37OnceEachAndNoUndocumentedTerm) {
+  std::map<std::string, int> stationsBySource;
+  for (const CatalogueStation& s : Shipped().stations) {
+    std::set<std::string> names;
+    for (const PublishedConstituent& c : s.extraConstituents) {
+      EXPECT_TRUE(names.insert(c.name).second) << s.id << " " << c.name;
+      EXPECT_EQ(c.name.find("_KV"), std::string::npos) << s.id << " " << c.name;
+      EXPECT_GE(c.amplitude, 0) << s.id << " " << c.name;
+      EXPECT_TRUE(c.amplitude > 0 || c.phase != 0) << s.id << " " << c.name;
+    }
+    if (!s.extraConstituents.empty()) ++stationsBySource[s.id.substr(0, s.id.find('/'))];
+  }
+  // Every TICON-4 and Kartverket station publishes more than the 37; of NOAA's one.
+  EXPECT_EQ(stationsBySource["ticon"], 2323);
+  EXPECT_EQ(stationsBySource["kartverket"], 33);
+  EXPECT_EQ(stationsBySource["noaa"], 1);
+  // The sources' spellings come to one: Kartverket's eps2 is TICON's EP2.
+  const CatalogueStation* bergen = FindById(Shipped(), "kartverket/BGO");
+  ASSERT_NE(bergen, nullptr);
+  std::set<std::string> names;
+  for (const PublishedConstituent& c : bergen->extraConstituents) names.insert(c.name);
+  for (const char* name : {"EP2", "2MS6", "2MN6", "M(KS)2", "ALP2"}) {
+    EXPECT_TRUE(names.contains(name)) << name;
+  }
+}
+
+TEST(ShippedCatalogue, EveryTiconStationHasAShortIdThatFindsIt) {
+  std::set<std::string> shortIds;
+  int ticon = 0;
+  for (const CatalogueStation& s : Shipped().stations) {
+    if (!s.id.starts_with("ticon/")) {
+      EXPECT_EQ(s.shortId, "") << s.id;
+      continue;
+    }
+    ++ticon;
+    EXPECT_TRUE(s.shortId.starts_with("ticon/")) << s.id;
+    EXPECT_LT(s.shortId.size(), s.id.size()) << s.id;
+    EXPECT_LE(s.shortId.size(), 26u) << s.shortId;
+    EXPECT_TRUE(shortIds.insert(s.shortId).second) << s.shortId;
+    EXPECT_EQ(FindById(Shipped(), s.shortId), &s) << s.shortId;
+    EXPECT_EQ(FindById(Shipped(), s.id), &s) << s.id;
+  }
+  EXPECT_EQ(ticon, 2323);
+  EXPECT_EQ(FindById(Shipped(), "ticon/6143")->id, "ticon/nantes_salorges-6143-fra-refmar");
 }
 
 TEST(ShippedCatalogue, HoldsTheFourExampleStations) {

@@ -28,23 +28,29 @@ std::size_t Columns(const std::string& line) {
   return n;
 }
 
-// Long TICON ids and names (the USGS river gauges) in terminal rows: every
-// line within 80 columns, what is cut ending in an ellipsis.
+// Long names (the USGS river gauges) and places in terminal rows: every line
+// within 80 columns, what is cut ending in an ellipsis, and a row that is not
+// cut holds its station's whole name.
 TEST(StationRows, FitEightyColumnsWithEllipsesForATerminal) {
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"river"}, {"savannah"}, {"boston"}, {"sydney"}}) {
     StationQuery query{words, std::nullopt, std::nullopt};
     const std::vector<StationMatch> matches = FindStations(Shipped(), query);
-    const std::string whole = StationRows(matches);
-    const std::string shortRows = StationRows(matches, TerminalColumns);
+    const std::vector<std::string> lines = Lines(StationRows(matches, TerminalColumns));
+    ASSERT_EQ(lines.size(), matches.size()) << words[0];
     bool cut = false;
-    for (const std::string& line : Lines(shortRows)) {
-      EXPECT_LE(Columns(line), 80u) << line;
-      cut = cut || line.find("\u2026") != std::string::npos;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_LE(Columns(lines[k]), 80u) << lines[k];
+      const bool shortened = lines[k].find("\u2026") != std::string::npos;
+      cut = cut || shortened;
+      if (!shortened) {
+        EXPECT_NE(lines[k].find(matches[k].station->name), std::string::npos) << lines[k];
+      }
     }
-    bool wide = false;
-    for (const std::string& line : Lines(whole)) wide = wide || Columns(line) > 80;
-    EXPECT_EQ(cut, wide) << words[0];  // cut only where the whole rows do not fit
+    // River gauges' names are longer than a terminal row leaves them.
+    if (words[0] == "river") {
+      EXPECT_TRUE(cut);
+    }
   }
 }
 
@@ -53,24 +59,32 @@ TEST(StationRows, ShortRowsKeepTheColumnsAndTheDistance) {
   const std::vector<StationMatch> matches = FindStations(Shipped(), query);
   const std::vector<std::string> lines = Lines(StationRows(matches, TerminalColumns));
   ASSERT_FALSE(lines.empty());
-  // The TICON ids among them take the id column to 28 characters.
+  // Short ids (ticon/1104715) keep the id column narrow; the column of a
+  // subordinate's mark is there because some rows have one.
   EXPECT_EQ(lines[0],
-            "noaa/8443970                  tide  Boston             Boston, MA    US   0.0 km");
+            "noaa/8443970   tide                Boston           Boston, MA    US      0.0 km");
   for (const std::string& line : lines) EXPECT_LE(Columns(line), 80u) << line;
   // The whole rows keep latitude and longitude.
   EXPECT_NE(StationRows(matches).find("42.3539"), std::string::npos);
 }
 
 TEST(StationRows, CutsLongTextsWithAnEllipsis) {
-  StationQuery query{{"abercorn"}, std::nullopt, std::nullopt};
+  StationQuery query{{"savannah"}, std::nullopt, CatalogueKind::Tide};
   const std::vector<std::string> lines =
       Lines(StationRows(FindStations(Shipped(), query), TerminalColumns));
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_GT(lines.size(), 2u);
+  bool cut = false;
   for (const std::string& line : lines) {
-    EXPECT_EQ(Columns(line), 80u) << line;
-    EXPECT_TRUE(line.starts_with("ticon/abercorn_creek_")) << line;
-    EXPECT_NE(line.find("\u2026  tide  Abercorn Creek"), std::string::npos) << line;
+    EXPECT_LE(Columns(line), 80u) << line;
+    const std::size_t ellipsis = line.find("\u2026");
+    // An ellipsis ends a cell: two blanks (or the line's end) follow it.
+    if (ellipsis != std::string::npos) {
+      cut = true;
+      const std::string after = line.substr(ellipsis + std::string("\u2026").size());
+      EXPECT_TRUE(after.empty() || after.starts_with("  ")) << line;
+    }
   }
+  EXPECT_TRUE(cut);
 }
 
 }  // namespace

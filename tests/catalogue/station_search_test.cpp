@@ -133,11 +133,17 @@ TEST(FindStations, NearAPositionPutsTheNearestFirstWithItsDistance) {
 }
 
 TEST(FindStations, NearAPositionWithWordsKeepsOnlyTheMatches) {
-  // From Seattle, the Bostons are far and in order of distance.
+  // From Seattle, the Boston reference stations are far, and all in order of
+  // distance (subordinate stations named Boston are elsewhere too).
   const StationQuery query{{"boston"}, std::make_pair(47.6026, -122.3393), std::nullopt};
   const std::vector<StationMatch> matches = FindStations(Shipped(), query);
   ASSERT_GE(matches.size(), 2u);
-  for (const StationMatch& m : matches) {
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    const StationMatch& m = matches[i];
+    if (i > 0) {
+      EXPECT_LE(*matches[i - 1].distanceKm, *m.distanceKm);
+    }
+    if (m.station->subordinate) continue;
     EXPECT_GT(*m.distanceKm, 3900) << m.station->id;
     EXPECT_LT(*m.distanceKm, 4100) << m.station->id;
   }

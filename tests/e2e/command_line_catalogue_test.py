@@ -75,9 +75,18 @@ class CatalogueStations(unittest.TestCase):
         self.assertIn('"time":"2026-07-01T00:00:00-04:00"', out)
 
     def test_words_that_match_one_station_name_it(self):
-        status, out, err = run(["at", "fort sumter", "2026-07-01T12:00"], self.empty)
+        # "fort sumter" alone also names subordinate stations of Fort Sumter Range.
+        status, out, err = run(["at", "off fort sumter", "2026-07-01T12:00"], self.empty)
         self.assertEqual(status, 0, err)
         self.assertTrue(out.startswith("CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)\n"), out)
+
+    def test_words_predict_as_the_id_of_the_station_they_name(self):
+        # The words are searched in the descriptions; the station is then read whole.
+        by_words = run(["events", "off fort sumter", "2026-07-01"], self.empty)
+        by_id = run(["events", "noaa/ACT6651", "2026-07-01"], self.empty)
+        self.assertEqual(by_words[0], 0, by_words[2])
+        self.assertEqual(by_words[1], by_id[1])
+        self.assertGreater(len(by_words[1].splitlines()), 5)
 
     def test_words_choose_the_best_station_and_say_so(self):
         for words, said in (("Boston", "Boston (noaa/8443970)"),
@@ -100,7 +109,7 @@ class CatalogueStations(unittest.TestCase):
         lines = err.splitlines()
         self.assertRegex(lines[0], r"^tidepred events: STATION 'sydney' matches \d+ catalogue "
                                    r"stations: give a file, an id or more words$")
-        self.assertTrue(lines[1].startswith("ticon/sydney_fort_denison-60370-aus-bom "), err)
+        self.assertTrue(lines[1].startswith("ticon/60370 "), err)
 
     def test_an_id_must_match_exactly(self):
         status, out, err = run(["events", "noaa/844397", "2026-07-01"], self.empty)
@@ -134,6 +143,49 @@ class CatalogueStations(unittest.TestCase):
             shutil.rmtree(broken, ignore_errors=True)
 
 
+class SubordinateAndShortIds(unittest.TestCase):
+    """A subordinate station is predicted from its reference by published
+    differences: until the commands apply them, each refuses it in one line
+    naming the reference (never the reference's tide under its name). A
+    TICON-4 station answers to its short id as to its long one."""
+
+    def test_a_subordinate_station_is_refused_naming_its_reference(self):
+        expected = ("noaa/8447939 (Little Harbor) is a subordinate station: its tides are "
+                    "computed from noaa/8452660 by published time and height differences, which "
+                    "tidepred does not compute yet: give noaa/8452660 for the reference "
+                    "station's predictions\n")
+        for args in (["events", "noaa/8447939", "2026-07-01"],
+                     ["hourly", "noaa/8447939", "2026-07-01"],
+                     ["at", "noaa/8447939", "2026-07-01T12:00"],
+                     ["events", "little harbor woods hole", "2026-07-01"]):
+            with self.subTest(args=args):
+                status, out, err = run(args, ts.STATIONS_DIR)
+                self.assertEqual((status, out, err), (2, "", "tidepred " + args[0] + ": " + expected))
+        status, _, err = run(["events", "noaa/ACT1951", "2026-07-01"], ts.STATIONS_DIR)
+        self.assertEqual(status, 2)
+        self.assertIn("its currents are computed from noaa/COD0911@5 by published time and speed "
+                      "differences", err)
+        self.assertEqual(len(err.splitlines()), 1, err)
+
+    def test_stations_marks_a_subordinate_with_its_reference(self):
+        status, out, _ = run(["stations", "woods", "hole", "--limit", "0"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        rows = {line.split()[0]: line for line in out.splitlines()}
+        self.assertRegex(rows["noaa/8447939"], r"^noaa/8447939 +tide +sub of noaa/8452660 +Little Harbor ")
+        self.assertRegex(rows["noaa/8447930"], r"^noaa/8447930 +tide {2,}Oceanographic Institution ")
+        self.assertNotIn("sub of", rows["noaa/8447930"])
+
+    def test_a_short_id_predicts_as_the_long_id(self):
+        status, short, err = run(["events", "ticon/6143", "2027-01-01"], ts.STATIONS_DIR)
+        self.assertEqual(status, 0, err)
+        status, long, _ = run(["events", "ticon/nantes_salorges-6143-fra-refmar", "2027-01-01"],
+                              ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        self.assertEqual(short, long)
+        status, out, _ = run(["stations", "nantes", "salorges"], ts.STATIONS_DIR)
+        self.assertTrue(out.startswith("ticon/6143 "), out)
+
+
 class StationsCommand(unittest.TestCase):
     def test_lists_as_tidepred_station_find(self):
         tool = os.path.join(os.environ.get("TIDE_BUILD_DIR", os.path.dirname(PROGRAM)),
@@ -154,7 +206,7 @@ class StationsCommand(unittest.TestCase):
                 status, out, err = run(["stations", "--near", position, "--limit", "1"],
                                        ts.STATIONS_DIR)
                 self.assertEqual(status, 0, err)
-                self.assertTrue(out.startswith("ticon/brest-822-fra-uhslc_fd "), out)
+                self.assertTrue(out.startswith("ticon/822 "), out)
         status, _, err = run(["stations", "--near", "48.38N 4.49N"], ts.STATIONS_DIR)
         self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N 4.49N' is not a "
                                             "position: expected LAT,LON in degrees (48.38,-4.49 "

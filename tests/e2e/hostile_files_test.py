@@ -80,10 +80,11 @@ class ManyWords(unittest.TestCase):
                 self.assertEqual(run(argv, self.env), (status, "", message))
 
     def test_a_word_repeated_is_one_word(self):
-        status, out, err = run([tool("tidepred-station"), "find"] + ["boston"] * 65500,
-                               self.env)
+        status, out, err = run([tool("tidepred-station"), "find", "--limit", "0"] +
+                               ["boston"] * 65500, self.env)
         self.assertEqual((status, err), (0, ""))
-        self.assertEqual(out, run([tool("tidepred-station"), "find", "boston"], self.env)[1])
+        self.assertEqual(
+            out, run([tool("tidepred-station"), "find", "--limit", "0", "boston"], self.env)[1])
 
 
 @unittest.skipUnless(os.path.isfile(NEW_YORK), "no tzdata")

@@ -37,7 +37,8 @@ class OutputEnds(unittest.TestCase):
 
     def test_a_failed_write_is_status_1_in_one_line(self):
         with open("/dev/full", "wb") as full:
-            done = subprocess.run([station_tool(), "find", "boston"], stdout=full,
+            # Fewer matches than the limit: no line about more of them on stderr.
+            done = subprocess.run([station_tool(), "find", "boston", "harbor"], stdout=full,
                                   stderr=subprocess.PIPE, env=environment(), timeout=60)
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stderr.decode(),

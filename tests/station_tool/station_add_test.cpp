@@ -192,6 +192,32 @@ TEST(StationAdd, TakesStationWordsAsTheCommandsDo) {
             "and ids)\n");
 }
 
+TEST(StationAdd, RefusesASubordinateStationNamingTheReferenceItCanAdd) {
+  const TempFolder folder;
+  const testing::ToolRun run = Add(folder, {"noaa/8443970", "noaa/8447939"});
+  EXPECT_EQ(run.status, ToolFileBad);
+  EXPECT_EQ(run.err,
+            "noaa/8447939 (Little Harbor) is a subordinate station: its tides are computed from "
+            "noaa/8452660 by published time and height differences; a station data file holds "
+            "harmonic constants only (tidepred-station add noaa/8452660 adds the reference "
+            "station)\n");
+  EXPECT_TRUE(FilesIn(folder).empty());
+  // The reference it names is one add takes, a current's with its depth bin.
+  EXPECT_EQ(Add(folder, {"noaa/8452660"}).status, ToolSucceeded);
+  const testing::ToolRun current = Add(folder, {"noaa/ACT1951"});
+  EXPECT_NE(current.err.find("(tidepred-station add noaa/COD0911@5 adds"), std::string::npos)
+      << current.err;
+  EXPECT_EQ(Add(folder, {"noaa/COD0911@5"}).status, ToolSucceeded);
+}
+
+TEST(StationAdd, TakesAShortIdAsTheLongId) {
+  const TempFolder a, b;
+  ASSERT_EQ(Add(a, {"ticon/6143"}).status, ToolSucceeded);
+  ASSERT_EQ(Add(b, {"ticon/nantes_salorges-6143-fra-refmar"}).status, ToolSucceeded);
+  EXPECT_EQ(FilesIn(a), FilesIn(b));
+  for (const std::string& file : FilesIn(a)) EXPECT_EQ(In(a, file), In(b, file)) << file;
+}
+
 TEST(StationAdd, RefusesAWrongCommandLine) {
   const TempFolder folder;
   for (const std::vector<std::string>& wrong :
