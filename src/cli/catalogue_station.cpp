@@ -31,6 +31,7 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
   resolved.latitude = station.latitude;
   resolved.longitude = station.longitude;
   resolved.datumName = station.datumName;
+  resolved.heightsFromMeanSeaLevel = station.kind == CatalogueKind::Tide && !station.z0;
   return resolved;
 }
 

@@ -13,7 +13,7 @@ CommandStation PrepareStation(std::string_view stationArgument, const CaseOption
 
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   return ResultHeading{station.station.name, IsCurrentStation(station.station.data),
-                       station.units.name, kind};
+                       station.units.name, kind, station.station.heightsFromMeanSeaLevel};
 }
 
 }  // namespace tide

@@ -21,6 +21,9 @@ struct ResultHeading {
   bool current = false;  // knots, flood positive
   std::string units;     // "feet", "metres", "knots"
   ResultKind kind = ResultKind::Values;
+  // Heights relative to mean sea level, not to a chart datum (a catalogue
+  // station whose datum has no offset); said in the text table's heading.
+  bool meanSeaLevel = false;
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per

@@ -17,6 +17,9 @@ struct ResolvedStation {
   std::optional<double> latitude;             // degrees north, known for a catalogue station
   std::optional<double> longitude;            // degrees east, known for a catalogue station
   std::string datumName;                      // the heights' chart datum, when known
+  // A catalogue station of heights whose chart datum has no published offset
+  // (no z0): its heights are relative to mean sea level, not to the datum.
+  bool heightsFromMeanSeaLevel = false;
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

@@ -44,7 +44,8 @@ class TextWriter : public ResultWriter {
       : out_(out), kind_(heading.kind), times_(times) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
-    text += WhatIsListed(heading) + " in " + heading.units + ", times in " +
+    text += WhatIsListed(heading) + " in " + heading.units +
+            (heading.meanSeaLevel ? " relative to mean sea level" : "") + ", times in " +
             times.Zone().Description() + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0));
     text += "time";
