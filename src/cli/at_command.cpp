@@ -16,7 +16,8 @@
 #include "cli/format_option.hpp"
 #include "cli/joined_text.hpp"
 #include "cli/prediction_help.hpp"
-#include "engine/case_model.hpp"
+#include "engine/tide_model.hpp"
+#include "engine/yearly_case_model.hpp"
 #include "engine/given_time_entry.hpp"
 
 namespace tide {
@@ -67,11 +68,12 @@ HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
 }
 
 // Value, rate and acceleration at each time, in the order given.
-void WriteDerivatives(std::span<const EpochSeconds> seconds, const CaseModel& model,
-                      DayNumber startDay, double factor, ResultWriter& writer) {
+// `origin` is hour 0 of the first day on the model's axis.
+void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& model,
+                      double origin, DayNumber startDay, double factor, ResultWriter& writer) {
   for (const EpochSeconds s : seconds) {
     const HoursSinceStart t = CaseHours(s, startDay);
-    const Prediction p = model.At(model.Origin() + t);
+    const Prediction p = model.At(origin + t);
     writer.Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
   }
 }
@@ -94,12 +96,17 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
   const std::int64_t firstDay = DayOfSeconds(*first);
-  const CaseModel model = CaseOverDays(station.station.data, firstDay, DayOfSeconds(*last),
-                                       station.zone.StandardOffset().value_or(0));
+  const int offset = station.zone.StandardOffset().value_or(0);
+  const auto utcYear = [offset](EpochSeconds s) {
+    return UtcYearOf(static_cast<double>(s - offset) / 3600);
+  };
+  const YearlyCaseModel model(station.station.data, offset, utcYear(*first), utcYear(*last));
+  const double origin = static_cast<double>(firstDay * SecondsPerDay - offset) / 3600;
   const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
   WriteCommandResults(station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
                       [&](ResultWriter& writer) {
-                        WriteDerivatives(seconds, model, startDay, station.units.factor, writer);
+                        WriteDerivatives(seconds, model, origin, startDay, station.units.factor,
+                                         writer);
                       });
   return ExitSuccess;
 }

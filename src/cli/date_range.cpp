@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "cli/date_argument.hpp"
-#include "engine/case_model.hpp"
+#include "engine/yearly_case_model.hpp"
 
 namespace tide {
 
@@ -21,10 +21,13 @@ DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments&
   const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
   const std::int64_t firstDay = DayOfSeconds(begin);
   const int offset = zone.StandardOffset().value_or(0);
-  auto model = std::make_unique<CaseModel>(
-      CaseOverDays(station.station.data, firstDay, DayOfSeconds(end - 1), offset));
   const EpochSeconds start = firstDay * SecondsPerDay;
-  const double origin = model->Origin();
+  const double origin = static_cast<double>(start - offset) / 3600;
+  const auto utcYear = [offset](EpochSeconds s) {
+    return UtcYearOf(static_cast<double>(s - offset) / 3600);
+  };
+  auto model = std::make_unique<YearlyCaseModel>(station.station.data, offset, utcYear(begin),
+                                                 utcYear(end));
   return DateRangeCase{std::move(model), start, origin, static_cast<double>(begin - start) / 3600,
                        static_cast<double>(end - start) / 3600};
 }
