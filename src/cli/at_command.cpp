@@ -1,6 +1,6 @@
 // tidepred at STATION DATETIME...: value, rate and acceleration at each time,
-// as the given-times product computes them for a case from the first date to
-// the last.
+// as the given-times product computes them, with the case of the time's UTC
+// year.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,9 +16,9 @@
 #include "cli/format_option.hpp"
 #include "cli/joined_text.hpp"
 #include "cli/prediction_help.hpp"
+#include "engine/given_time_entry.hpp"
 #include "engine/tide_model.hpp"
 #include "engine/yearly_case_model.hpp"
-#include "engine/given_time_entry.hpp"
 
 namespace tide {
 
@@ -69,8 +69,8 @@ HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
 
 // Value, rate and acceleration at each time, in the order given.
 // `origin` is hour 0 of the first day on the model's axis.
-void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& model,
-                      double origin, DayNumber startDay, double factor, ResultWriter& writer) {
+void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& model, double origin,
+                      DayNumber startDay, double factor, ResultWriter& writer) {
   for (const EpochSeconds s : seconds) {
     const HoursSinceStart t = CaseHours(s, startDay);
     const Prediction p = model.At(origin + t);

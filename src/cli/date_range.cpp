@@ -26,8 +26,8 @@ DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments&
   const auto utcYear = [offset](EpochSeconds s) {
     return UtcYearOf(static_cast<double>(s - offset) / 3600);
   };
-  auto model = std::make_unique<YearlyCaseModel>(station.station.data, offset, utcYear(begin),
-                                                 utcYear(end));
+  auto model =
+      std::make_unique<YearlyCaseModel>(station.station.data, offset, utcYear(begin), utcYear(end));
   return DateRangeCase{std::move(model), start, origin, static_cast<double>(begin - start) / 3600,
                        static_cast<double>(end - start) / 3600};
 }

@@ -45,14 +45,14 @@ CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Lis
       curve_(CurveOf(model.Table())),
       curvatureBound_(RateCurvatureBound(model.Table())),
       search_(curve_, std::min(0.0, begin_), end_, end_ + WalkOverrun,
-              listing.closePairs ? WalkStepObserver([this](const CurvePoint& lo,
-                                                           const CurvePoint& hi, int sign) {
-                if (const std::optional<ClosePair> pair =
-                        FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
-                  pairs_.push_back(*pair);
-                }
-              })
-                                 : WalkStepObserver{}),
+              listing.closePairs
+                  ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
+                      if (const std::optional<ClosePair> pair =
+                              FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
+                        pairs_.push_back(*pair);
+                      }
+                    })
+                  : WalkStepObserver{}),
       previous_{std::min(0.0, begin_), curve_(std::min(0.0, begin_))},
       wasMaximum_(previous_.prediction.rate < 0) {}
 

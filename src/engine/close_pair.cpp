@@ -18,7 +18,8 @@ double ReachAboveZero(double r, double s, double k) {
 }
 
 bool RuledOut(const CurvePoint& lo, const CurvePoint& hi, int sign, double k) {
-  const double fromLo = ReachAboveZero(sign * lo.prediction.rate, sign * lo.prediction.acceleration, k);
+  const double fromLo =
+      ReachAboveZero(sign * lo.prediction.rate, sign * lo.prediction.acceleration, k);
   const double fromHi =
       ReachAboveZero(sign * hi.prediction.rate, -sign * hi.prediction.acceleration, k);
   return fromLo + fromHi >= hi.time - lo.time;
@@ -50,10 +51,10 @@ std::optional<ClosePair> FindClosePair(const Curve& curve, const CurvePoint& lo,
                                        const CurvePoint& hi, int sign, double curvatureBound) {
   const std::optional<CurvePoint> across = OtherSignBetween(curve, lo, hi, sign, curvatureBound);
   if (!across) return std::nullopt;
-  const CurvePoint first = BisectSignChange(curve, lo.time, across->time, sign,
-                                            ClosePairTolerance, &Prediction::rate);
-  const CurvePoint second = BisectSignChange(curve, across->time, hi.time, -sign,
-                                             ClosePairTolerance, &Prediction::rate);
+  const CurvePoint first =
+      BisectSignChange(curve, lo.time, across->time, sign, ClosePairTolerance, &Prediction::rate);
+  const CurvePoint second =
+      BisectSignChange(curve, across->time, hi.time, -sign, ClosePairTolerance, &Prediction::rate);
   if (first.time - lo.time < ClosePairResolution) return std::nullopt;
   return ClosePair{first, second};
 }

@@ -38,8 +38,7 @@ struct SignChange {
 // `sign` (+1 or -1), where a close pair of turning points can hide; `lo` is
 // the walk's start (a turning point, or the search's start) or the point
 // before `hi`. It only reads: the walk goes on exactly as without it.
-using WalkStepObserver =
-    std::function<void(const CurvePoint& lo, const CurvePoint& hi, int sign)>;
+using WalkStepObserver = std::function<void(const CurvePoint& lo, const CurvePoint& hi, int sign)>;
 
 // Walks from `from` in steps of 1.5 hours while the rate keeps the sign of the
 // reference rate (updated to each walk point's rate). Gives nothing when a walk
