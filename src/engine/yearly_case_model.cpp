@@ -122,12 +122,14 @@ double YearlyCaseModel::ValueAt(double t) const {
   return CaseOfYear(year).ValueAt(t);
 }
 
-// The walk over the whole UTC year, through its overrun past the next New Year.
-std::vector<TideEvent> YearlyCaseModel::YearEvents(int year) const {
-  if (const CaseModel* set = SetUpCase(year)) {
-    return set->Events(UtcYearStart(year), UtcYearStart(year + 1));
-  }
-  return CaseOfYear(year).Events(UtcYearStart(year), UtcYearStart(year + 1));
+// The walk over the UTC year from its New Year, through its overrun past
+// `until` (at most the next New Year). The walk is the same whatever `until`
+// is: a shorter one gives the first events of a longer one.
+std::vector<TideEvent> YearlyCaseModel::YearEvents(int year, double until) const {
+  const double from = UtcYearStart(year);
+  until = std::fmin(until, UtcYearStart(year + 1));
+  if (const CaseModel* set = SetUpCase(year)) return set->Events(from, until);
+  return CaseOfYear(year).Events(from, until);
 }
 
 std::vector<TideEvent> YearlyCaseModel::Events(double from, double to) const {
@@ -138,7 +140,7 @@ std::vector<TideEvent> YearlyCaseModel::Events(double from, double to) const {
   const int lastYear = UtcYearOf(std::nextafter(to, from));
   std::vector<TideEvent> spill;
   for (int year = UtcYearOf(from);; ++year) {
-    std::vector<TideEvent> events = YearEvents(year);
+    std::vector<TideEvent> events = YearEvents(year, to);
     const double newYear = UtcYearStart(year + 1);
     const auto split = std::find_if(events.begin(), events.end(),
                                     [newYear](const TideEvent& e) { return e.time >= newYear; });

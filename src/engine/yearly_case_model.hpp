@@ -20,9 +20,10 @@ namespace tide {
 // Axis: hours since 1970-01-01 00:00 UTC; a station whose offset is not known
 // takes its standard time for UTC (an offset of 0).
 //
-// Events: each year's case walks its whole year (from 00:00 UTC of 1 January,
-// or from the case's hour 0 when that is earlier, as CaseModel::Events), so
-// the events of a day are those of the year that holds it, whatever the span.
+// Events: each year's case walks its year from 00:00 UTC of 1 January (or from
+// the case's hour 0 when that is earlier, as CaseModel::Events) as far as the
+// span needs, so the events of a day are those of the year's walk that holds
+// it, whatever the span.
 // Where two years meet, each keeps the events its case finds on its side of
 // New Year; a turning point that both cases find on their own side (listed
 // twice) is kept once, the earlier year's, and one that each case finds on the
@@ -43,7 +44,7 @@ class YearlyCaseModel : public TideModel {
  private:
   CaseModel CaseOfYear(int year) const;
   const CaseModel* SetUpCase(int year) const;
-  std::vector<TideEvent> YearEvents(int year) const;
+  std::vector<TideEvent> YearEvents(int year, double until) const;
 
   StationData station_;
   int offset_;
