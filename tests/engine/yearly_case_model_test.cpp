@@ -195,6 +195,34 @@ TEST(YearlyCaseModel, JoinsTheYearsAtNewYear) {
   }
 }
 
+// New Years where the two years' cases disagree about a turning point within
+// minutes of it: both put it on their own side (it would be listed twice) or
+// each on the other's (it would be lost). Across each, kinds alternate and no
+// two turning points lie within a minute of each other.
+TEST(YearlyCaseModel, MendsATurningPointBothYearsOrNeitherClaim) {
+  const struct {
+    const char* station;
+    int offsetHours;
+    int year;
+  } cases[] = {
+      {"PENSACOL.TXT", 0, 2016},  {"SEATTLE.TXT", 0, 1966},   {"SEATTLE.TXT", 0, 2008},
+      {"SEATTLE.TXT", 10, 1997},  {"PENSACOL.TXT", 10, 1934}, {"PENSACOL.TXT", -5, 1947},
+      {"CHASHARB.TXT", 10, 1936}, {"CHASHARB.TXT", 10, 1969},
+  };
+  for (const auto& c : cases) {
+    const YearlyCaseModel model(Load(c.station), c.offsetHours * 3600, c.year - 1, c.year);
+    const double newYear = UtcYearStart(c.year);
+    const std::vector<TideEvent> points = TurningPoints(model.Events(newYear - 48, newYear + 48));
+    ASSERT_GE(points.size(), 6u) << c.station << " " << c.year;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      EXPECT_NE(IsMaximum(points[k].kind), IsMaximum(points[k - 1].kind))
+          << c.station << " " << c.offsetHours << " " << c.year << " at " << points[k].time;
+      EXPECT_GT(points[k].time - points[k - 1].time, 1.0 / 60)
+          << c.station << " " << c.offsetHours << " " << c.year;
+    }
+  }
+}
+
 // Each time is computed with its UTC year's case: the dialog's case for that
 // year, on the station's standard time.
 TEST(YearlyCaseModel, ComputesEachTimeWithItsUtcYearsCase) {
