@@ -1,6 +1,6 @@
 // tidepred at STATION DATETIME...: value, rate and acceleration at each time,
-// as the given-times product computes them for a case from the first date to
-// the last.
+// as the given-times product computes them, with the case of the time's UTC
+// year.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,6 +23,8 @@
 #include "command_kit/joined_text.hpp"
 #include "engine/case_model.hpp"
 #include "engine/given_time_entry.hpp"
+#include "engine/tide_model.hpp"
+#include "engine/yearly_case_model.hpp"
 
 namespace tide {
 
@@ -85,11 +87,12 @@ HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
 }
 
 // Value, rate and acceleration at each time, in the order given.
-void WriteDerivatives(std::span<const EpochSeconds> seconds, const CaseModel& model,
+// `origin` is hour 0 of the first day on the model's axis.
+void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& model, double origin,
                       DayNumber startDay, double factor, ResultWriter& writer) {
   for (const EpochSeconds s : seconds) {
     const HoursSinceStart t = CaseHours(s, startDay);
-    const Prediction p = model.At(model.Origin() + t);
+    const Prediction p = model.At(origin + t);
     writer.Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
   }
 }
@@ -113,13 +116,17 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
   const std::int64_t firstDay = DayOfSeconds(*first);
-  const CaseModel model = CaseOverDays(station.station.data, firstDay, DayOfSeconds(*last),
-                                       station.zone.StandardOffset().value_or(0));
+  const int offset = station.zone.StandardOffset().value_or(0);
+  const auto utcYear = [offset](EpochSeconds s) {
+    return UtcYearOf(static_cast<double>(s - offset) / 3600);
+  };
+  const YearlyCaseModel model(station.station.data, offset, utcYear(*first), utcYear(*last));
+  const double origin = static_cast<double>(firstDay * SecondsPerDay - offset) / 3600;
   const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
   WriteCommandResults(
       station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
       [&](ResultWriter& writer) {
-        WriteDerivatives(seconds, model, startDay, station.units.factor, writer);
+        WriteDerivatives(seconds, model, origin, startDay, station.units.factor, writer);
       },
       AnySeconds(readings));
   return ExitSuccess;

@@ -30,6 +30,7 @@ void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.latitude = station.latitude;
   resolved.longitude = station.longitude;
   resolved.datumName = station.datumName;
+  resolved.heightsFromMeanSeaLevel = station.kind == CatalogueKind::Tide && !station.z0;
 }
 
 // A subordinate station is predicted from its reference by published

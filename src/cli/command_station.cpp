@@ -31,7 +31,7 @@ void RefuseOverflowingStation(const CommandStation& station, std::string_view us
 
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   return ResultHeading{station.station.name, IsCurrentStation(station.station.data),
-                       station.units.name, kind};
+                       station.units.name, kind, station.station.heightsFromMeanSeaLevel};
 }
 
 }  // namespace tide

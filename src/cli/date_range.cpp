@@ -4,8 +4,8 @@
 
 #include "cli/date_argument.hpp"
 #include "command_kit/command_errors.hpp"
-#include "engine/case_model.hpp"
 #include "engine/curve_extent.hpp"
+#include "engine/yearly_case_model.hpp"
 
 namespace tide {
 
@@ -39,10 +39,13 @@ DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments&
   const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
   const std::int64_t firstDay = DayOfSeconds(begin);
   const int offset = zone.StandardOffset().value_or(0);
-  auto model = std::make_unique<CaseModel>(
-      CaseOverDays(station.station.data, firstDay, DayOfSeconds(end - 1), offset));
   const EpochSeconds start = firstDay * SecondsPerDay;
-  const double origin = model->Origin();
+  const double origin = static_cast<double>(start - offset) / 3600;
+  const auto utcYear = [offset](EpochSeconds s) {
+    return UtcYearOf(static_cast<double>(s - offset) / 3600);
+  };
+  auto model =
+      std::make_unique<YearlyCaseModel>(station.station.data, offset, utcYear(begin), utcYear(end));
   return DateRangeCase{std::move(model),
                        start,
                        origin,

@@ -34,11 +34,11 @@ DateOperands ReadDateOperands(std::span<const std::string> operands);
 // before FROM and the span at most 100 years. Throws UsageError.
 DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today);
 
-// The engine's model over the station days that cover FROM 00:00 to the end
-// of TO in the display clock, and where that interval lies in the listing's
-// hours: hours since `start`, 00:00 station standard time of the first of
-// those days, which the result writers count from. In the station's own time
-// the model is exactly the dialog's case for FROM and TO.
+// The engine's model for FROM 00:00 to the end of TO in the display clock
+// (each time computed with the case of its UTC year, YearlyCaseModel), and
+// where that interval lies in the listing's hours: hours since `start`, 00:00
+// station standard time of the day that holds FROM 00:00, which the result
+// writers count from.
 struct DateRangeCase {
   std::unique_ptr<TideModel> model;
   EpochSeconds start = 0;     // station-time seconds of listing hour 0

@@ -1,6 +1,7 @@
-// tidepred events STATION [FROM [TO]]: the turning points that the
-// highs-and-lows product prints for the same case, with their kind, and for
-// currents the slack water between them.
+// tidepred events STATION [FROM [TO]]: every turning point of the case of its
+// UTC year (those the highs-and-lows product prints for that case, and the close
+// pairs its walk passes over), with their kind, and for currents the slack
+// water between them.
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_table.hpp"

@@ -1,5 +1,5 @@
-// tidepred hourly STATION [FROM [TO]] [--step HOURS]: the values of the hourly
-// table for the same case, or at another step.
+// tidepred hourly STATION [FROM [TO]] [--step DURATION]: the values of the
+// hourly table for the case of each hour's UTC year, or at another step.
 #include <array>
 #include <cstdint>
 

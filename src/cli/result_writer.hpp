@@ -21,6 +21,9 @@ struct ResultHeading {
   bool current = false;  // knots, flood positive
   std::string units;     // "feet", "metres", "knots"
   ResultKind kind = ResultKind::Values;
+  // Heights relative to mean sea level, not to a chart datum (a catalogue
+  // station whose datum has no offset); said in the text table's heading.
+  bool meanSeaLevel = false;
   bool seconds = false;  // text times to the second (times given with seconds)
 };
 

@@ -20,6 +20,9 @@ struct ResolvedStation {
   std::optional<std::string> chosen;          // "Boston (noaa/8443970)" when words chose it
   std::optional<std::string> catalogueId;     // a catalogue station, or a file add wrote for one
   bool fromFile = false;                      // read from a station data file
+  // A catalogue station of heights whose chart datum has no published offset
+  // (no z0): its heights are relative to mean sea level, not to the datum.
+  bool heightsFromMeanSeaLevel = false;
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

@@ -48,7 +48,9 @@ class TextWriter : public StreamResultWriter {
       : StreamResultWriter(out, heading.kind, times), seconds_(heading.seconds) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
-    text += WhatIsListed(heading) + ", times in " + times.Zone().Description() + "\n\n";
+    text += WhatIsListed(heading) +
+            (heading.meanSeaLevel ? " relative to mean sea level" : "") + ", times in " +
+            times.Zone().Description() + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');

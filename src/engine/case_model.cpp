@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "calendar/civil_date.hpp"
 #include "engine/case_span.hpp"
@@ -23,7 +22,7 @@ double CaseModel::ValueAt(double t) const {
 }
 
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Slack::Listed);
+  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{});
   std::vector<TideEvent> events;
   while (const std::optional<TideEvent> event = walk.Next()) events.push_back(*event);
   return events;
@@ -37,43 +36,60 @@ Curve CurveOf(const ConstituentTable& table) {
 
 }  // namespace
 
-CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Slack slack)
+CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing)
     : origin_(model.Origin()),
       begin_(from - origin_),
       end_(to - origin_),
-      slackWater_(slack == Slack::Listed && model.IsCurrent()),
+      slackWater_(listing.slackWater && model.IsCurrent()),
       current_(model.IsCurrent()),
       curve_(CurveOf(model.Table())),
-      search_(curve_, std::min(0.0, begin_), end_, end_ + WalkOverrun),
+      curvatureBound_(RateCurvatureBound(model.Table())),
+      search_(curve_, std::min(0.0, begin_), end_, end_ + WalkOverrun,
+              listing.closePairs
+                  ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
+                      if (const std::optional<ClosePair> pair =
+                              FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
+                        pairs_.push_back(*pair);
+                      }
+                    })
+                  : WalkStepObserver{}),
       previous_{std::min(0.0, begin_), curve_(std::min(0.0, begin_))},
       wasMaximum_(previous_.prediction.rate < 0) {}
 
-std::optional<TideEvent> CaseEventWalk::EventAt(const CurvePoint& point, TideEventKind kind) const {
-  if (!(point.time >= begin_)) return std::nullopt;
-  return TideEvent{origin_ + point.time, point.prediction.height, kind};
+void CaseEventWalk::Keep(const CurvePoint& point, TideEventKind kind) {
+  if (point.time >= begin_) {
+    pending_.push_back(TideEvent{origin_ + point.time, point.prediction.height, kind});
+  }
 }
 
 std::optional<TideEvent> CaseEventWalk::Next() {
-  if (pending_) return std::exchange(pending_, std::nullopt);
   if (!(begin_ < end_)) return std::nullopt;  // an empty span, whatever the walk finds
-  while (const std::optional<CurvePoint> point = search_.Next()) {
-    std::optional<TideEvent> slack;
+  while (pending_.empty()) {
+    pairs_.clear();
+    const std::optional<CurvePoint> point = search_.Next();
+    if (!point) return std::nullopt;
     if (slackWater_) {
       if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, previous_, *point)) {
-        slack = EventAt(*zero, SlackKind(previous_.prediction.height));
+        Keep(*zero, SlackKind(previous_.prediction.height));
+      }
+    }
+    for (const ClosePair& pair : pairs_) {
+      for (const CurvePoint& p : {pair.first, pair.second}) {
+        const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);
+        wasMaximum_ = IsMaximum(kind);
+        Keep(p, kind);
       }
     }
     const TideEventKind kind = ClassifyTurningPoint(point->prediction, current_, wasMaximum_);
     wasMaximum_ = IsMaximum(kind);
     previous_ = *point;
-    const std::optional<TideEvent> turn = EventAt(*point, kind);
-    if (slack) {
-      pending_ = turn;
-      return slack;
-    }
-    if (turn) return turn;
+    Keep(*point, kind);
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
   }
-  return std::nullopt;
+  const TideEvent event = pending_.front();
+  pending_.pop_front();
+  return event;
 }
 
 CaseModel CaseOverDays(const StationData& station, std::int64_t firstDay, std::int64_t lastDay,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
+#include "engine/close_pair.hpp"
 #include "engine/constituent_table.hpp"
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
@@ -27,7 +29,9 @@ class CaseModel : public TideModel {
   // search walks from the case's hour 0 (from `from` when that is earlier),
   // and each point is classified by ClassifyTurningPoint; for currents the
   // slack water between consecutive points (and between the walk's start and
-  // the first) by FindSlackWater.
+  // the first) by FindSlackWater. Besides them, the close pairs that a walk
+  // step holds (FindClosePair), classified in turn; the walk's own points are
+  // the same with or without them.
   std::vector<TideEvent> Events(double from, double to) const override;
 
   const ConstituentTable& Table() const { return table_; }
@@ -38,20 +42,26 @@ class CaseModel : public TideModel {
   double origin_;
 };
 
-// The events of a case one at a time, exactly as CaseModel::Events lists them
-// (it collects them from this walk), for a listing that shows each as it comes
-// and may stop at any one: the dialog's highs and lows, which asks for the
+// The events of a case one at a time, as CaseModel::Events lists them (it
+// collects them from this walk), for a listing that shows each as it comes and
+// may stop at any one: the dialog's highs and lows, which asks for the walk's
 // turning points alone. Valid while the model lives.
 class CaseEventWalk {
  public:
-  enum class Slack { Listed, Left };
+  struct Listing {
+    bool slackWater = true;  // for currents
+    bool closePairs = true;  // the pairs inside one walk step
+  };
 
-  CaseEventWalk(const CaseModel& model, double from, double to, Slack slack);
+  CaseEventWalk(const CaseModel& model, double from, double to, Listing listing);
+  // The walk's observer refers to this walk.
+  CaseEventWalk(const CaseEventWalk&) = delete;
+  CaseEventWalk& operator=(const CaseEventWalk&) = delete;
 
   std::optional<TideEvent> Next();
 
  private:
-  std::optional<TideEvent> EventAt(const CurvePoint& point, TideEventKind kind) const;
+  void Keep(const CurvePoint& point, TideEventKind kind);
 
   double origin_;
   HoursSinceStart begin_;
@@ -59,10 +69,12 @@ class CaseEventWalk {
   bool slackWater_;
   bool current_;
   Curve curve_;
+  double curvatureBound_;
+  std::vector<ClosePair> pairs_;  // found by the walk toward the next turning point
   TurningPointSearch search_;
   CurvePoint previous_;
   bool wasMaximum_;
-  std::optional<TideEvent> pending_;  // a turning point that waits behind its slack water
+  std::deque<TideEvent> pending_;  // found, in time order, not yet given
 };
 
 // The case for whole days of the station's standard time, counted from

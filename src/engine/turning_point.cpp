@@ -14,15 +14,19 @@ bool IsTurningPointOfKind(const Prediction& p, int oldSign) {
 }
 
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
-                                           double referenceRate, HoursSinceStart walkLimit) {
+                                           double referenceRate, HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer) {
   double reference = referenceRate;
   HoursSinceStart lo = from;
   HoursSinceStart t = from + InitialSearchStep;
   Prediction p = curve(t);
+  CurvePoint loPoint{from, observer ? curve(from) : Prediction{}};
   while (Sign(p.rate) == Sign(reference)) {
+    if (observer && Sign(reference) != 0) observer(loPoint, CurvePoint{t, p}, Sign(reference));
     if (t > walkLimit) return std::nullopt;
     reference = p.rate;
     lo = t;
+    loPoint = CurvePoint{t, p};
     t = t + InitialSearchStep;
     p = curve(t);
   }
@@ -77,8 +81,10 @@ CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
 }
 
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
-                                           double referenceRate, HoursSinceStart walkLimit) {
-  const std::optional<SignChange> change = WalkToSignChange(curve, from, referenceRate, walkLimit);
+                                           double referenceRate, HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer) {
+  const std::optional<SignChange> change =
+      WalkToSignChange(curve, from, referenceRate, walkLimit, observer);
   if (!change) return std::nullopt;
   const Refinement newton = RefineByNewton(curve, change->hi);
   const HoursSinceStart t = newton.point.time;
@@ -100,8 +106,9 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 }
 
 TurningPointSearch::TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
-                                       HoursSinceStart walkLimit)
+                                       HoursSinceStart walkLimit, WalkStepObserver observer)
     : curve_(std::move(curve)),
+      observer_(std::move(observer)),
       time_(from),
       stopAt_(stopAt),
       walkLimit_(walkLimit),
@@ -113,7 +120,7 @@ std::optional<CurvePoint> TurningPointSearch::Next() {
     return std::nullopt;
   }
   const std::optional<CurvePoint> point =
-      FindTurningPoint(curve_, time_, referenceRate_, walkLimit_);
+      FindTurningPoint(curve_, time_, referenceRate_, walkLimit_, observer_);
   if (!point) {
     ended_ = true;
     return std::nullopt;

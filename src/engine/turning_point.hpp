@@ -34,12 +34,20 @@ struct SignChange {
   int oldSign = 0;
 };
 
+// Told of each step of the walk whose two ends give the rate the same sign
+// `sign` (+1 or -1), where a close pair of turning points can hide; `lo` is
+// the walk's start (a turning point, or the search's start) or the point
+// before `hi`. It only reads: the walk goes on exactly as without it.
+using WalkStepObserver = std::function<void(const CurvePoint& lo, const CurvePoint& hi, int sign)>;
+
 // Walks from `from` in steps of 1.5 hours while the rate keeps the sign of the
 // reference rate (updated to each walk point's rate). Gives nothing when a walk
 // point beyond `walkLimit` still has the old sign: the curve has no further
-// turning point worth waiting for (a constant curve never turns).
+// turning point worth waiting for (a constant curve never turns). An observer,
+// when given, is told of every step taken without a change of sign.
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
-                                           double referenceRate, HoursSinceStart walkLimit);
+                                           double referenceRate, HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer = {});
 
 struct Refinement {
   CurvePoint point;
@@ -79,7 +87,8 @@ CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
 // kind (IsTurningPointOfKind), else the bisection's. Nothing when
 // the walk passes `walkLimit` without a sign change.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
-                                           double referenceRate, HoursSinceStart walkLimit);
+                                           double referenceRate, HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer = {});
 
 // The turning points of a curve one after another, as the highs and lows list
 // them. The first search starts at `from` with the curve's rate there as its
@@ -98,12 +107,13 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 class TurningPointSearch {
  public:
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
-                     HoursSinceStart walkLimit);
+                     HoursSinceStart walkLimit, WalkStepObserver observer = {});
 
   std::optional<CurvePoint> Next();
 
  private:
   Curve curve_;
+  WalkStepObserver observer_;
   HoursSinceStart time_;
   HoursSinceStart stopAt_;
   HoursSinceStart walkLimit_;

@@ -15,6 +15,11 @@ std::string WhatIsDrawn(const CommandStation& station) {
     return "Currents in knots, " + DirectionText("flood", data.floodAzimuth) + " above zero, " +
            DirectionText("ebb", data.ebbAzimuth) + " below";
   }
+  if (station.station.heightsFromMeanSeaLevel) {
+    const std::string& datum = station.station.datumName;
+    return "Heights in " + station.units.name + " relative to mean sea level" +
+           (datum.empty() ? "" : " (chart datum " + datum + " has no published offset)");
+  }
   const std::string datum = station.station.datumName.empty()
                                 ? "the chart datum of the station file"
                                 : "chart datum (" + station.station.datumName + ")";

@@ -65,7 +65,8 @@ ProductEnd RunHighsAndLows(const ProductCase& productCase, Console& console) {
   // the first turning point at or after the case's last hour, and each point
   // is printed as soon as it is found, so that Q stops a long case at once.
   const CaseModel model(productCase.table, 0);
-  CaseEventWalk walk(model, 0, productCase.span.hourCount, CaseEventWalk::Slack::Left);
+  CaseEventWalk walk(model, 0, productCase.span.hourCount,
+                     CaseEventWalk::Listing{.slackWater = false, .closePairs = false});
   while (const std::optional<TideEvent> event = walk.Next()) {
     PrintTurningPoint(out, cursor, event->time, event->value);
     if (PollQuit(console, echo)) return ProductEnd::Quit;

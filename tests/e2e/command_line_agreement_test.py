@@ -1,9 +1,12 @@
-"""The command line agrees with the dialog: for each shipped station and a month,
-`events --format csv` gives the turning points the highs-and-lows product prints
-(one row each, same order), `hourly` the hourly table's values and `at` the
-given-times product's values. Slack water: the current is zero there, and one slack
-lies between each maximum flood and the following maximum ebb. --zone moves a July
-time by an hour and a January time by none."""
+"""The command line agrees with the dialog's case for the whole year: for each
+shipped station (whose times are its standard time, so its UTC year is the
+calendar year of the file's clock) and a month, `events --format csv` gives every
+turning point the highs-and-lows product prints for the year's case (same order),
+and besides them only close pairs inside one walk step; `hourly` gives the year's
+hourly table's values and `at` the given-times product's values. Slack water: the
+current is zero there, and one slack lies between each maximum flood and the
+following maximum ebb. --zone moves a July time by an hour and a January time by
+none."""
 
 import csv
 import io
@@ -19,6 +22,8 @@ import tidescript as ts
 PROGRAM = None
 STATIONS = ["BOSTON.TXT", "SEATTLE.TXT", "PENSACOL.TXT", "CHASHARB.TXT"]
 MONTH = ("2026/07/01", "2026/07/31")
+YEAR = ("2026/01/01", "2026/12/31")
+HOURS_BEFORE_JULY = 181 * 24
 
 
 def command(args, cwd):
@@ -97,24 +102,35 @@ class EventsAgreeWithHighsAndLows(unittest.TestCase):
         work = ts.make_workdir()
         for station in STATIONS:
             with self.subTest(station=station):
-                keys = "  " + ts.lines(station, *MONTH, "N") + ts.lines("Y", "Y") + " "
+                keys = "  " + ts.lines(station, *YEAR, "N") + ts.lines("Y", "Y") + " "
                 keys += ts.lines("N", "N", "N", "N")
                 dialog = ts.run(PROGRAM, keys, work, env={"TIDE_PRINTER": station + ".PRN"})
                 self.assertEqual(dialog.status, 0, dialog.stderr)
-                printed = printed_turning_points(dialog.printed)
+                printed = [p for p in printed_turning_points(dialog.printed)
+                           if p[0].startswith("2026/07/")]
                 rows = [r for r in csv_rows(command(
                     ["events", station, iso_date(MONTH[0]), iso_date(MONTH[1]),
                      "--format", "csv"], work)) if not r["event"].startswith("slack")]
-                # The dialog goes on to the first turning point after the case.
                 self.assertGreater(len(printed), 40)
-                self.assertEqual(printed[len(rows):], printed[len(rows):len(rows) + 1])
-                self.assertEqual(printed[len(rows)][0], "2026/08/01")
-                for row, (date, minute, value) in zip(rows, printed):
+
+                def same(row, point):
+                    date, minute, value = point
                     day, seconds = minutes_of(row["time"])
                     # A turning point at 23:59:45 prints as 00:00 of the next day.
                     day_shift = 0 if iso_date(date) == day else 24 * 60
-                    self.assertIn(minute + day_shift, dialog_minutes(seconds), (row, date, minute))
-                    self.assertIn(Decimal(value), roundings(row["value"], 1), (row, value))
+                    return (minute + day_shift in dialog_minutes(seconds)
+                            and Decimal(value) in roundings(row["value"], 1))
+
+                # Every printed point in order; the extras come in pairs between two.
+                found, extras = 0, 0
+                for row in rows:
+                    if found < len(printed) and same(row, printed[found]):
+                        self.assertEqual(extras % 2, 0, (row, printed[found]))
+                        found += 1
+                    else:
+                        extras += 1
+                self.assertEqual(found, len(printed), (rows[:3], printed[:3]))
+                self.assertLessEqual(extras, 4)
 
 
 class HourlyAgreesWithTheHourlyTable(unittest.TestCase):
@@ -122,7 +138,7 @@ class HourlyAgreesWithTheHourlyTable(unittest.TestCase):
         work = ts.make_workdir()
         for station in STATIONS:
             with self.subTest(station=station):
-                keys = "  " + ts.lines(station, *MONTH, "N", "N") + ts.lines("Y", "Y") + " "
+                keys = "  " + ts.lines(station, *YEAR, "N", "N") + ts.lines("Y", "Y") + " "
                 keys += ts.lines("N", "N", "N")
                 dialog = ts.run(PROGRAM, keys, work, env={"TIDE_PRINTER": station + ".PRN"})
                 self.assertEqual(dialog.status, 0, dialog.stderr)
@@ -130,9 +146,10 @@ class HourlyAgreesWithTheHourlyTable(unittest.TestCase):
                 rows = csv_rows(command(["hourly", station, iso_date(MONTH[0]),
                                          iso_date(MONTH[1]), "--format", "csv"], work))
                 self.assertEqual(len(rows), 31 * 24)
-                self.assertEqual(len(table), len(rows))
+                self.assertEqual(len(table), 365 * 24)
                 self.assertEqual(rows[25]["time"], "2026-07-02T01:00:00")
-                for row, value in zip(rows, table):
+                july = table[HOURS_BEFORE_JULY:HOURS_BEFORE_JULY + len(rows)]
+                for row, value in zip(rows, july):
                     self.assertIn(Decimal(value), roundings(row["value"], 1), (row, value))
 
 
@@ -143,7 +160,7 @@ class AtAgreesWithTheGivenTimesProduct(unittest.TestCase):
         work = ts.make_workdir()
         for station in STATIONS:
             with self.subTest(station=station):
-                keys = "  " + ts.lines(station, "2026/07/01", "2026/07/03", "N", "N", "N", "N")
+                keys = "  " + ts.lines(station, *YEAR, "N", "N", "N", "N")
                 keys += ts.lines("Y", "N", *self.TIMES, "Q", "N")
                 dialog = ts.run(PROGRAM, keys, work)
                 self.assertEqual(dialog.status, 0, dialog.stderr)

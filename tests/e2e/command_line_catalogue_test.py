@@ -67,6 +67,17 @@ class CatalogueStations(unittest.TestCase):
         self.assertAlmostEqual(float(feet.splitlines()[1].split(",")[1]) * 0.3048,
                                float(metres.splitlines()[1].split(",")[1]), delta=0.001)
 
+    def test_heights_without_a_datum_offset_say_they_are_from_mean_sea_level(self):
+        # Fort Wadsworth's chart datum (STND) has no published offset: its lows are
+        # near -2.4 ft, below mean sea level, not below a chart datum.
+        status, out, err = run(["events", "noaa/8519024", "2026-07-01"], self.empty)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(out.split("\n")[1],
+                         "High and low waters in feet relative to mean sea level, times in America/New_York")
+        status, out, err = run(["events", "noaa/8443970", "2026-07-01"], self.empty)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(out.split("\n")[1], "High and low waters in feet, times in America/New_York")
+
     def test_zone_auto_takes_the_catalogue_zone(self):
         status, out, err = run(["hourly", "noaa/8443970", "2026-07-01", "--zone", "auto",
                                 "--format", "json"], self.empty)

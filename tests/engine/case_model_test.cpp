@@ -93,7 +93,11 @@ TEST(CaseModel, OnTheDialogsAxisListsTheSearchsPointsToTheBit) {
     const double hours = span.hourCount;
     TurningPointSearch search([&table](HoursSinceStart t) { return EvaluatePrediction(table, t); },
                               0, hours, hours + WalkOverrun);
-    const std::vector<TideEvent> events = model.Events(0, hours);
+    // The walk's own events, without the close pairs that Events adds.
+    CaseEventWalk walk(model, 0, hours,
+                       CaseEventWalk::Listing{.slackWater = true, .closePairs = false});
+    std::vector<TideEvent> events;
+    while (const std::optional<TideEvent> e = walk.Next()) events.push_back(*e);
     std::optional<TideEvent> previous;
     bool slackSince = false;
     for (const TideEvent& e : events) {

@@ -33,6 +33,20 @@ TEST(GraphCaption, NamesTheStationTheDatumTheDatesAndTheClock) {
             "1 to 7 December 2026, times in local standard time, UTC-05:00");
 }
 
+// A catalogue station whose chart datum has no published offset gives its
+// heights about mean sea level, and the caption says so rather than naming
+// the datum as what they are above.
+TEST(GraphCaption, HeightsWithoutADatumOffsetAreRelativeToMeanSeaLevel) {
+  CommandStation heights = Station(0, DisplayZone::StationTime(-5 * 3600), {"feet", 1});
+  heights.station.heightsFromMeanSeaLevel = true;
+  heights.station.datumName = "STND";
+  EXPECT_EQ(GraphCaption(heights, {}, Week)[1],
+            "Heights in feet relative to mean sea level (chart datum STND has no published "
+            "offset)");
+  heights.station.datumName.clear();
+  EXPECT_EQ(GraphCaption(heights, {}, Week)[1], "Heights in feet relative to mean sea level");
+}
+
 TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
   const CommandStation current = Station(1, DisplayZone::Utc(-5 * 3600), {"knots", 1});
   CaseOptions utc;

@@ -1,0 +1,62 @@
+#include "engine/close_pair.hpp"
+
+#include <cmath>
+
+#include "core/sign.hpp"
+
+namespace tide {
+
+namespace {
+
+// How far from an end the rate, of value r >= 0 and slope s there (both
+// turned toward the step's sign), stays above zero for any curvature within
+// the bound k: the positive root of r + s d - k d^2 / 2.
+double ReachAboveZero(double r, double s, double k) {
+  if (!(k > 0)) return r > 0 || s > 0 ? INFINITY : 0;
+  const double d = s * s + 2 * k * std::fmax(r, 0.0);
+  return std::fmax((s + std::sqrt(d)) / k, 0.0);
+}
+
+bool RuledOut(const CurvePoint& lo, const CurvePoint& hi, int sign, double k) {
+  const double fromLo =
+      ReachAboveZero(sign * lo.prediction.rate, sign * lo.prediction.acceleration, k);
+  const double fromHi =
+      ReachAboveZero(sign * hi.prediction.rate, -sign * hi.prediction.acceleration, k);
+  return fromLo + fromHi >= hi.time - lo.time;
+}
+
+std::optional<CurvePoint> OtherSignBetween(const Curve& curve, const CurvePoint& lo,
+                                           const CurvePoint& hi, int sign, double k) {
+  if (RuledOut(lo, hi, sign, k) || hi.time - lo.time < ClosePairResolution) return std::nullopt;
+  const HoursSinceStart middle = (lo.time + hi.time) / 2;
+  const CurvePoint mid{middle, curve(middle)};
+  if (Sign(mid.prediction.rate) == -sign) return mid;
+  if (Sign(mid.prediction.rate) != sign) return std::nullopt;  // touches zero: no pair
+  if (std::optional<CurvePoint> found = OtherSignBetween(curve, lo, mid, sign, k)) return found;
+  return OtherSignBetween(curve, mid, hi, sign, k);
+}
+
+}  // namespace
+
+double RateCurvatureBound(const ConstituentTable& table) {
+  double bound = 0;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const ConstituentRow& row = table.rows[k];
+    bound += std::fabs(row.fH) * std::fabs(row.speed * row.speed * row.speed);
+  }
+  return bound;
+}
+
+std::optional<ClosePair> FindClosePair(const Curve& curve, const CurvePoint& lo,
+                                       const CurvePoint& hi, int sign, double curvatureBound) {
+  const std::optional<CurvePoint> across = OtherSignBetween(curve, lo, hi, sign, curvatureBound);
+  if (!across) return std::nullopt;
+  const CurvePoint first =
+      BisectSignChange(curve, lo.time, across->time, sign, ClosePairTolerance, &Prediction::rate);
+  const CurvePoint second =
+      BisectSignChange(curve, across->time, hi.time, -sign, ClosePairTolerance, &Prediction::rate);
+  if (first.time - lo.time < ClosePairResolution) return std::nullopt;
+  return ClosePair{first, second};
+}
+
+}  // namespace tide
