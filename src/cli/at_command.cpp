@@ -19,6 +19,7 @@
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
 #include "cli/result_writer.hpp"
+#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "engine/case_model.hpp"
@@ -120,13 +121,14 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const auto utcYear = [offset](EpochSeconds s) {
     return UtcYearOf(static_cast<double>(s - offset) / 3600);
   };
-  const YearlyCaseModel model(station.station.data, offset, utcYear(*first), utcYear(*last));
+  const std::unique_ptr<TideModel> model =
+      MakeStationModel(station, utcYear(*first), utcYear(*last));
   const double origin = static_cast<double>(firstDay * SecondsPerDay - offset) / 3600;
   const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
   WriteCommandResults(
       station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
       [&](ResultWriter& writer) {
-        WriteDerivatives(seconds, model, origin, startDay, station.units.factor, writer);
+        WriteDerivatives(seconds, *model, origin, startDay, station.units.factor, writer);
       },
       AnySeconds(readings));
   return ExitSuccess;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/date_argument.hpp"
+#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
 #include "engine/yearly_case_model.hpp"
@@ -44,8 +45,7 @@ DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments&
   const auto utcYear = [offset](EpochSeconds s) {
     return UtcYearOf(static_cast<double>(s - offset) / 3600);
   };
-  auto model =
-      std::make_unique<YearlyCaseModel>(station.station.data, offset, utcYear(begin), utcYear(end));
+  std::unique_ptr<TideModel> model = MakeStationModel(station, utcYear(begin), utcYear(end));
   return DateRangeCase{std::move(model),
                        start,
                        origin,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "cli/command_station.hpp"
+#include "engine/tide_model.hpp"
+
+namespace tide {
+
+// The model that answers for a command's station over the UTC years
+// firstYear..lastYear (hours since 1970-01-01 00:00 UTC on its axis, the
+// station's standard offset applied): a station data file, and a catalogue
+// station whose constants are all among the 37, by the case of each UTC year.
+// The commands and the graph take every station's model from here and never
+// know which one answers.
+std::unique_ptr<TideModel> MakeStationModel(const CommandStation& station, int firstYear,
+                                            int lastYear);
+
+}  // namespace tide
