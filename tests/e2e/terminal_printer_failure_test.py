@@ -57,7 +57,9 @@ def after_error(term):
     """The lines written after the "ERROR #" line, up to the shell's status."""
     term.wait_for("STATUS 1")
     lines = term.written_lines()
-    error = next(i for i, line in enumerate(lines) if line.startswith("ERROR #"))
+    # The failure is printed from the cursor: when the printer's end is noticed
+    # in the middle of a row, "ERROR #" stands in the middle of that row.
+    error = next(i for i, line in enumerate(lines) if "ERROR #" in line)
     status = lines.index("STATUS 1")
     return lines[error + 1:status]
 
