@@ -136,7 +136,9 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
   if (choice.station != nullptr) {
     ResolvedStation resolved =
         FromCatalogue(WholeStation(choice.station->id, what), utcOffsetHours);
-    if (choice.byWords) resolved.chosen = choice.station->name + " (" + choice.station->id + ")";
+    if (choice.byWords) {
+      resolved.chosen = choice.station->name + " (" + choice.station->ShownId() + ")";
+    }
     return resolved;
   }
   if (choice.wordsProblem) {

@@ -102,7 +102,9 @@ class CatalogueStations(unittest.TestCase):
     def test_words_choose_the_best_station_and_say_so(self):
         for words, said in (("Boston", "Boston (noaa/8443970)"),
                             ("Honolulu", "Honolulu (noaa/1612340)"),
-                            ("boston light", "Boston Light (noaa/8444162)")):
+                            ("boston light", "Boston Light (noaa/8444162)"),
+                            # A TICON station is named by the short id the lists show.
+                            ("Brest", "Brest (ticon/822)")):
             with self.subTest(words=words):
                 status, out, err = run(["events", words, "2026-07-01", "--format", "csv"],
                                        self.empty)
