@@ -52,16 +52,20 @@ SubordinateModel::SubordinateModel(std::unique_ptr<TideModel> reference,
                                    const EventOffsets& offsets)
     : reference_(std::move(reference)),
       offsets_(offsets),
-      widen_(LargestTimeDifferenceHours(offsets) + NextEventHours) {}
+      largest_(LargestTimeDifferenceHours(offsets)),
+      widen_(largest_ + NextEventHours) {}
 
-std::vector<TideEvent> SubordinateModel::ReferenceEvents(double from, double to) const {
-  return KeepOrderWhenMoved(reference_->Events(from - widen_, to + widen_), offsets_);
+// The reference's events from `before` hours before `from` to a day and the
+// largest time difference after `to`, in the order kept when moved.
+std::vector<TideEvent> SubordinateModel::ReferenceEvents(double from, double to,
+                                                         double before) const {
+  return KeepOrderWhenMoved(reference_->Events(from - before, to + widen_), offsets_);
 }
 
 std::vector<TideEvent> SubordinateModel::Events(double from, double to) const {
   std::vector<TideEvent> listed;
   if (!(from < to)) return listed;
-  for (const TideEvent& e : SubordinateEvents(ReferenceEvents(from, to), offsets_)) {
+  for (const TideEvent& e : SubordinateEvents(ReferenceEvents(from, to, largest_), offsets_)) {
     if (e.time < from) continue;
     listed.push_back(e);
     if (e.time >= to && !IsSlack(e.kind)) break;
@@ -76,7 +80,8 @@ const SubordinateCurve* SubordinateModel::CurveOfYear(int year) const {
   for (const YearCurve& c : curves_)
     if (c.year == year) return c.curve ? &*c.curve : nullptr;
   YearCurve built{year, std::nullopt};
-  std::vector<TideEvent> events = ReferenceEvents(UtcYearStart(year), UtcYearStart(year + 1));
+  std::vector<TideEvent> events =
+      ReferenceEvents(UtcYearStart(year), UtcYearStart(year + 1), widen_);
   if (events.size() >= 2) {
     const std::shared_ptr<const TideModel> reference = reference_;
     built.curve.emplace([reference](double t) { return reference->At(t); }, std::move(events),

@@ -17,9 +17,11 @@ namespace tide {
 //
 // Events(from, to) are the reference's events around the span, widened by the
 // largest time difference at both ends, each moved and corrected, then cut to
-// the span as TideModel says. At(t) is the reference curve mapped onto the
-// corrected events of t's UTC year (and a little on either side), so it
-// passes through every listed event and is continuous.
+// the span as TideModel says. (Not widened further before the span: the
+// reference's walk of a UTC year starts at its New Year, and a span from New
+// Year's Day would otherwise pay for the whole year before.) At(t) is the reference curve mapped
+// onto the corrected events of t's UTC year (and a little on either side), so it passes through
+// every listed event and is continuous.
 //
 // Where unequal time differences would make two events change places (a close
 // pair of turning points whose high and low differ by more than the pair is
@@ -35,13 +37,14 @@ class SubordinateModel : public TideModel {
   std::vector<TideEvent> Events(double from, double to) const override;
 
  private:
-  std::vector<TideEvent> ReferenceEvents(double from, double to) const;
+  std::vector<TideEvent> ReferenceEvents(double from, double to, double before) const;
   const SubordinateCurve* CurveOfYear(int year) const;
   Prediction Unmapped(double t) const;
 
   std::shared_ptr<const TideModel> reference_;
   EventOffsets offsets_;
-  double widen_;  // hours: the largest time difference and a day for the next event
+  double largest_;  // hours: the largest time difference
+  double widen_;    // hours: that and a day, for an event on either side
 
   struct YearCurve {
     int year = 0;
