@@ -34,16 +34,16 @@ std::optional<Reference> BostonYear(benchmark::State& state) {
   return Reference{BuildCaseTable(station, span.startDay, span.middleDay), 1.0 * span.hourCount};
 }
 
-std::vector<Event> ReferenceEvents(const Curve& curve, double hours) {
-  std::vector<Event> events;
+std::vector<TideEvent> ReferenceEvents(const Curve& curve, double hours) {
+  std::vector<TideEvent> events;
   TurningPointSearch search(curve, 0, hours, hours + WalkOverrun);
   while (const std::optional<CurvePoint> p = search.Next())
     events.push_back({p->time, p->prediction.height,
-                      p->prediction.acceleration < 0 ? EventKind::High : EventKind::Low});
+                      p->prediction.acceleration < 0 ? TideEventKind::High : TideEventKind::Low});
   return events;
 }
 
-const SubordinateOffsets Offsets =
+const EventOffsets Offsets =
     TideOffsets(23, {ValueCorrection::Type::Ratio, 0.92}, 41, {ValueCorrection::Type::Ratio, 0.9});
 
 void BM_YearOfEventsReference(benchmark::State& state) {

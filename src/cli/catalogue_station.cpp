@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,18 +34,8 @@ void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.heightsFromMeanSeaLevel = station.kind == CatalogueKind::Tide && !station.z0;
 }
 
-// A subordinate station is predicted from its reference by published
-// differences, which the commands do not apply yet: refused rather than
-// predicted as its reference under its own name.
-[[noreturn]] void RefuseSubordinate(const CatalogueStation& station) {
-  throw UsageError(SubordinateDescription(station) +
-                   ", which tidepred does not compute yet: give " +
-                   station.subordinate->referenceId + " for the reference station's predictions");
-}
-
-ResolvedStation FromCatalogue(const CatalogueStation& station,
-                              std::optional<double> utcOffsetHours) {
-  if (station.subordinate) RefuseSubordinate(station);
+ResolvedStation FromReferenceStation(const CatalogueStation& station,
+                                     std::optional<double> utcOffsetHours) {
   ResolvedStation resolved;
   try {
     resolved.data = ToStationData(station, utcOffsetHours);
@@ -54,6 +45,37 @@ ResolvedStation FromCatalogue(const CatalogueStation& station,
   resolved.name = Cp437TextToUtf8(resolved.data.name);
   Describe(station, resolved);
   return resolved;
+}
+
+CatalogueStation WholeStation(const std::string& id, const std::string& what);
+
+// A subordinate station: its reference's constants, for the reference's own
+// standard time (its model's), under the subordinate's own name, place, zone
+// and datum; --utc-offset changes only the clock shown.
+ResolvedStation FromSubordinate(const CatalogueStation& station) {
+  const SubordinateOffsets& published = *station.subordinate;
+  const std::string& referenceId = published.referenceId;
+  const CatalogueStation whole =
+      WholeStation(referenceId, "the reference station " + referenceId + " of " + station.id);
+  auto reference = std::make_shared<ResolvedStation>(FromReferenceStation(whole, std::nullopt));
+  ResolvedStation resolved = *reference;
+  resolved.data.name = StationNameLine(station);
+  resolved.data.floodAzimuth = station.floodDirection.value_or(reference->data.floodAzimuth);
+  resolved.data.ebbAzimuth = station.ebbDirection.value_or(reference->data.ebbAzimuth);
+  resolved.name = Cp437TextToUtf8(resolved.data.name);
+  Describe(station, resolved);
+  // The level comes with the reference's constants.
+  resolved.heightsFromMeanSeaLevel = reference->heightsFromMeanSeaLevel;
+  const bool current = station.kind == CatalogueKind::Current;
+  resolved.subordinate =
+      SubordinateReference{referenceId, whole.name, current, reference, ModelOffsets(published)};
+  return resolved;
+}
+
+ResolvedStation FromCatalogue(const CatalogueStation& station,
+                              std::optional<double> utcOffsetHours) {
+  if (station.subordinate) return FromSubordinate(station);
+  return FromReferenceStation(station, utcOffsetHours);
 }
 
 // The code in the name line's last parentheses ("8443970" of "BOSTON MA

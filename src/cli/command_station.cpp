@@ -30,8 +30,14 @@ void RefuseOverflowingStation(const CommandStation& station, std::string_view us
 }
 
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
-  return ResultHeading{station.station.name, IsCurrentStation(station.station.data),
-                       station.units.name, kind, station.station.heightsFromMeanSeaLevel};
+  ResultHeading heading;
+  heading.station = station.station.name;
+  heading.current = IsCurrentStation(station.station.data);
+  heading.units = station.units.name;
+  heading.kind = kind;
+  heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
+  heading.reference = station.station.subordinate;
+  return heading;
 }
 
 }  // namespace tide

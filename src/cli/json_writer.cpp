@@ -1,10 +1,11 @@
-// One JSON object: the station's name, kind, units and time zone, then the
-// rows as an array ("events" or "values") of objects whose fields are named as
-// the CSV columns.
+// One JSON object: the station's name, kind, units, what a subordinate station
+// is predicted from, and time zone, then the rows as an array ("events" or
+// "values") of objects whose fields are named as the CSV columns.
 #include <memory>
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
+#include "cli/subordinate_reference.hpp"
 #include "cli/time_text.hpp"
 #include "command_kit/json_text.hpp"
 
@@ -25,6 +26,15 @@ class JsonWriter : public StreamResultWriter {
     text += heading.current ? "\"current\"" : "\"tide\"";
     text += ",\"units\":";
     AppendJsonString(text, heading.units);
+    if (heading.reference) {
+      text += ",\"predictedFrom\":{\"station\":";
+      AppendJsonString(text, heading.reference->name);
+      text += ",\"id\":";
+      AppendJsonString(text, heading.reference->id);
+      text += ",\"by\":";
+      AppendJsonString(text, DifferencesText(heading.reference->current));
+      text += '}';
+    }
     text += ",\"timeZone\":";
     AppendJsonString(text, times.Zone().Description());
     text += kind_ == ResultKind::Events ? ",\"events\":[" : ",\"values\":[";

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calendar/day_number.hpp"
 #include "cli/case_times.hpp"
+#include "cli/subordinate_reference.hpp"
 #include "command_kit/output_stream.hpp"
 
 namespace tide {
@@ -25,6 +27,8 @@ struct ResultHeading {
   // station whose datum has no offset); said in the text table's heading.
   bool meanSeaLevel = false;
   bool seconds = false;  // text times to the second (times given with seconds)
+  // A subordinate station's reference, which its predictions come from.
+  std::optional<SubordinateReference> reference = std::nullopt;
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per

@@ -13,7 +13,14 @@ namespace tide {
 // station whose constants are all among the 37, by the case of each UTC year.
 // The commands and the graph take every station's model from here and never
 // know which one answers.
+// A subordinate station (station.station.subordinate) is its reference's
+// model, taken from here, with the published differences.
 std::unique_ptr<TideModel> MakeStationModel(const CommandStation& station, int firstYear,
                                             int lastYear);
+
+// A subordinate station's model over its reference's, whose events are taken
+// from a little before firstYear to a little after lastYear.
+std::unique_ptr<TideModel> MakeSubordinateModel(const CommandStation& station, int firstYear,
+                                                int lastYear);
 
 }  // namespace tide

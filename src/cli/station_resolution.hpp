@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/subordinate_reference.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -23,6 +24,10 @@ struct ResolvedStation {
   // A catalogue station of heights whose chart datum has no published offset
   // (no z0): its heights are relative to mean sea level, not to the datum.
   bool heightsFromMeanSeaLevel = false;
+  // A subordinate station: its own name, position, zone and datum above, its
+  // reference's constants in `data` (with its own flood and ebb directions),
+  // and what its predictions come from.
+  std::optional<SubordinateReference> subordinate = std::nullopt;
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

@@ -6,6 +6,7 @@
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
+#include "cli/subordinate_reference.hpp"
 #include "cli/time_text.hpp"
 #include "command_kit/value_text.hpp"
 
@@ -48,9 +49,9 @@ class TextWriter : public StreamResultWriter {
       : StreamResultWriter(out, heading.kind, times), seconds_(heading.seconds) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
-    text += WhatIsListed(heading) +
-            (heading.meanSeaLevel ? " relative to mean sea level" : "") + ", times in " +
-            times.Zone().Description() + "\n\n";
+    if (heading.reference) text += PredictedFromText(*heading.reference) + "\n";
+    text += WhatIsListed(heading) + (heading.meanSeaLevel ? " relative to mean sea level" : "") +
+            ", times in " + times.Zone().Description() + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');

@@ -10,8 +10,8 @@ namespace tide {
 
 namespace {
 
-bool IsSlack(EventKind kind) {
-  return kind == EventKind::SlackBeforeFlood || kind == EventKind::SlackBeforeEbb;
+bool IsSlack(TideEventKind kind) {
+  return kind == TideEventKind::SlackToFlood || kind == TideEventKind::SlackToEbb;
 }
 
 double ShiftHours(const EventOffset& offset) {
@@ -20,20 +20,20 @@ double ShiftHours(const EventOffset& offset) {
 
 }  // namespace
 
-SubordinateOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
-                               ValueCorrection low) {
-  SubordinateOffsets offsets;
+EventOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
+                         ValueCorrection low) {
+  EventOffsets offsets;
   offsets.high = {highMinutes, high};
   offsets.low = {lowMinutes, low};
   return offsets;
 }
 
-SubordinateOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
-                                  double slackBeforeEbbMinutes, double maxEbbMinutes,
-                                  double floodRatio, double ebbRatio) {
+EventOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
+                            double slackBeforeEbbMinutes, double maxEbbMinutes, double floodRatio,
+                            double ebbRatio) {
   const ValueCorrection flood{ValueCorrection::Type::Ratio, floodRatio};
   const ValueCorrection ebb{ValueCorrection::Type::Ratio, ebbRatio};
-  SubordinateOffsets offsets;
+  EventOffsets offsets;
   offsets.slackBeforeFlood = {slackBeforeFloodMinutes, flood};
   offsets.maxFlood = {maxFloodMinutes, flood};
   offsets.slackBeforeEbb = {slackBeforeEbbMinutes, ebb};
@@ -41,21 +41,21 @@ SubordinateOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloo
   return offsets;
 }
 
-const EventOffset& OffsetOf(const SubordinateOffsets& offsets, EventKind kind) {
+const EventOffset& OffsetOf(const EventOffsets& offsets, TideEventKind kind) {
   switch (kind) {
-    case EventKind::High:
+    case TideEventKind::High:
       return offsets.high;
-    case EventKind::Low:
+    case TideEventKind::Low:
       return offsets.low;
-    case EventKind::MaxFlood:
-    case EventKind::MinFlood:
+    case TideEventKind::MaxFlood:
+    case TideEventKind::MinFlood:
       return offsets.maxFlood;
-    case EventKind::MaxEbb:
-    case EventKind::MinEbb:
+    case TideEventKind::MaxEbb:
+    case TideEventKind::MinEbb:
       return offsets.maxEbb;
-    case EventKind::SlackBeforeFlood:
+    case TideEventKind::SlackToFlood:
       return offsets.slackBeforeFlood;
-    case EventKind::SlackBeforeEbb:
+    case TideEventKind::SlackToEbb:
       return offsets.slackBeforeEbb;
   }
   return offsets.high;
@@ -66,7 +66,7 @@ double CorrectValue(const ValueCorrection& correction, double value) {
                                                          : value + correction.amount;
 }
 
-double LargestTimeDifferenceHours(const SubordinateOffsets& offsets) {
+double LargestTimeDifferenceHours(const EventOffsets& offsets) {
   double largest = 0;
   for (const EventOffset* o : {&offsets.high, &offsets.low, &offsets.slackBeforeFlood,
                                &offsets.maxFlood, &offsets.slackBeforeEbb, &offsets.maxEbb})
@@ -74,11 +74,11 @@ double LargestTimeDifferenceHours(const SubordinateOffsets& offsets) {
   return largest;
 }
 
-std::vector<Event> SubordinateEvents(std::span<const Event> reference,
-                                     const SubordinateOffsets& offsets) {
-  std::vector<Event> events;
+std::vector<TideEvent> SubordinateEvents(std::span<const TideEvent> reference,
+                                         const EventOffsets& offsets) {
+  std::vector<TideEvent> events;
   events.reserve(reference.size());
-  for (const Event& e : reference) {
+  for (const TideEvent& e : reference) {
     const EventOffset& offset = OffsetOf(offsets, e.kind);
     events.push_back(
         {e.time + ShiftHours(offset), CorrectValue(offset.correction, e.value), e.kind});
@@ -86,8 +86,8 @@ std::vector<Event> SubordinateEvents(std::span<const Event> reference,
   return events;
 }
 
-SubordinateCurve::SubordinateCurve(Curve reference, std::vector<Event> referenceEvents,
-                                   const SubordinateOffsets& offsets)
+SubordinateCurve::SubordinateCurve(Curve reference, std::vector<TideEvent> referenceEvents,
+                                   const EventOffsets& offsets)
     : reference_(std::move(reference)),
       referenceEvents_(std::move(referenceEvents)),
       events_(SubordinateEvents(referenceEvents_, offsets)) {
@@ -97,7 +97,7 @@ SubordinateCurve::SubordinateCurve(Curve reference, std::vector<Event> reference
     if (!(referenceEvents_[i - 1].time < referenceEvents_[i].time) ||
         !(events_[i - 1].time < events_[i].time))
       throw std::invalid_argument("SUBORDINATE EVENTS OUT OF ORDER");
-  for (const Event& e : referenceEvents_) {
+  for (const TideEvent& e : referenceEvents_) {
     const EventOffset& offset = OffsetOf(offsets, e.kind);
     shifts_.push_back(ShiftHours(offset));
     const bool ratio = offset.correction.type == ValueCorrection::Type::Ratio;
@@ -124,7 +124,7 @@ Prediction SubordinateCurve::operator()(double t) const {
     throw std::out_of_range("TIME OUTSIDE THE SUBORDINATE STATION'S EVENTS");
   // The interval [events_[i], events_[i + 1]) holding t; the last event closes the last one.
   const auto after = std::upper_bound(events_.begin(), events_.end(), t,
-                                      [](double x, const Event& e) { return x < e.time; });
+                                      [](double x, const TideEvent& e) { return x < e.time; });
   const std::size_t i =
       std::min(static_cast<std::size_t>(after - events_.begin()), events_.size() - 1) - 1;
   const std::size_t j = i + 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/prediction.hpp"
+#include "engine/tide_model.hpp"
 #include "engine/turning_point.hpp"
 
 namespace tide {
@@ -13,26 +14,10 @@ namespace tide {
 // its value corrected by a ratio or a difference, and the curve between two
 // events the reference's, mapped onto the corrected interval.
 //
-// Times are hours on one continuous axis that the caller chooses (for example
-// hours since the reference's year start in UTC); the reference curve, its events
-// and the subordinate's results all use it.
-
-enum class EventKind {
-  High,
-  Low,
-  MaxFlood,
-  MaxEbb,
-  MinFlood,  // a secondary turning point within the flood
-  MinEbb,    // a secondary turning point within the ebb
-  SlackBeforeFlood,
-  SlackBeforeEbb,
-};
-
-struct Event {
-  double time = 0;   // hours
-  double value = 0;  // height or current speed (flood positive, ebb negative)
-  EventKind kind = EventKind::High;
-};
+// Times are hours on one continuous axis that the caller chooses (a TideModel's,
+// hours since 1970-01-01 00:00 UTC for the command line); the reference curve,
+// its events and the subordinate's results all use it. Events are the
+// TideModel's, with their kinds.
 
 // A value correction: the value times `amount` (a ratio), or plus `amount` (a
 // difference, in the station's units).
@@ -50,32 +35,32 @@ struct EventOffset {
 // The published differences. A tide station uses high and low; a current
 // station the other four, whose slacks carry the ratio of the flow that follows
 // them (only a slack next to another slack uses its own, see SubordinateCurve).
-struct SubordinateOffsets {
+struct EventOffsets {
   EventOffset high, low;
   EventOffset slackBeforeFlood, maxFlood, slackBeforeEbb, maxEbb;
 };
 
-SubordinateOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
-                               ValueCorrection low);
-SubordinateOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
-                                  double slackBeforeEbbMinutes, double maxEbbMinutes,
-                                  double floodRatio, double ebbRatio);
+EventOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
+                         ValueCorrection low);
+EventOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
+                            double slackBeforeEbbMinutes, double maxEbbMinutes, double floodRatio,
+                            double ebbRatio);
 
 // The offset an event takes: high and low their own; a minimum within the flood
 // (ebb) the maximum flood's (ebb's); each slack its own.
-const EventOffset& OffsetOf(const SubordinateOffsets& offsets, EventKind kind);
+const EventOffset& OffsetOf(const EventOffsets& offsets, TideEventKind kind);
 
 double CorrectValue(const ValueCorrection& correction, double value);
 
 // The largest time difference in hours, either way: reference events from that
 // much before a span, and one more, to that much after it and one more, cover
 // the span once moved.
-double LargestTimeDifferenceHours(const SubordinateOffsets& offsets);
+double LargestTimeDifferenceHours(const EventOffsets& offsets);
 
 // The subordinate's events: every reference event moved by its time difference,
 // its value corrected, its kind kept, in the order given.
-std::vector<Event> SubordinateEvents(std::span<const Event> reference,
-                                     const SubordinateOffsets& offsets);
+std::vector<TideEvent> SubordinateEvents(std::span<const TideEvent> reference,
+                                         const EventOffsets& offsets);
 
 // The subordinate's curve between its events. For a time between two
 // consecutive corrected events, the fraction of that interval gone gives the
@@ -100,12 +85,12 @@ class SubordinateCurve {
   // Throws std::invalid_argument for fewer than two events, or for events whose
   // reference or corrected times do not increase strictly (time differences so
   // unequal that two events change places).
-  SubordinateCurve(Curve reference, std::vector<Event> referenceEvents,
-                   const SubordinateOffsets& offsets);
+  SubordinateCurve(Curve reference, std::vector<TideEvent> referenceEvents,
+                   const EventOffsets& offsets);
 
   double First() const;  // the first corrected event's time
   double Last() const;   // the last corrected event's time
-  const std::vector<Event>& Events() const { return events_; }
+  const std::vector<TideEvent>& Events() const { return events_; }
 
   Prediction operator()(double t) const;
 
@@ -117,8 +102,8 @@ class SubordinateCurve {
   Linear EndCorrection(std::size_t i, std::size_t other) const;
 
   Curve reference_;
-  std::vector<Event> referenceEvents_;
-  std::vector<Event> events_;
+  std::vector<TideEvent> referenceEvents_;
+  std::vector<TideEvent> events_;
   std::vector<double> shifts_;  // hours, per event
   std::vector<Linear> corrections_;
   std::vector<bool> slack_;

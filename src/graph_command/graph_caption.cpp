@@ -50,9 +50,13 @@ std::string DirectionText(const char* what, double degrees) {
 
 std::vector<std::string> GraphCaption(const CommandStation& station, const CaseOptions& options,
                                       const DateArguments& dates) {
-  return {station.station.name, WhatIsDrawn(station),
-          DateSpanText(DayNumberOf(dates.from), DayNumberOf(dates.to)) + ", " +
-              ClockText(station, options)};
+  std::vector<std::string> caption{station.station.name, WhatIsDrawn(station),
+                                   DateSpanText(DayNumberOf(dates.from), DayNumberOf(dates.to)) +
+                                       ", " + ClockText(station, options)};
+  if (station.station.subordinate) {
+    caption.insert(caption.begin() + 1, PredictedFromText(*station.station.subordinate));
+  }
+  return caption;
 }
 
 }  // namespace tide

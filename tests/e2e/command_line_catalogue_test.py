@@ -157,28 +157,9 @@ class CatalogueStations(unittest.TestCase):
 
 
 class SubordinateAndShortIds(unittest.TestCase):
-    """A subordinate station is predicted from its reference by published
-    differences: until the commands apply them, each refuses it in one line
-    naming the reference (never the reference's tide under its name). A
-    TICON-4 station answers to its short id as to its long one."""
-
-    def test_a_subordinate_station_is_refused_naming_its_reference(self):
-        expected = ("noaa/8447939 (Little Harbor) is a subordinate station: its tides are "
-                    "computed from noaa/8452660 by published time and height differences, which "
-                    "tidepred does not compute yet: give noaa/8452660 for the reference "
-                    "station's predictions\n")
-        for args in (["events", "noaa/8447939", "2026-07-01"],
-                     ["hourly", "noaa/8447939", "2026-07-01"],
-                     ["at", "noaa/8447939", "2026-07-01T12:00"],
-                     ["events", "little harbor woods hole", "2026-07-01"]):
-            with self.subTest(args=args):
-                status, out, err = run(args, ts.STATIONS_DIR)
-                self.assertEqual((status, out, err), (2, "", "tidepred " + args[0] + ": " + expected))
-        status, _, err = run(["events", "noaa/ACT1951", "2026-07-01"], ts.STATIONS_DIR)
-        self.assertEqual(status, 2)
-        self.assertIn("its currents are computed from noaa/COD0911@5 by published time and speed "
-                      "differences", err)
-        self.assertEqual(len(err.splitlines()), 1, err)
+    """A subordinate station is listed with its reference (its predictions:
+    subordinate_stations_test.py). A TICON-4 station answers to its short id
+    as to its long one."""
 
     def test_stations_marks_a_subordinate_with_its_reference(self):
         status, out, _ = run(["stations", "woods", "hole", "--limit", "0"], ts.STATIONS_DIR)

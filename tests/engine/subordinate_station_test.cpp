@@ -25,11 +25,11 @@ Prediction Tide(double t) {
   return {3 + 2 * std::cos(w * t), -2 * w * std::sin(w * t), -2 * w * w * std::cos(w * t)};
 }
 
-const std::vector<Event> TideEvents = {{0, 5, EventKind::High},
-                                       {6, 1, EventKind::Low},
-                                       {12, 5, EventKind::High},
-                                       {18, 1, EventKind::Low},
-                                       {24, 5, EventKind::High}};
+const std::vector<TideEvent> TideEvents = {{0, 5, TideEventKind::High},
+                                           {6, 1, TideEventKind::Low},
+                                           {12, 5, TideEventKind::High},
+                                           {18, 1, TideEventKind::Low},
+                                           {24, 5, TideEventKind::High}};
 
 // A reference current of period 12 hours: 2 sin(pi t / 6), slack before flood at
 // 0 and 12, maximum flood 2 at 3 and 15, slack before ebb at 6, maximum ebb -2 at 9.
@@ -38,17 +38,17 @@ Prediction Current(double t) {
   return {2 * std::sin(w * t), 2 * w * std::cos(w * t), -2 * w * w * std::sin(w * t)};
 }
 
-const std::vector<Event> CurrentEvents = {
-    {0, 0, EventKind::SlackBeforeFlood},  {3, 2, EventKind::MaxFlood},
-    {6, 0, EventKind::SlackBeforeEbb},    {9, -2, EventKind::MaxEbb},
-    {12, 0, EventKind::SlackBeforeFlood}, {15, 2, EventKind::MaxFlood}};
+const std::vector<TideEvent> CurrentEvents = {
+    {0, 0, TideEventKind::SlackToFlood},  {3, 2, TideEventKind::MaxFlood},
+    {6, 0, TideEventKind::SlackToEbb},    {9, -2, TideEventKind::MaxEbb},
+    {12, 0, TideEventKind::SlackToFlood}, {15, 2, TideEventKind::MaxFlood}};
 
 struct Expected {
   double time;
   double value;
 };
 
-void ExpectEvents(const std::vector<Event>& events, const std::vector<Expected>& expected) {
+void ExpectEvents(const std::vector<TideEvent>& events, const std::vector<Expected>& expected) {
   ASSERT_EQ(events.size(), expected.size());
   for (std::size_t n = 0; n < events.size(); ++n) {
     EXPECT_NEAR(events[n].time, expected[n].time, 1E-12) << n;
@@ -59,7 +59,7 @@ void ExpectEvents(const std::vector<Event>& events, const std::vector<Expected>&
 // High water 30 minutes later at 0.9 of the reference's, low water 90 minutes
 // later at 0.8.
 TEST(SubordinateStation, ARatioCorrection) {
-  const SubordinateOffsets offsets = TideOffsets(30, Ratio(0.9), 90, Ratio(0.8));
+  const EventOffsets offsets = TideOffsets(30, Ratio(0.9), 90, Ratio(0.8));
   const SubordinateCurve curve(Tide, TideEvents, offsets);
   ExpectEvents(curve.Events(), {{0.5, 4.5}, {7.5, 0.8}, {12.5, 4.5}, {19.5, 0.8}, {24.5, 4.5}});
   // At 4.0, half way from 0.5 to 7.5: the reference at 3 (half way from 0 to 6)
@@ -78,7 +78,7 @@ TEST(SubordinateStation, ARatioCorrection) {
 
 // High water on time and 0.5 ft higher, low water an hour earlier and 0.2 ft lower.
 TEST(SubordinateStation, ADifferenceCorrection) {
-  const SubordinateOffsets offsets = TideOffsets(0, Difference(0.5), -60, Difference(-0.2));
+  const EventOffsets offsets = TideOffsets(0, Difference(0.5), -60, Difference(-0.2));
   const SubordinateCurve curve(Tide, TideEvents, offsets);
   ExpectEvents(curve.Events(), {{0, 5.5}, {5, 0.8}, {12, 5.5}, {17, 0.8}, {24, 5.5}});
   // Half way from 0 to 5 (2.5): reference 3 at 3, difference 0.15 half way: 3.15.
@@ -96,7 +96,7 @@ TEST(SubordinateStation, ADifferenceCorrection) {
 // Slack before flood an hour later, maximum flood 30 minutes later, slack before
 // ebb 30 minutes earlier, maximum ebb 45 minutes later; flood at 0.5, ebb at 0.8.
 TEST(SubordinateStation, ACurrentWithFourTimeDifferences) {
-  const SubordinateOffsets offsets = CurrentOffsets(60, 30, -30, 45, 0.5, 0.8);
+  const EventOffsets offsets = CurrentOffsets(60, 30, -30, 45, 0.5, 0.8);
   const SubordinateCurve curve(Current, CurrentEvents, offsets);
   ExpectEvents(curve.Events(), {{1, 0}, {3.5, 1}, {5.5, 0}, {9.75, -1.6}, {13, 0}, {15.5, 1}});
   // Half way from slack (1) to flood (3.5): the reference at 1.5, 2 sin(pi/4),
@@ -114,12 +114,12 @@ TEST(SubordinateStation, ACurrentWithFourTimeDifferences) {
 }
 
 TEST(SubordinateStation, SecondaryTurningPointsTakeTheOffsetsOfTheirKind) {
-  const SubordinateOffsets offsets = CurrentOffsets(60, 30, -30, 45, 0.5, 0.8);
-  const std::vector<Event> reference = {{1, 1.2, EventKind::MinFlood},
-                                        {2, -1.0, EventKind::MinEbb}};
+  const EventOffsets offsets = CurrentOffsets(60, 30, -30, 45, 0.5, 0.8);
+  const std::vector<TideEvent> reference = {{1, 1.2, TideEventKind::MinFlood},
+                                            {2, -1.0, TideEventKind::MinEbb}};
   ExpectEvents(SubordinateEvents(reference, offsets), {{1.5, 0.6}, {2.75, -0.8}});
-  EXPECT_EQ(&OffsetOf(offsets, EventKind::MinFlood), &offsets.maxFlood);
-  EXPECT_EQ(&OffsetOf(offsets, EventKind::MinEbb), &offsets.maxEbb);
+  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MinFlood), &offsets.maxFlood);
+  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MinEbb), &offsets.maxEbb);
 }
 
 // A mixed tide (two constituents) with unequal offsets: the curve meets every
@@ -131,23 +131,23 @@ Prediction Mixed(double t) {
           -1.5 * w1 * w1 * std::cos(w1 * t) - 0.8 * w2 * w2 * std::cos(w2 * t + 1)};
 }
 
-std::vector<Event> MixedEvents() {
-  std::vector<Event> events;
+std::vector<TideEvent> MixedEvents() {
+  std::vector<TideEvent> events;
   TurningPointSearch search(Mixed, 0, 200, 224);
   while (const std::optional<CurvePoint> point = search.Next())
-    events.push_back({point->time, point->prediction.height,
-                      point->prediction.acceleration < 0 ? EventKind::High : EventKind::Low});
+    events.push_back(
+        {point->time, point->prediction.height,
+         point->prediction.acceleration < 0 ? TideEventKind::High : TideEventKind::Low});
   return events;
 }
 
 TEST(SubordinateStation, TheCurvePassesThroughEveryEventAndIsContinuous) {
-  const std::vector<Event> reference = MixedEvents();
+  const std::vector<TideEvent> reference = MixedEvents();
   ASSERT_GT(reference.size(), 10u);
-  for (const SubordinateOffsets& offsets :
-       {TideOffsets(25, Ratio(1.1), -40, Ratio(0.7)),
-        TideOffsets(-12, Difference(0.3), 70, Difference(-0.4))}) {
+  for (const EventOffsets& offsets : {TideOffsets(25, Ratio(1.1), -40, Ratio(0.7)),
+                                      TideOffsets(-12, Difference(0.3), 70, Difference(-0.4))}) {
     const SubordinateCurve curve(Mixed, reference, offsets);
-    for (const Event& e : curve.Events()) {
+    for (const TideEvent& e : curve.Events()) {
       EXPECT_NEAR(curve(e.time).height, e.value, 1E-12) << e.time;
       if (e.time == curve.First() || e.time == curve.Last()) continue;
       const double before = curve(e.time - 1E-7).height;
@@ -170,7 +170,7 @@ TEST(SubordinateStation, TheCurvePassesThroughEveryEventAndIsContinuous) {
 // Equal time differences and the same ratio: the reference shifted and scaled,
 // to the last bit.
 TEST(SubordinateStation, EqualOffsetsGiveTheShiftedScaledReferenceExactly) {
-  const std::vector<Event> reference = MixedEvents();
+  const std::vector<TideEvent> reference = MixedEvents();
   const SubordinateCurve curve(Mixed, reference, TideOffsets(42, Ratio(0.87), 42, Ratio(0.87)));
   for (double t = curve.First(); t <= curve.Last(); t += 0.173) {
     const Prediction expected = Mixed(t - 42 / 60.0);
@@ -204,7 +204,7 @@ TEST(SubordinateStation, EventsThatChangePlacesOrTooFewAreRefused) {
                std::invalid_argument);
   EXPECT_THROW(SubordinateCurve(Tide, {TideEvents[0]}, TideOffsets(0, Ratio(1), 0, Ratio(1))),
                std::invalid_argument);
-  const std::vector<Event> unordered = {TideEvents[1], TideEvents[0]};
+  const std::vector<TideEvent> unordered = {TideEvents[1], TideEvents[0]};
   EXPECT_THROW(SubordinateCurve(Tide, unordered, TideOffsets(0, Ratio(1), 0, Ratio(1))),
                std::invalid_argument);
 }

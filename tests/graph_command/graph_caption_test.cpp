@@ -33,6 +33,24 @@ TEST(GraphCaption, NamesTheStationTheDatumTheDatesAndTheClock) {
             "1 to 7 December 2026, times in local standard time, UTC-05:00");
 }
 
+// A subordinate station's caption says, under its name, which station its
+// predictions come from and how.
+TEST(GraphCaption, ASubordinateStationNamesItsReferenceAndTheMethod) {
+  CommandStation tide = Station(0, DisplayZone::StationTime(-5 * 3600), {"feet", 1});
+  tide.station.subordinate = SubordinateReference{"noaa/8443970", "Boston", false, nullptr, {}};
+  const std::vector<std::string> caption = GraphCaption(tide, {}, Week);
+  ASSERT_EQ(caption.size(), 4U);
+  EXPECT_EQ(caption[0], "TEST HARBOUR");
+  EXPECT_EQ(caption[1],
+            "Predicted from Boston (noaa/8443970) by published time and height differences");
+  CommandStation current = Station(1, DisplayZone::StationTime(-5 * 3600), {"knots", 1});
+  current.station.subordinate =
+      SubordinateReference{"noaa/EPT0003@11", "Estes Head", true, nullptr, {}};
+  EXPECT_EQ(GraphCaption(current, {}, Week)[1],
+            "Predicted from Estes Head (noaa/EPT0003@11) by published time differences and "
+            "speed ratios");
+}
+
 // A catalogue station whose chart datum has no published offset gives its
 // heights about mean sea level, and the caption says so rather than naming
 // the datum as what they are above.
