@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/station_clock.hpp"
+#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
 
@@ -30,8 +31,14 @@ void RefuseOverflowingStation(const CommandStation& station, std::string_view us
 }
 
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
-  return ResultHeading{station.station.name, IsCurrentStation(station.station.data),
-                       station.units.name, kind, station.station.heightsFromMeanSeaLevel};
+  ResultHeading heading;
+  heading.station = station.station.name;
+  heading.current = IsCurrentStation(station.station.data);
+  heading.units = station.units.name;
+  heading.kind = kind;
+  heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
+  heading.constituents = GeneralModelConstituents(station);
+  return heading;
 }
 
 }  // namespace tide

@@ -2,6 +2,7 @@
 // rows as an array ("events" or "values") of objects whose fields are named as
 // the CSV columns.
 #include <memory>
+#include <string>
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
@@ -27,6 +28,7 @@ class JsonWriter : public StreamResultWriter {
     AppendJsonString(text, heading.units);
     text += ",\"timeZone\":";
     AppendJsonString(text, times.Zone().Description());
+    if (heading.constituents) text += ",\"constituents\":" + std::to_string(*heading.constituents);
     text += kind_ == ResultKind::Events ? ",\"events\":[" : ",\"values\":[";
     out_.Commit();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ struct ResultHeading {
   // station whose datum has no offset); said in the text table's heading.
   bool meanSeaLevel = false;
   bool seconds = false;  // text times to the second (times given with seconds)
+  // How many constituents the general harmonic model used; said in the text
+  // heading and the JSON ("constituents") only where it answers.
+  std::optional<int> constituents = std::nullopt;
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per

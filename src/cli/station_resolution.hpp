@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "catalogue/catalogue.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -23,6 +25,10 @@ struct ResolvedStation {
   // A catalogue station of heights whose chart datum has no published offset
   // (no z0): its heights are relative to mean sea level, not to the datum.
   bool heightsFromMeanSeaLevel = false;
+  // A catalogue station's published constituents as published (metres or
+  // knots, Greenwich phase lags), the 37 it has and then the others; empty for
+  // a file. Which model predicts with them: see MakeStationModel.
+  std::vector<PublishedConstituent> constituents;
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

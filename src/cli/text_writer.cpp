@@ -3,6 +3,7 @@
 // and values to two decimals (rate and acceleration to three, as the
 // given-times product shows them).
 #include <memory>
+#include <string>
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
@@ -48,9 +49,11 @@ class TextWriter : public StreamResultWriter {
       : StreamResultWriter(out, heading.kind, times), seconds_(heading.seconds) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
-    text += WhatIsListed(heading) +
-            (heading.meanSeaLevel ? " relative to mean sea level" : "") + ", times in " +
-            times.Zone().Description() + "\n\n";
+    text +=
+        WhatIsListed(heading) + (heading.meanSeaLevel ? " relative to mean sea level" : "") +
+        (heading.constituents ? ", from " + std::to_string(*heading.constituents) + " constituents"
+                              : "") +
+        ", times in " + times.Zone().Description() + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');
