@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/constituent_arguments.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/station_choice.hpp"
@@ -23,6 +24,16 @@ namespace tide {
 
 namespace {
 
+// The 37 a station has, then its others.
+std::vector<PublishedConstituent> PublishedConstituents(const CatalogueStation& station) {
+  std::vector<PublishedConstituent> all;
+  for (int k = 1; k <= ConstituentCount; ++k)
+    if (station.amplitude[k] && station.phase[k])
+      all.push_back({std::string(ConstituentNames()[k]), *station.amplitude[k], *station.phase[k]});
+  all.insert(all.end(), station.extraConstituents.begin(), station.extraConstituents.end());
+  return all;
+}
+
 // What the catalogue knows beyond the station's data.
 void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.catalogueId = station.id;
@@ -32,6 +43,7 @@ void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.longitude = station.longitude;
   resolved.datumName = station.datumName;
   resolved.heightsFromMeanSeaLevel = station.kind == CatalogueKind::Tide && !station.z0;
+  resolved.constituents = PublishedConstituents(station);
 }
 
 ResolvedStation FromReferenceStation(const CatalogueStation& station,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/station_clock.hpp"
+#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
 
@@ -37,6 +38,7 @@ ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;
+  heading.constituents = GeneralModelConstituents(station);
   return heading;
 }
 

@@ -2,6 +2,7 @@
 // is predicted from, and time zone, then the rows as an array ("events" or
 // "values") of objects whose fields are named as the CSV columns.
 #include <memory>
+#include <string>
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
@@ -37,6 +38,7 @@ class JsonWriter : public StreamResultWriter {
     }
     text += ",\"timeZone\":";
     AppendJsonString(text, times.Zone().Description());
+    if (heading.constituents) text += ",\"constituents\":" + std::to_string(*heading.constituents);
     text += kind_ == ResultKind::Events ? ",\"events\":[" : ",\"values\":[";
     out_.Commit();
   }

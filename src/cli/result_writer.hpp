@@ -29,6 +29,9 @@ struct ResultHeading {
   bool seconds = false;  // text times to the second (times given with seconds)
   // A subordinate station's reference, which its predictions come from.
   std::optional<SubordinateReference> reference = std::nullopt;
+  // How many constituents the general harmonic model used; said in the text
+  // heading and the JSON ("constituents") only where it answers.
+  std::optional<int> constituents = std::nullopt;
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per

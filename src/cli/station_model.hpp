@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "cli/command_station.hpp"
 #include "engine/tide_model.hpp"
@@ -10,11 +11,12 @@ namespace tide {
 // The model that answers for a command's station over the UTC years
 // firstYear..lastYear (hours since 1970-01-01 00:00 UTC on its axis, the
 // station's standard offset applied): a station data file, and a catalogue
-// station whose constants are all among the 37, by the case of each UTC year.
-// The commands and the graph take every station's model from here and never
-// know which one answers.
-// A subordinate station (station.station.subordinate) is its reference's
-// model, taken from here, with the published differences.
+// station whose constants are all among the 37, by the case of each UTC year;
+// a catalogue station that publishes more constituents than the 37 by the
+// general harmonic model with all of them (those it knows); a subordinate
+// station (station.station.subordinate) by its reference's model, taken from
+// here, with the published differences. The commands and the graph take every
+// station's model from here and never know which one answers.
 std::unique_ptr<TideModel> MakeStationModel(const CommandStation& station, int firstYear,
                                             int lastYear);
 
@@ -22,5 +24,10 @@ std::unique_ptr<TideModel> MakeStationModel(const CommandStation& station, int f
 // from a little before firstYear to a little after lastYear.
 std::unique_ptr<TideModel> MakeSubordinateModel(const CommandStation& station, int firstYear,
                                                 int lastYear);
+
+// How many constituents the general harmonic model predicts the station with,
+// for the headings that say so; nothing where the case of each year answers
+// (its 37 are not counted, so those headings stay as they were).
+std::optional<int> GeneralModelConstituents(const CommandStation& station);
 
 }  // namespace tide

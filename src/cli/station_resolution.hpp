@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "catalogue/catalogue.hpp"
 #include "cli/subordinate_reference.hpp"
 #include "station/station_data.hpp"
 
@@ -28,6 +30,10 @@ struct ResolvedStation {
   // reference's constants in `data` (with its own flood and ebb directions),
   // and what its predictions come from.
   std::optional<SubordinateReference> subordinate = std::nullopt;
+  // A catalogue station's published constituents as published (metres or
+  // knots, Greenwich phase lags), the 37 it has and then the others; empty for
+  // a file. Which model predicts with them: see MakeStationModel.
+  std::vector<PublishedConstituent> constituents;
 };
 
 // STATION is, in this order: a station data file (in the current folder, else

@@ -3,6 +3,7 @@
 // and values to two decimals (rate and acceleration to three, as the
 // given-times product shows them).
 #include <memory>
+#include <string>
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
@@ -50,8 +51,11 @@ class TextWriter : public StreamResultWriter {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
     if (heading.reference) text += PredictedFromText(*heading.reference) + "\n";
-    text += WhatIsListed(heading) + (heading.meanSeaLevel ? " relative to mean sea level" : "") +
-            ", times in " + times.Zone().Description() + "\n\n";
+    text +=
+        WhatIsListed(heading) + (heading.meanSeaLevel ? " relative to mean sea level" : "") +
+        (heading.constituents ? ", from " + std::to_string(*heading.constituents) + " constituents"
+                              : "") +
+        ", times in " + times.Zone().Description() + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <vector>
 
-#include "engine/close_pair.hpp"
 #include "engine/constituent_table.hpp"
+#include "engine/curve_event_walk.hpp"
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
-#include "engine/turning_point.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -46,35 +43,9 @@ class CaseModel : public TideModel {
 // collects them from this walk), for a listing that shows each as it comes and
 // may stop at any one: the dialog's highs and lows, which asks for the walk's
 // turning points alone. Valid while the model lives.
-class CaseEventWalk {
+class CaseEventWalk : public CurveEventWalk {
  public:
-  struct Listing {
-    bool slackWater = true;  // for currents
-    bool closePairs = true;  // the pairs inside one walk step
-  };
-
   CaseEventWalk(const CaseModel& model, double from, double to, Listing listing);
-  // The walk's observer refers to this walk.
-  CaseEventWalk(const CaseEventWalk&) = delete;
-  CaseEventWalk& operator=(const CaseEventWalk&) = delete;
-
-  std::optional<TideEvent> Next();
-
- private:
-  void Keep(const CurvePoint& point, TideEventKind kind);
-
-  double origin_;
-  HoursSinceStart begin_;
-  HoursSinceStart end_;
-  bool slackWater_;
-  bool current_;
-  Curve curve_;
-  double curvatureBound_;
-  std::vector<ClosePair> pairs_;  // found by the walk toward the next turning point
-  TurningPointSearch search_;
-  CurvePoint previous_;
-  bool wasMaximum_;
-  std::deque<TideEvent> pending_;  // found, in time order, not yet given
 };
 
 // The case for whole days of the station's standard time, counted from

@@ -47,6 +47,13 @@ double RateCurvatureBound(const ConstituentTable& table) {
   return bound;
 }
 
+double RateCurvatureBound(const HarmonicTable& table) {
+  double bound = 0;
+  for (const HarmonicRow& row : table.rows)
+    bound += std::fabs(row.fH) * std::fabs(row.speed * row.speed * row.speed);
+  return bound;
+}
+
 std::optional<ClosePair> FindClosePair(const Curve& curve, const CurvePoint& lo,
                                        const CurvePoint& hi, int sign, double curvatureBound) {
   const std::optional<CurvePoint> across = OtherSignBetween(curve, lo, hi, sign, curvatureBound);

@@ -5,6 +5,7 @@
 #include "engine/case_model.hpp"
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
+#include "engine/yearly_events.hpp"  // UtcYearOf, UtcYearStart
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -24,11 +25,7 @@ namespace tide {
 // the case's hour 0 when that is earlier, as CaseModel::Events) as far as the
 // span needs, so the events of a day are those of the year's walk that holds
 // it, whatever the span.
-// Where two years meet, each keeps the events its case finds on its side of
-// New Year; a turning point that both cases find on their own side (listed
-// twice) is kept once, the earlier year's, and one that each case finds on the
-// other's side (lost) is taken from the earlier year's case; slack water
-// likewise. Turning points then alternate across New Year as within a year.
+// Where two years meet, the years' walks are joined by JoinYearWalks.
 class YearlyCaseModel : public TideModel {
  public:
   // Sets up the cases of the UTC years firstYear..lastYear; a time of another
@@ -52,10 +49,5 @@ class YearlyCaseModel : public TideModel {
   int firstYear_;
   std::vector<CaseModel> cases_;  // firstYear_ onwards
 };
-
-// The UTC calendar year of a time on the axis (hours since 1970-01-01 00:00
-// UTC), and 00:00 UTC of 1 January of a year on it.
-int UtcYearOf(double t);
-double UtcYearStart(int year);
 
 }  // namespace tide

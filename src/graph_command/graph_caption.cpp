@@ -1,7 +1,10 @@
 #include "graph_command/graph_caption.hpp"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "cli/station_model.hpp"
 #include "command_kit/value_text.hpp"
 #include "graph/day_names.hpp"
 
@@ -24,6 +27,12 @@ std::string WhatIsDrawn(const CommandStation& station) {
                                 ? "the chart datum of the station file"
                                 : "chart datum (" + station.station.datumName + ")";
   return "Heights in " + station.units.name + " above " + datum;
+}
+
+// ", from 60 constituents" where the general harmonic model draws the curve.
+std::string ConstituentsText(const CommandStation& station) {
+  const std::optional<int> used = GeneralModelConstituents(station);
+  return used ? ", from " + std::to_string(*used) + " constituents" : "";
 }
 
 std::string ClockText(const CommandStation& station, const CaseOptions& options) {
@@ -50,7 +59,8 @@ std::string DirectionText(const char* what, double degrees) {
 
 std::vector<std::string> GraphCaption(const CommandStation& station, const CaseOptions& options,
                                       const DateArguments& dates) {
-  std::vector<std::string> caption{station.station.name, WhatIsDrawn(station),
+  std::vector<std::string> caption{station.station.name,
+                                   WhatIsDrawn(station) + ConstituentsText(station),
                                    DateSpanText(DayNumberOf(dates.from), DayNumberOf(dates.to)) +
                                        ", " + ClockText(station, options)};
   if (station.station.subordinate) {

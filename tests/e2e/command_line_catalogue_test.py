@@ -5,6 +5,7 @@ alone is best (and say so on standard error), and `tidepred stations`
 lists as `tidepred-station find` does. A station file is read without the
 catalogue."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -47,14 +48,18 @@ class CatalogueStations(unittest.TestCase):
                 self.assertIn("-05:00,", by_id)
 
     def test_times_are_the_stations_civil_time_and_heights_its_units(self):
-        for station_id, zone, units in (("noaa/8443970", "America/New_York", "feet"),
-                                        ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres"),
-                                        ("kartverket/AES", "Europe/Oslo", "metres")):
+        # Brest: 34 of the 37 and 10 of its 16 others (not 2MO5 3L2 3N2 R3 SGM
+        # T3, which the general model does not know); Alesund: 29 and 18 of 24
+        # (not 2SK5 ALP2 ETA2 GAM2 NO1 M(KS)2). Boston has the 37 alone.
+        for station_id, zone, units, used in (
+                ("noaa/8443970", "America/New_York", "feet", ""),
+                ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres", ", from 44 constituents"),
+                ("kartverket/AES", "Europe/Oslo", "metres", ", from 47 constituents")):
             with self.subTest(station=station_id):
                 status, out, err = run(["events", station_id, "2026-07-01"], self.empty)
                 self.assertEqual(status, 0, err)
                 self.assertEqual(out.splitlines()[1],
-                                 f"High and low waters in {units}, times in {zone}")
+                                 f"High and low waters in {units}{used}, times in {zone}")
                 _, default, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv"],
                                     self.empty)
                 _, auto, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv",
@@ -66,6 +71,23 @@ class CatalogueStations(unittest.TestCase):
                             "csv"], self.empty)
         self.assertAlmostEqual(float(feet.splitlines()[1].split(",")[1]) * 0.3048,
                                float(metres.splitlines()[1].split(",")[1]), delta=0.001)
+
+    def test_a_station_with_more_than_the_37_says_how_many_it_used(self):
+        # Nantes Salorges: 34 of the 37 and MA2 MB2 2MS6 EP2 2MK5 MKS2 MSQM MTM
+        # N4 S3 of its others; JSON says so in "constituents", a station of the
+        # 37 has no such field.
+        status, out, err = run(["events", "ticon/6143", "2027-01-01", "--format", "json"],
+                               self.empty)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(json.loads(out)["constituents"], 44)
+        _, boston, _ = run(["events", "noaa/8443970", "2027-01-01", "--format", "json"],
+                           self.empty)
+        self.assertNotIn("constituents", json.loads(boston))
+        for command in (["hourly", "ticon/6143", "2027-01-01"],
+                        ["at", "ticon/6143", "2027-01-01T12:00"]):
+            status, out, err = run(command, self.empty)
+            self.assertEqual(status, 0, err)
+            self.assertIn(", from 44 constituents, times in Europe/Paris", out.splitlines()[1])
 
     def test_heights_without_a_datum_offset_say_they_are_from_mean_sea_level(self):
         # Fort Wadsworth's chart datum (STND) has no published offset: its lows are

@@ -65,6 +65,19 @@ TEST(GraphCaption, HeightsWithoutADatumOffsetAreRelativeToMeanSeaLevel) {
   EXPECT_EQ(GraphCaption(heights, {}, Week)[1], "Heights in feet relative to mean sea level");
 }
 
+// The general harmonic model's count is said only where it draws: a station of
+// the 37 keeps its caption as it was.
+TEST(GraphCaption, SaysHowManyConstituentsTheGeneralModelUsed) {
+  CommandStation heights = Station(0, DisplayZone::StationTime(-5 * 3600), {"metres", 0.3048});
+  heights.station.datumName = "LAT";
+  heights.station.constituents = {{"M2", 1.0, 10}, {"S2", 0.3, 40}};
+  EXPECT_EQ(GraphCaption(heights, {}, Week)[1], "Heights in metres above chart datum (LAT)");
+  heights.station.constituents.push_back({"MA2", 0.1, 200});
+  heights.station.constituents.push_back({"T3", 0.01, 20});  // unknown: not used
+  EXPECT_EQ(GraphCaption(heights, {}, Week)[1],
+            "Heights in metres above chart datum (LAT), from 3 constituents");
+}
+
 TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
   const CommandStation current = Station(1, DisplayZone::Utc(-5 * 3600), {"knots", 1});
   CaseOptions utc;

@@ -1,0 +1,73 @@
+#include "engine/curve_event_walk.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/event_kind.hpp"
+#include "engine/slack_water.hpp"
+
+namespace tide {
+
+CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing)
+    : origin_(curve.origin),
+      begin_(from - origin_),
+      end_(to - origin_),
+      slackWater_(listing.slackWater && curve.current),
+      current_(curve.current),
+      curve_(std::move(curve.curve)),
+      curvatureBound_(curve.curvatureBound),
+      search_(curve_, std::min(0.0, begin_), end_, end_ + WalkOverrun,
+              listing.closePairs
+                  ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
+                      if (const std::optional<ClosePair> pair =
+                              FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
+                        pairs_.push_back(*pair);
+                      }
+                    })
+                  : WalkStepObserver{}),
+      previous_{std::min(0.0, begin_), curve_(std::min(0.0, begin_))},
+      wasMaximum_(previous_.prediction.rate < 0) {}
+
+void CurveEventWalk::Keep(const CurvePoint& point, TideEventKind kind) {
+  if (point.time >= begin_) {
+    pending_.push_back(TideEvent{origin_ + point.time, point.prediction.height, kind});
+  }
+}
+
+std::optional<TideEvent> CurveEventWalk::Next() {
+  if (!(begin_ < end_)) return std::nullopt;  // an empty span, whatever the walk finds
+  while (pending_.empty()) {
+    pairs_.clear();
+    const std::optional<CurvePoint> point = search_.Next();
+    if (!point) return std::nullopt;
+    if (slackWater_) {
+      if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, previous_, *point)) {
+        Keep(*zero, SlackKind(previous_.prediction.height));
+      }
+    }
+    for (const ClosePair& pair : pairs_) {
+      for (const CurvePoint& p : {pair.first, pair.second}) {
+        const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);
+        wasMaximum_ = IsMaximum(kind);
+        Keep(p, kind);
+      }
+    }
+    const TideEventKind kind = ClassifyTurningPoint(point->prediction, current_, wasMaximum_);
+    wasMaximum_ = IsMaximum(kind);
+    previous_ = *point;
+    Keep(*point, kind);
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
+  }
+  const TideEvent event = pending_.front();
+  pending_.pop_front();
+  return event;
+}
+
+std::vector<TideEvent> CurveEventWalk::All() {
+  std::vector<TideEvent> events;
+  while (const std::optional<TideEvent> event = Next()) events.push_back(*event);
+  return events;
+}
+
+}  // namespace tide

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/close_pair.hpp"
+#include "engine/prediction.hpp"
+#include "engine/tide_model.hpp"
+#include "engine/turning_point.hpp"
+
+namespace tide {
+
+// The events of a curve one at a time, whatever model's curve it is: the
+// turning points of the highs-and-lows walk from the curve's hour 0 (from
+// `from` when that is earlier), each classified by ClassifyTurningPoint; for
+// currents the slack water between consecutive points (and between the walk's
+// start and the first) by FindSlackWater; besides them the close pairs that a
+// walk step holds (FindClosePair with `curvatureBound`), classified in turn.
+// The walk's own points are the same with or without them. Times given and
+// listed are on the model's axis, where the curve's hour 0 lies at `origin`.
+class CurveEventWalk {
+ public:
+  struct Listing {
+    bool slackWater = true;  // for currents
+    bool closePairs = true;  // the pairs inside one walk step
+  };
+
+  struct WalkedCurve {
+    Curve curve;
+    double origin = 0;
+    bool current = false;
+    double curvatureBound = 0;  // RateCurvatureBound of the curve's table
+  };
+
+  CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing);
+  // The walk's observer refers to this walk.
+  CurveEventWalk(const CurveEventWalk&) = delete;
+  CurveEventWalk& operator=(const CurveEventWalk&) = delete;
+
+  std::optional<TideEvent> Next();
+
+  // Every event the walk gives.
+  std::vector<TideEvent> All();
+
+ private:
+  void Keep(const CurvePoint& point, TideEventKind kind);
+
+  double origin_;
+  HoursSinceStart begin_;
+  HoursSinceStart end_;
+  bool slackWater_;
+  bool current_;
+  Curve curve_;
+  double curvatureBound_;
+  std::vector<ClosePair> pairs_;  // found by the walk toward the next turning point
+  TurningPointSearch search_;
+  CurvePoint previous_;
+  bool wasMaximum_;
+  std::deque<TideEvent> pending_;  // found, in time order, not yet given
+};
+
+}  // namespace tide

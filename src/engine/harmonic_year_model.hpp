@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/harmonic_table.hpp"
+#include "engine/prediction.hpp"
+#include "engine/tide_model.hpp"
+#include "station/station_data.hpp"
+
+namespace tide {
+
+// The general harmonic model as the command line's model: every time is
+// computed with the table of its UTC calendar year (BuildHarmonicTable: V0 at
+// 00:00 UTC of 1 January, node factors for the year), so, as with the yearly
+// case, an answer never depends on the span asked for. Events are the same
+// walk, close pairs and slack water as the case's (CurveEventWalk), each year
+// walked from its New Year and the years joined by JoinYearWalks.
+//
+// Axis: hours since 1970-01-01 00:00 UTC; the constants' phases are Greenwich
+// phase lags, so no offset enters.
+class HarmonicYearModel : public TideModel {
+ public:
+  struct Constant {
+    std::string name;
+    double amplitude = 0;  // in the station's units (feet or knots)
+    double phaseDegrees = 0;
+  };
+
+  // Sets up the tables of the UTC years firstYear..lastYear; a time of another
+  // year is computed with a table set up for it there and then. Throws
+  // HarmonicConstantError for a name the model does not know or one given twice.
+  HarmonicYearModel(std::vector<Constant> constants, StationKind kind, double z0, int firstYear,
+                    int lastYear);
+
+  bool IsCurrent() const override { return kind_ > 0; }
+  Prediction At(double t) const override;
+  std::vector<TideEvent> Events(double from, double to) const override;
+
+ private:
+  HarmonicTable TableOfYear(int year) const;
+  const HarmonicTable* SetUpTable(int year) const;
+  std::vector<TideEvent> YearEvents(int year, double until) const;
+
+  std::vector<Constant> constants_;
+  StationKind kind_;
+  double z0_;
+  int firstYear_;
+  std::vector<HarmonicTable> tables_;  // firstYear_ onwards
+};
+
+}  // namespace tide
