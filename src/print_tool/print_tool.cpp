@@ -159,6 +159,19 @@ void WritePdfTo(std::FILE* out, const std::string& what, const Options& options)
   Convert(options, writer);
 }
 
+// Writes the PDF into a stream that this function closes, whatever happens;
+// `out` may be null when opening it failed with errno.
+void WritePdfAndClose(std::FILE* out, const std::string& name, const Options& options) {
+  if (out == nullptr) FailedWrite(name, errno);
+  try {
+    WritePdfTo(out, name, options);
+  } catch (...) {
+    std::fclose(out);
+    throw;
+  }
+  if (std::fclose(out) != 0) FailedWrite(name, errno);
+}
+
 // A PDF file is written beside its name and takes its place only when whole:
 // a failure (an unreadable input, a full disk) leaves any earlier file as it
 // was and no part of a PDF. A link of that name is replaced, not written
@@ -167,15 +180,7 @@ void WritePdfFile(const Options& options) {
   const std::string& name = *options.pdf;
   try {
     FileReplacement replacement(name, ReplacementRules{});
-    std::FILE* out = ::fdopen(::dup(replacement.Descriptor()), "wb");
-    if (out == nullptr) FailedWrite(name, errno);
-    try {
-      WritePdfTo(out, name, options);
-    } catch (...) {
-      std::fclose(out);
-      throw;
-    }
-    if (std::fclose(out) != 0) FailedWrite(name, errno);
+    WritePdfAndClose(::fdopen(::dup(replacement.Descriptor()), "wb"), name, options);
     replacement.Commit();
   } catch (const ReplacementFailure& failure) {
     throw PrintError("cannot write " + failure.path + ": " + failure.reason);
@@ -185,16 +190,7 @@ void WritePdfFile(const Options& options) {
 // A device or a pipe named as the output (/dev/stdout, a process
 // substitution) has no earlier file to keep: it is written straight.
 void WritePdfDevice(const Options& options) {
-  const std::string& name = *options.pdf;
-  std::FILE* out = std::fopen(name.c_str(), "wb");
-  if (out == nullptr) FailedWrite(name, errno);
-  try {
-    WritePdfTo(out, name, options);
-  } catch (...) {
-    std::fclose(out);
-    throw;
-  }
-  if (std::fclose(out) != 0) FailedWrite(name, errno);
+  WritePdfAndClose(std::fopen(options.pdf->c_str(), "wb"), *options.pdf, options);
 }
 
 bool IsDevice(const std::string& name) {
