@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalogue/shipped_catalogue.hpp"
 #include "station/file_bytes.hpp"
 #include "station/item_reader.hpp"
 #include "station/station_loader.hpp"
@@ -11,14 +12,8 @@
 namespace tide {
 namespace {
 
-const Catalogue& Shipped() {
-  static const Catalogue catalogue =
-      ReadCatalogue(std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName);
-  return catalogue;
-}
-
 const CatalogueStation& Station(const char* id) {
-  const CatalogueStation* station = FindById(Shipped(), id);
+  const CatalogueStation* station = FindById(testing::ShippedCatalogue(), id);
   if (station == nullptr) throw std::runtime_error(std::string("no station ") + id);
   return *station;
 }

@@ -1,4 +1,6 @@
 // Facts about the committed catalogue as the generator wrote it.
+#include "catalogue/shipped_catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,22 +13,16 @@
 namespace tide {
 namespace {
 
-const Catalogue& Shipped() {
-  static const Catalogue catalogue =
-      ReadCatalogue(std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName);
-  return catalogue;
-}
-
 TEST(ShippedCatalogue, EveryRowParsesWithAUniqueIdInOrder) {
   // ReadCatalogue refuses a damaged row and ids out of order or repeated.
-  const Catalogue& catalogue = Shipped();
+  const Catalogue& catalogue = testing::ShippedCatalogue();
   EXPECT_GT(catalogue.stations.size(), 4000u);
   std::set<std::string> ids;
   for (const CatalogueStation& s : catalogue.stations) EXPECT_TRUE(ids.insert(s.id).second) << s.id;
 }
 
 TEST(ShippedCatalogue, StandardOffsetsAreQuarterHoursFromMinus12To14) {
-  for (const CatalogueStation& s : Shipped().stations) {
+  for (const CatalogueStation& s : testing::ShippedCatalogue().stations) {
     const double quarters = s.standardOffsetHours * 4;
     EXPECT_EQ(quarters, std::round(quarters)) << s.id << " " << s.standardOffsetHours;
     EXPECT_GE(s.standardOffsetHours, -12) << s.id;
@@ -36,7 +32,7 @@ TEST(ShippedCatalogue, StandardOffsetsAreQuarterHoursFromMinus12To14) {
 
 TEST(ShippedCatalogue, HoldsNoStationUnderAnExcludedLicence) {
   const std::set<std::string> allowed{"public domain", "cc-by-4.0", "MIT"};
-  for (const CatalogueStation& s : Shipped().stations) {
+  for (const CatalogueStation& s : testing::ShippedCatalogue().stations) {
     EXPECT_TRUE(allowed.contains(s.licence)) << s.id << ": " << s.licence;
     EXPECT_EQ(s.licence.find("nc"), std::string::npos) << s.id;
   }
@@ -44,7 +40,7 @@ TEST(ShippedCatalogue, HoldsNoStationUnderAnExcludedLicence) {
 
 TEST(ShippedCatalogue, EveryStationHasConstantsAndCurrentsTheirDirections) {
   int tides = 0, currents = 0;
-  for (const CatalogueStation& s : Shipped().stations) {
+  for (const CatalogueStation& s : testing::ShippedCatalogue().stations) {
     if (s.subordinate) continue;  // below
     int given = 0;
     for (int k = 1; k <= ConstituentCount; ++k) given += s.amplitude[k] ? 1 : 0;
@@ -64,14 +60,15 @@ TEST(ShippedCatalogue, EveryStationHasConstantsAndCurrentsTheirDirections) {
 TEST(ShippedCatalogue, EverySubordinateHasItsReferenceAndDifferencesButNoConstants) {
   // ReadCatalogue refuses a reference that is no reference station of the kind.
   int tides = 0, currents = 0, ratios = 0, differences = 0, bins = 0;
-  for (const CatalogueStation& s : Shipped().stations) {
+  for (const CatalogueStation& s : testing::ShippedCatalogue().stations) {
     if (!s.subordinate) continue;
     for (int k = 1; k <= ConstituentCount; ++k) EXPECT_FALSE(s.amplitude[k]) << s.id;
     EXPECT_TRUE(s.extraConstituents.empty()) << s.id;
     EXPECT_FALSE(s.z0) << s.id;
     EXPECT_EQ(s.licence, "public domain") << s.id;
     EXPECT_FALSE(s.timeZone.empty()) << s.id;
-    const CatalogueStation* reference = FindById(Shipped(), s.subordinate->referenceId);
+    const CatalogueStation* reference =
+        FindById(testing::ShippedCatalogue(), s.subordinate->referenceId);
     ASSERT_NE(reference, nullptr) << s.id;
     EXPECT_FALSE(reference->subordinate) << s.id;
     if (s.kind == CatalogueKind::Tide) {
@@ -102,7 +99,7 @@ TEST(ShippedCatalogue, EverySubordinateHasItsReferenceAndDifferencesButNoConstan
 
 TEST(ShippedCatalogue, TheOtherConstituentsAreOutsideThe37OnceEachAndNoUndocumentedTerm) {
   std::map<std::string, int> stationsBySource;
-  for (const CatalogueStation& s : Shipped().stations) {
+  for (const CatalogueStation& s : testing::ShippedCatalogue().stations) {
     std::set<std::string> names;
     for (const PublishedConstituent& c : s.extraConstituents) {
       EXPECT_TRUE(names.insert(c.name).second) << s.id << " " << c.name;
@@ -117,7 +114,7 @@ TEST(ShippedCatalogue, TheOtherConstituentsAreOutsideThe37OnceEachAndNoUndocumen
   EXPECT_EQ(stationsBySource["kartverket"], 33);
   EXPECT_EQ(stationsBySource["noaa"], 1);
   // The sources' spellings come to one: Kartverket's eps2 is TICON's EP2.
-  const CatalogueStation* bergen = FindById(Shipped(), "kartverket/BGO");
+  const CatalogueStation* bergen = FindById(testing::ShippedCatalogue(), "kartverket/BGO");
   ASSERT_NE(bergen, nullptr);
   std::set<std::string> names;
   for (const PublishedConstituent& c : bergen->extraConstituents) names.insert(c.name);
@@ -129,7 +126,7 @@ TEST(ShippedCatalogue, TheOtherConstituentsAreOutsideThe37OnceEachAndNoUndocumen
 TEST(ShippedCatalogue, EveryTiconStationHasAShortIdThatFindsIt) {
   std::set<std::string> shortIds;
   int ticon = 0;
-  for (const CatalogueStation& s : Shipped().stations) {
+  for (const CatalogueStation& s : testing::ShippedCatalogue().stations) {
     if (!s.id.starts_with("ticon/")) {
       EXPECT_EQ(s.shortId, "") << s.id;
       continue;
@@ -139,16 +136,17 @@ TEST(ShippedCatalogue, EveryTiconStationHasAShortIdThatFindsIt) {
     EXPECT_LT(s.shortId.size(), s.id.size()) << s.id;
     EXPECT_LE(s.shortId.size(), 26u) << s.shortId;
     EXPECT_TRUE(shortIds.insert(s.shortId).second) << s.shortId;
-    EXPECT_EQ(FindById(Shipped(), s.shortId), &s) << s.shortId;
-    EXPECT_EQ(FindById(Shipped(), s.id), &s) << s.id;
+    EXPECT_EQ(FindById(testing::ShippedCatalogue(), s.shortId), &s) << s.shortId;
+    EXPECT_EQ(FindById(testing::ShippedCatalogue(), s.id), &s) << s.id;
   }
   EXPECT_EQ(ticon, 2323);
-  EXPECT_EQ(FindById(Shipped(), "ticon/6143")->id, "ticon/nantes_salorges-6143-fra-refmar");
+  EXPECT_EQ(FindById(testing::ShippedCatalogue(), "ticon/6143")->id,
+            "ticon/nantes_salorges-6143-fra-refmar");
 }
 
 TEST(ShippedCatalogue, HoldsTheFourExampleStations) {
   for (const char* id : {"noaa/8443970", "noaa/9447130", "noaa/8729840", "noaa/ACT6651"}) {
-    EXPECT_NE(FindById(Shipped(), id), nullptr) << id;
+    EXPECT_NE(FindById(testing::ShippedCatalogue(), id), nullptr) << id;
   }
 }
 

@@ -4,14 +4,10 @@
 
 #include <string>
 
+#include "catalogue/shipped_catalogue.hpp"
+
 namespace tide {
 namespace {
-
-const Catalogue& Shipped() {
-  static const Catalogue catalogue = ReadCatalogue(
-      std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName, CatalogueContent::Descriptions);
-  return catalogue;
-}
 
 // What a STATION argument chooses: the id, or "" with the number of
 // candidates listed instead.
@@ -44,7 +40,7 @@ TEST(ChooseStation, ChoosesTheStationAloneInTheBestStandingElseListsTheMatches) 
       {"   ", "", 0, false},
   };
   for (const auto& c : cases) {
-    const StationChoice choice = ChooseStation(Shipped(), c.text);
+    const StationChoice choice = ChooseStation(testing::ShippedDescriptions(), c.text);
     EXPECT_EQ(choice.station ? choice.station->id : "", c.chosen) << c.text;
     if (c.candidates > 0) {
       EXPECT_GE(choice.candidates.size(), c.candidates) << c.text;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/shipped_catalogue.hpp"
 #include "catalogue_rows.hpp"
 #include "station/temp_folder.hpp"
 
@@ -15,11 +16,6 @@ using testing::CatalogueHeader;
 using testing::CatalogueRowValues;
 
 const std::string ShippedPath = std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName;
-
-const Catalogue& Shipped() {
-  static const Catalogue catalogue = ReadCatalogue(ShippedPath);
-  return catalogue;
-}
 
 // Every value a whole read gives the station.
 void ExpectSame(const CatalogueStation& looked, const CatalogueStation& read) {
@@ -64,7 +60,7 @@ void ExpectSame(const CatalogueStation& looked, const CatalogueStation& read) {
 }
 
 TEST(LookUpStation, FindsWhatTheWholeReadFindsByIdAndByShortId) {
-  const std::vector<CatalogueStation>& stations = Shipped().stations;
+  const std::vector<CatalogueStation>& stations = testing::ShippedCatalogue().stations;
   std::vector<std::size_t> picked{0, 1, stations.size() - 2, stations.size() - 1};
   for (std::size_t i = 0; i < stations.size(); i += 37) picked.push_back(i);
   for (const std::size_t i : picked) {
@@ -81,7 +77,7 @@ TEST(LookUpStation, FindsWhatTheWholeReadFindsByIdAndByShortId) {
   // bin, and the one NOAA station with other constituents.
   for (const char* id : {"kartverket/AES", "ticon/zollenspieker-5930090-deu-wsv", "noaa/1610367",
                          "noaa/TWC2423", "noaa/ACT1951", "noaa/9455920"}) {
-    const CatalogueStation* read = FindById(Shipped(), id);
+    const CatalogueStation* read = FindById(testing::ShippedCatalogue(), id);
     ASSERT_NE(read, nullptr) << id;
     const StationLookUp looked = LookUpStation(ShippedPath, id);
     ASSERT_EQ(looked.outcome, LookUpOutcome::Found) << id;

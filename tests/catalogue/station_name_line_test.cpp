@@ -5,26 +5,21 @@
 #include <map>
 #include <string>
 
+#include "catalogue/shipped_catalogue.hpp"
 #include "station/item_reader.hpp"
 
 namespace tide {
 namespace {
 
-const Catalogue& Shipped() {
-  static const Catalogue catalogue = ReadCatalogue(
-      std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName, CatalogueContent::Descriptions);
-  return catalogue;
-}
-
 const CatalogueStation& Station(const char* id) {
-  const CatalogueStation* station = FindById(Shipped(), id);
+  const CatalogueStation* station = FindById(testing::ShippedDescriptions(), id);
   if (station == nullptr) throw std::runtime_error(std::string("no station ") + id);
   return *station;
 }
 
 TEST(StationNameLine, FitsTheListColumnsAndIsUniqueForEveryCatalogueStation) {
   std::map<std::string, std::string> idOfLine;
-  for (const CatalogueStation& station : Shipped().stations) {
+  for (const CatalogueStation& station : testing::ShippedDescriptions().stations) {
     const std::string line = StationNameLine(station);
     EXPECT_LE(line.size(), StationNameWidth) << station.id << ": " << line;
     EXPECT_TRUE(line.ends_with(")")) << station.id << ": " << line;

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/shipped_catalogue.hpp"
+
 namespace tide {
 namespace {
-
-const Catalogue& Shipped() {
-  static const Catalogue catalogue = ReadCatalogue(
-      std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName, CatalogueContent::Descriptions);
-  return catalogue;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -35,7 +31,7 @@ TEST(StationRows, FitEightyColumnsWithEllipsesForATerminal) {
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"river"}, {"savannah"}, {"boston"}, {"sydney"}}) {
     StationQuery query{words, std::nullopt, std::nullopt};
-    const std::vector<StationMatch> matches = FindStations(Shipped(), query);
+    const std::vector<StationMatch> matches = FindStations(testing::ShippedDescriptions(), query);
     const std::vector<std::string> lines = Lines(StationRows(matches, TerminalColumns));
     ASSERT_EQ(lines.size(), matches.size()) << words[0];
     bool cut = false;
@@ -56,7 +52,7 @@ TEST(StationRows, FitEightyColumnsWithEllipsesForATerminal) {
 
 TEST(StationRows, ShortRowsKeepTheColumnsAndTheDistance) {
   StationQuery query{{"boston"}, std::make_pair(42.3539, -71.0503), CatalogueKind::Tide};
-  const std::vector<StationMatch> matches = FindStations(Shipped(), query);
+  const std::vector<StationMatch> matches = FindStations(testing::ShippedDescriptions(), query);
   const std::vector<std::string> lines = Lines(StationRows(matches, TerminalColumns));
   ASSERT_FALSE(lines.empty());
   // Short ids (ticon/1104715) keep the id column narrow; the column of a
@@ -71,7 +67,7 @@ TEST(StationRows, ShortRowsKeepTheColumnsAndTheDistance) {
 TEST(StationRows, CutsLongTextsWithAnEllipsis) {
   StationQuery query{{"savannah"}, std::nullopt, CatalogueKind::Tide};
   const std::vector<std::string> lines =
-      Lines(StationRows(FindStations(Shipped(), query), TerminalColumns));
+      Lines(StationRows(FindStations(testing::ShippedDescriptions(), query), TerminalColumns));
   ASSERT_GT(lines.size(), 2u);
   bool cut = false;
   for (const std::string& line : lines) {

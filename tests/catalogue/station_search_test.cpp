@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/great_circle.hpp"
+#include "catalogue/shipped_catalogue.hpp"
 #include "catalogue_rows.hpp"
 
 namespace tide {
@@ -104,12 +105,6 @@ TEST(FindStations, MatchesIdsAndCountriesAndFiltersByKind) {
   EXPECT_EQ(Ids(FindStations(catalogue, query)), (Ids_{"a/2", "a/1"}));
 }
 
-const Catalogue& Shipped() {
-  static const Catalogue catalogue =
-      ReadCatalogue(std::string(TIDE_STATIONS_DIR) + "/" + CatalogueFileName);
-  return catalogue;
-}
-
 // Positions of the NOAA gauges themselves: each is its own nearest station.
 TEST(FindStations, NearAPositionPutsTheNearestFirstWithItsDistance) {
   const struct {
@@ -122,7 +117,7 @@ TEST(FindStations, NearAPositionPutsTheNearestFirstWithItsDistance) {
   };
   for (const auto& c : cases) {
     const StationQuery query{{}, std::make_pair(c.latitude, c.longitude), CatalogueKind::Tide};
-    const std::vector<StationMatch> matches = FindStations(Shipped(), query);
+    const std::vector<StationMatch> matches = FindStations(testing::ShippedCatalogue(), query);
     ASSERT_FALSE(matches.empty());
     EXPECT_EQ(matches[0].station->id, c.nearest);
     EXPECT_LT(*matches[0].distanceKm, 0.1);
@@ -136,7 +131,7 @@ TEST(FindStations, NearAPositionWithWordsKeepsOnlyTheMatches) {
   // From Seattle, the Boston reference stations are far, and all in order of
   // distance (subordinate stations named Boston are elsewhere too).
   const StationQuery query{{"boston"}, std::make_pair(47.6026, -122.3393), std::nullopt};
-  const std::vector<StationMatch> matches = FindStations(Shipped(), query);
+  const std::vector<StationMatch> matches = FindStations(testing::ShippedCatalogue(), query);
   ASSERT_GE(matches.size(), 2u);
   for (std::size_t i = 0; i < matches.size(); ++i) {
     const StationMatch& m = matches[i];
@@ -173,7 +168,7 @@ TEST(FindStations, RanksExactNamesThenPrefixesThenWordsThenSubstrings) {
       {{"brest"}, {"ticon/brest-822-fra-uhslc_fd"}},
   };
   for (const auto& c : cases) {
-    const std::vector<std::string> found = Found(Shipped(), c.words);
+    const std::vector<std::string> found = Found(testing::ShippedCatalogue(), c.words);
     ASSERT_GE(found.size(), c.first.size()) << c.words[0];
     EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + c.first.size()), c.first)
         << c.words[0];

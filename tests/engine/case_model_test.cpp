@@ -12,18 +12,13 @@
 #include "calendar/parse_date.hpp"
 #include "engine/case_span.hpp"
 #include "engine/case_table.hpp"
+#include "engine/engine_fixture.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
 namespace {
-
-StationData Load(const char* name) {
-  StationData station;
-  EXPECT_FALSE(LoadStationData(std::string(TIDE_STATIONS_DIR "/") + name, station).refused);
-  return station;
-}
 
 TEST(CaseOverDays, IsTheDialogsCaseForTheSameDates) {
   const struct {
@@ -38,7 +33,7 @@ TEST(CaseOverDays, IsTheDialogsCaseForTheSameDates) {
       {"SEATTLE.TXT", {1999, 12, 31}, {2000, 1, 1}, "1999/12/31", "2000/01/01", 19800},
   };
   for (const auto& c : cases) {
-    const StationData station = Load(c.station);
+    const StationData station = testing::LoadShipped(c.station);
     const CaseModel mine =
         CaseOverDays(station, DaysFromCivil(c.from), DaysFromCivil(c.to), c.offsetSeconds);
     const CaseSpan span =
@@ -85,7 +80,7 @@ TEST(CaseOverDays, IsTheDialogsCaseForTheSameDates) {
 // slack water lies between the turning points around it.
 TEST(CaseModel, OnTheDialogsAxisListsTheSearchsPointsToTheBit) {
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT"}) {
-    const StationData station = Load(name);
+    const StationData station = testing::LoadShipped(name);
     const CaseSpan span =
         MakeCaseSpan(ParseDate("2026/03/01").dayNumber, ParseDate("2026/03/10").dayNumber);
     const ConstituentTable table = BuildCaseTable(station, span.startDay, span.middleDay);

@@ -9,22 +9,15 @@
 #include "astro/node_factors.hpp"
 #include "calendar/parse_date.hpp"
 #include "engine/case_span.hpp"
+#include "engine/engine_fixture.hpp"
 
 namespace tide {
 namespace {
 
+using testing::AstronomyWithNode;
+
 double Degrees(double radians) {
   return radians / DegreesToRadians;
-}
-
-// Elements built by hand: w and i of the worked cases, the node longitude given.
-CaseAstronomy AstronomyWithNode(double nodeDegrees) {
-  CaseAstronomy astronomy;
-  astronomy.elements.w = 23.452294 * DegreesToRadians;
-  astronomy.elements.i = 5.1453964 * DegreesToRadians;
-  astronomy.elements.N = nodeDegrees * DegreesToRadians;
-  astronomy.orbit = ComputeOrbitTerms(astronomy.elements, 0.5, 0.5);
-  return astronomy;
 }
 
 // The table holds what astro computes for the same astronomy, row by row, with

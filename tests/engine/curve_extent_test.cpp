@@ -8,19 +8,13 @@
 #include "astro/angles.hpp"
 #include "astro/orbit_terms.hpp"
 #include "engine/case_table.hpp"
+#include "engine/engine_fixture.hpp"
 #include "engine/kernel.hpp"
 
 namespace tide {
 namespace {
 
-CaseAstronomy AstronomyWithNode(double nodeDegrees) {
-  CaseAstronomy astronomy;
-  astronomy.elements.w = 23.452294 * DegreesToRadians;
-  astronomy.elements.i = 5.1453964 * DegreesToRadians;
-  astronomy.elements.N = nodeDegrees * DegreesToRadians;
-  astronomy.orbit = ComputeOrbitTerms(astronomy.elements, 0.5, 0.5);
-  return astronomy;
-}
+using testing::AstronomyWithNode;
 
 StationData Uniform(double amplitude, double z0 = 0, StationKind kind = 0) {
   StationData station;

@@ -13,18 +13,13 @@
 #include "calendar/civil_date.hpp"
 #include "engine/case_span.hpp"
 #include "engine/case_table.hpp"
+#include "engine/engine_fixture.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
 namespace {
-
-StationData Load(const char* name) {
-  StationData station;
-  EXPECT_FALSE(LoadStationData(std::string(TIDE_STATIONS_DIR "/") + name, station).refused);
-  return station;
-}
 
 bool IsSlack(const TideEvent& e) {
   return e.kind == TideEventKind::SlackToEbb || e.kind == TideEventKind::SlackToFlood;
@@ -55,7 +50,7 @@ TEST(YearlyCaseModel, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
   const int years[] = {1917, 1941, 1975, 2026, 2099};
   int pairs = 0;
   for (const char* name : Stations) {
-    const StationData station = Load(name);
+    const StationData station = testing::LoadShipped(name);
     for (const int year : years) {
       const YearlyCaseModel model(station, 0, year, year);
       const double from = Hours({year, 1, 1});
@@ -100,7 +95,7 @@ TEST(YearlyCaseModel, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
 // The flood of 1941/09/30 at Charleston turns three times within 90 minutes:
 // a maximum, a weaker minimum, a maximum.
 TEST(YearlyCaseModel, ListsTheCloseMaximaOfAFlood) {
-  const YearlyCaseModel model(Load("CHASHARB.TXT"), 0, 1941, 1941);
+  const YearlyCaseModel model(testing::LoadShipped("CHASHARB.TXT"), 0, 1941, 1941);
   const double day = Hours({1941, 9, 30});
   std::vector<TideEvent> noon;
   for (const TideEvent& e : TurningPoints(model.Events(day, day + 24)))
@@ -122,7 +117,7 @@ TEST(YearlyCaseModel, ListsTheCloseMaximaOfAFlood) {
 TEST(YearlyCaseModel, ADaysEventsDoNotDependOnTheSpan) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT"}) {
-    const StationData station = Load(name);
+    const StationData station = testing::LoadShipped(name);
     for (const int offset : offsets) {
       const YearlyCaseModel model(station, offset, 2020, 2029);
       const double day = Hours({2026, 10, 17});
@@ -157,7 +152,7 @@ TEST(YearlyCaseModel, ADaysEventsDoNotDependOnTheSpan) {
 TEST(YearlyCaseModel, JoinsTheYearsAtNewYear) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT", "SEATTLE.TXT"}) {
-    const StationData station = Load(name);
+    const StationData station = testing::LoadShipped(name);
     for (const int offset : offsets) {
       const YearlyCaseModel model(station, offset, 2000, 2030);
       const std::vector<TideEvent> all = model.Events(Hours({2000, 1, 1}), Hours({2030, 1, 1}));
@@ -210,7 +205,8 @@ TEST(YearlyCaseModel, MendsATurningPointBothYearsOrNeitherClaim) {
       {"CHASHARB.TXT", 10, 1936}, {"CHASHARB.TXT", 10, 1969},
   };
   for (const auto& c : cases) {
-    const YearlyCaseModel model(Load(c.station), c.offsetHours * 3600, c.year - 1, c.year);
+    const YearlyCaseModel model(testing::LoadShipped(c.station), c.offsetHours * 3600, c.year - 1,
+                                c.year);
     const double newYear = UtcYearStart(c.year);
     const std::vector<TideEvent> points = TurningPoints(model.Events(newYear - 48, newYear + 48));
     ASSERT_GE(points.size(), 6u) << c.station << " " << c.year;
@@ -226,7 +222,7 @@ TEST(YearlyCaseModel, MendsATurningPointBothYearsOrNeitherClaim) {
 // Each time is computed with its UTC year's case: the dialog's case for that
 // year, on the station's standard time.
 TEST(YearlyCaseModel, ComputesEachTimeWithItsUtcYearsCase) {
-  const StationData station = Load("BOSTON.TXT");
+  const StationData station = testing::LoadShipped("BOSTON.TXT");
   const int offset = -5 * 3600;
   const YearlyCaseModel model(station, offset, 2026, 2027);
   const double newYear = UtcYearStart(2027);
