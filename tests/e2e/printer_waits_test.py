@@ -108,19 +108,14 @@ class QuitWhileThePrinterWaits(unittest.TestCase):
         term = tt.Terminal(line, work, env={"TIDE_PRINTER": "|exec sleep 60",
                                             "TIDE_PRINTER_TIMEOUT": "20"})
         try:
-            term.wait_for("HIT ANY KEY TO CONTINUE.", row=25, column=28)
-            term.type(" ")
-            term.wait_for("NOTICE", row=2, column=35)
-            term.type(" ")
-            for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
+            term.past_title_screens()
+            term.answer_each((("DATA FILE NAME = ", "BOSTON.TXT"),
                                    ("STARTING DATE (YYYY/MM/DD) = ", "2024/01/01"),
                                    ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
                                    ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                                    ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
                                    ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),
-                                   ("PRINT HOURLY HEIGHTS (Y/N) ?  ", "Y")):
-                term.wait_for(prompt)
-                term.answer(answer)
+                                   ("PRINT HOURLY HEIGHTS (Y/N) ?  ", "Y")))
             # The table runs until the pipe and the buffer are full; then the
             # dialog waits for the printer, with the quit hint on row 25, and
             # the screen stands still.

@@ -115,19 +115,14 @@ class QuitDuringALongTable(unittest.TestCase):
     def test_q_stops_the_hourly_table_at_once(self):
         work = tt.make_workdir()
         with tt.Terminal(tt.quote(PROGRAM), work) as term:
-            term.wait_for(CONTINUE, row=25, column=28)
-            term.type(" ")
-            term.wait_for("NOTICE", row=2, column=35)
-            term.type(" ")
-            for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
+            term.past_title_screens()
+            term.answer_each((("DATA FILE NAME = ", "BOSTON.TXT"),
                                    ("STARTING DATE (YYYY/MM/DD) = ", "2023/01/01"),
                                    ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
                                    ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                                    ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
                                    ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),
-                                   ("PRINT HOURLY HEIGHTS (Y/N) ?  ", "Y")):
-                term.wait_for(prompt)
-                term.answer(answer)
+                                   ("PRINT HOURLY HEIGHTS (Y/N) ?  ", "Y")))
             term.wait_for(QUIT_HINT, row=25, column=27)
             term.type("Q")
             # No continue prompt: the next question comes at once.

@@ -22,18 +22,13 @@ def start(printer, work=None):
 
 def to_printed_highs_and_lows(term):
     """Through the title screens to highs and lows over two days, printed."""
-    term.wait_for(CONTINUE, row=25, column=28)
-    term.type(" ")
-    term.wait_for("NOTICE", row=2, column=35)
-    term.type(" ")
-    for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
+    term.past_title_screens()
+    term.answer_each((("DATA FILE NAME = ", "BOSTON.TXT"),
                            ("STARTING DATE (YYYY/MM/DD) = ", "2026/12/01"),
                            ("ENDING   DATE (YYYY/MM/DD) = ", "2026/12/02"),
                            ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                            ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "Y"),
-                           ("PRINT   HIGHS AND LOWS (Y/N) ?  ", "Y")):
-        term.wait_for(prompt)
-        term.answer(answer)
+                           ("PRINT   HIGHS AND LOWS (Y/N) ?  ", "Y")))
 
 
 LATER_QUESTIONS = ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "PLOT HEIGHTS (Y/N) ?  ",

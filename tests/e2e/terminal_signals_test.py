@@ -36,12 +36,6 @@ def child_of(pid):
     return int(children[0]) if children else None
 
 
-def answer_each(term, steps):
-    for prompt, answer in steps:
-        term.wait_for(prompt)
-        term.answer(answer)
-
-
 class EndsBySignal(unittest.TestCase):
     def check_restored(self, term, status):
         term.wait_for(f"STATUS {status}")
@@ -58,10 +52,7 @@ class EndsBySignal(unittest.TestCase):
         self.assertFalse(any(tt.is_colour(c) for c in tt.colour_codes(coloured)), repr(coloured))
 
     def run_until_a_question(self, term):
-        term.wait_for(CONTINUE, row=25, column=28)
-        term.type(" ")
-        term.wait_for("NOTICE", row=2, column=35)
-        term.type(" ")
+        term.past_title_screens()
         term.wait_for("DATA FILE NAME = ", row=12, column=1)
         term.type("BOS")  # in the middle of an answer
         term.wait_for("DATA FILE NAME = BOS", row=12, column=1)
@@ -77,7 +68,7 @@ class EndsBySignal(unittest.TestCase):
             self.run_until_a_question(term)
             term.type("TON.TXT")
             term.press("Enter")
-            answer_each(term, [("STARTING DATE (YYYY/MM/DD) = ", "2023/01/01"),
+            term.answer_each([("STARTING DATE (YYYY/MM/DD) = ", "2023/01/01"),
                                ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
                                ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                                ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
@@ -128,11 +119,8 @@ class EndsByItself(unittest.TestCase):
         with open(os.path.join(work, "CUT.TXT"), "wb") as f:
             f.write(b"\r\n".join(lines[:39]) + b"\r\n")  # the name line is missing
         with start_wrapped(work) as term:
-            term.wait_for(CONTINUE, row=25, column=28)
-            term.type(" ")
-            term.wait_for("NOTICE", row=2, column=35)
-            term.type(" ")
-            answer_each(term, [("DATA FILE NAME = ", "CUT.TXT")])
+            term.past_title_screens()
+            term.answer_each([("DATA FILE NAME = ", "CUT.TXT")])
             term.wait_for("STATUS 1")
             term.wait_for("MODES-RESTORED")
             rows = term.rows()
@@ -158,11 +146,8 @@ class EndsByItself(unittest.TestCase):
 
     def test_normal_end_leaves_a_clean_prompt(self):
         with start_wrapped() as term:
-            term.wait_for(CONTINUE, row=25, column=28)
-            term.type(" ")
-            term.wait_for("NOTICE", row=2, column=35)
-            term.type(" ")
-            answer_each(term, [("DATA FILE NAME = ", "BOSTON.TXT"),
+            term.past_title_screens()
+            term.answer_each([("DATA FILE NAME = ", "BOSTON.TXT"),
                                ("STARTING DATE (YYYY/MM/DD) = ", "2024/06/01"),
                                ("ENDING   DATE (YYYY/MM/DD) = ", "2024/06/03"),
                                ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),

@@ -153,6 +153,19 @@ class Terminal:
         self.type(text)
         self.press("Enter")
 
+    def past_title_screens(self):
+        """A key on each of the two title screens, on to the data file question."""
+        self.wait_for("HIT ANY KEY TO CONTINUE.", row=25, column=28)
+        self.type(" ")
+        self.wait_for("NOTICE", row=2, column=35)
+        self.type(" ")
+
+    def answer_each(self, steps):
+        """Each answer of (prompt, answer) steps, typed once its prompt shows."""
+        for prompt, answer in steps:
+            self.wait_for(prompt)
+            self.answer(answer)
+
     def resize(self, width, height):
         self.tmux("resize-window", "-t", "e2e", "-x", str(width), "-y", str(height))
         self.width = width
