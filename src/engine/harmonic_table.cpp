@@ -1,7 +1,7 @@
 #include "engine/harmonic_table.hpp"
 
+#include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,25 +12,38 @@ namespace tide {
 
 namespace {
 
-// As in the specified kernel: the sines and cosines go by eighths of a turn so
-// that the C library's range and octant branches are well predicted; the sums
-// stay in row order. A table has at most one row per known constituent, so the
-// working arrays are fixed.
-constexpr std::size_t AngleGroups = 8;
-constexpr std::size_t MaximumRows = StandardConstituentCount;
-static_assert(MaximumRows <= 256, "row numbers are held in a byte");
+constexpr int PowerRange = 2 * LargestDoodsonMultiplier + 1;  // -L..L
+constexpr std::size_t PowerCount = DoodsonAngleCount * PowerRange;
+static_assert(PowerCount <= 256, "power indexes are held in a byte");
 
-std::size_t AngleGroup(double a) {
-  const double sector = a * (static_cast<double>(AngleGroups) / TwoPi);
-  if (!(sector > 0)) return 0;
-  if (sector >= static_cast<double>(AngleGroups)) return AngleGroups - 1;
-  return static_cast<std::size_t>(sector);
+struct Turn {
+  double cosine;
+  double sine;
+};
+
+Turn Times(Turn a, Turn b) {
+  return {a.cosine * b.cosine - a.sine * b.sine, a.cosine * b.sine + a.sine * b.cosine};
 }
 
-struct SineCosine {
-  double sine;
-  double cosine;
-};
+std::array<int, DoodsonAngleCount> Multipliers(const Doodson& d) {
+  return {d.T, d.s, d.h, d.p, d.N, d.p1};
+}
+
+// Fills the row's power indexes from its Doodson numbers and widens the table's
+// largest multipliers to take them.
+void IndexPowers(const Doodson& doodson, HarmonicRow& row, HarmonicTable& table) {
+  const std::array<int, DoodsonAngleCount> multipliers = Multipliers(doodson);
+  for (std::size_t angle = 0; angle < DoodsonAngleCount; ++angle) {
+    const int d = multipliers[angle];
+    if (d == 0) continue;
+    if (d < -LargestDoodsonMultiplier || d > LargestDoodsonMultiplier)
+      throw std::logic_error("a Doodson multiplier beyond the evaluation's powers");
+    row.powerIndex[row.powerCount++] =
+        static_cast<std::uint8_t>(angle * PowerRange + (d + LargestDoodsonMultiplier));
+    int& largest = table.largestMultiplier[angle];
+    largest = std::max(largest, d < 0 ? -d : d);
+  }
+}
 
 }  // namespace
 
@@ -41,6 +54,8 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
   table.year = year;
   table.kind = kind;
   table.z0 = z0;
+  table.angleRates = {astronomy.TRate, astronomy.sRate, astronomy.hRate,
+                      astronomy.pRate, astronomy.NRate, astronomy.p1Rate};
   std::vector<const StandardConstituent*> seen;
   double sum = 0;
   for (const HarmonicConstant& constant : constants) {
@@ -61,8 +76,12 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
     row.fH = constant.amplitude * values.nodal.f;
     row.phase =
         ReduceRadians(values.v0 + values.nodal.u - constant.phaseDegrees * DegreesToRadians);
+    row.cosinePhase = std::cos(row.phase);
+    row.sinePhase = std::sin(row.phase);
     sum = row.fH + sum;
-    if (row.fH != 0) table.rows.push_back(row);
+    if (row.fH == 0) continue;
+    IndexPowers(c->doodson, row, table);
+    table.rows.push_back(row);
   }
   if (kind == 2) sum = sum > 0 ? std::sqrt(sum) : 0.0;
   table.amplitudeSum = sum;
@@ -70,32 +89,32 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
 }
 
 Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t) {
-  const std::size_t count = table.rows.size();
-  assert(count <= MaximumRows);  // BuildHarmonicTable refuses repeated names
-  std::array<double, MaximumRows> angle;
-  std::array<std::array<std::uint8_t, MaximumRows>, AngleGroups> members;
-  std::array<std::size_t, AngleGroups> memberCount{};
-  for (std::size_t n = 0; n < count; ++n) {
-    const HarmonicRow& row = table.rows[n];
-    angle[n] = ReduceRadians(row.speed * t + row.phase);
-    const std::size_t group = AngleGroup(angle[n]);
-    members[group][memberCount[group]++] = static_cast<std::uint8_t>(n);
-  }
-  std::array<SineCosine, MaximumRows> sines;
-  for (std::size_t group = 0; group < AngleGroups; ++group)
-    for (std::size_t j = 0; j < memberCount[group]; ++j) {
-      const std::size_t n = members[group][j];
-      ::sincos(angle[n], &sines[n].sine, &sines[n].cosine);
+  // The powers of each angle's turning unit at t, from its one sine and cosine
+  // by repeated products (a power of ten loses about ten units in the last
+  // place, far below a millimetre); a negative power is the conjugate.
+  std::array<Turn, PowerCount> powers;
+  for (std::size_t angle = 0; angle < DoodsonAngleCount; ++angle) {
+    const int largest = table.largestMultiplier[angle];
+    if (largest == 0) continue;
+    Turn* zero = &powers[angle * PowerRange + LargestDoodsonMultiplier];
+    Turn unit;
+    ::sincos(ReduceRadians(table.angleRates[angle] * t), &unit.sine, &unit.cosine);
+    zero[0] = {1, 0};
+    for (int k = 1; k <= largest; ++k) {
+      zero[k] = Times(zero[k - 1], unit);
+      zero[-k] = {zero[k].cosine, -zero[k].sine};
     }
+  }
 
   double S = 0;
   double rate = 0;
   double acceleration = 0;
-  for (std::size_t n = 0; n < count; ++n) {
-    const HarmonicRow& row = table.rows[n];
-    const double c = row.fH * sines[n].cosine;
+  for (const HarmonicRow& row : table.rows) {
+    Turn turn{row.cosinePhase, row.sinePhase};
+    for (std::uint8_t j = 0; j < row.powerCount; ++j) turn = Times(turn, powers[row.powerIndex[j]]);
+    const double c = row.fH * turn.cosine;
     S = S + c;
-    rate = rate - row.fH * row.speed * sines[n].sine;
+    rate = rate - row.fH * row.speed * turn.sine;
     acceleration = acceleration - row.speed * row.speed * c;
   }
   if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,6 +27,13 @@ struct HarmonicConstant {
   double phaseDegrees = 0;
 };
 
+// The six astronomical angles of Doodson's numbers, in their order: the hour
+// angle of the mean sun T, the mean longitudes s, h, p, N and p1.
+inline constexpr std::size_t DoodsonAngleCount = 6;
+
+// Every multiplier of the known constituents is within this (4MS10 takes 10 T).
+inline constexpr int LargestDoodsonMultiplier = 12;
+
 // A row of a year's table for the general model.
 struct HarmonicRow {
   const StandardConstituent* constituent = nullptr;
@@ -31,6 +41,14 @@ struct HarmonicRow {
   double f = 1;      // node factor for the year
   double fH = 0;     // f times the amplitude, station units
   double phase = 0;  // V0 + u - epoch, radians, reduced to [0, 2 pi)
+  // The row's angle at t is phase + sum of multiplier times (angle rate times
+  // t): the cosine and sine of the phase, and the powers it takes of each
+  // angle's turning unit, as indexes into the evaluation's table of powers
+  // (angle times the power range, negative powers included).
+  double cosinePhase = 1;
+  double sinePhase = 0;
+  std::array<std::uint8_t, DoodsonAngleCount> powerIndex{};
+  std::uint8_t powerCount = 0;
 };
 
 // Everything the general model needs to predict a station over one UTC year.
@@ -40,6 +58,10 @@ struct HarmonicTable {
   double amplitudeSum = 0;        // sum of fH (its square root for kind 2)
   StationKind kind = 0;
   double z0 = 0;
+  // The rates of the six angles (radians per hour), and the largest multiplier
+  // of each that a row takes, positive or negative (0: the angle is not used).
+  std::array<double, DoodsonAngleCount> angleRates{};
+  std::array<int, DoodsonAngleCount> largestMultiplier{};
 };
 
 // A constant whose name the general model does not know (see
@@ -61,9 +83,12 @@ class HarmonicConstantError : public std::invalid_argument {
 HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
                                  StationKind kind, double z0);
 
-// Value, rate per hour and acceleration per hour squared in one pass: a sine and
-// a cosine a row, the sums in row order; kind 2 takes the signed square root of
-// the sum for the value alone, as the specified kernel does.
+// Value, rate per hour and acceleration per hour squared in one pass, the sums
+// in row order; kind 2 takes the signed square root of the sum for the value
+// alone, as the specified kernel does. A sine and a cosine for each of the six
+// angles, not for each row: every row's turning unit is the product of the
+// angles' units raised to its Doodson numbers, so sixty constituents cost little
+// more than thirty.
 Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t);
 
 }  // namespace tide
