@@ -98,6 +98,7 @@ struct CompoundConstituent {
 // clang-format off
 inline constexpr std::array CompoundConstituents{
     CompoundConstituent{"MSF",   {{{"S2", 1}, {"M2", -1}}}},
+    CompoundConstituent{"NO1",   {{{"N2", 1}, {"O1", -1}}}},
     CompoundConstituent{"OQ2",   {{{"O1", 1}, {"Q1", 1}}}},
     CompoundConstituent{"MNS2",  {{{"M2", 1}, {"N2", 1}, {"S2", -1}}}},
     CompoundConstituent{"MA2",   {{{"M2", 1}, {"SA", -1}}}},
@@ -117,7 +118,9 @@ inline constexpr std::array CompoundConstituents{
     CompoundConstituent{"MS4",   {{{"M2", 1}, {"S2", 1}}}},
     CompoundConstituent{"MK4",   {{{"M2", 1}, {"K2", 1}}}},
     CompoundConstituent{"SK4",   {{{"S2", 1}, {"K2", 1}}}},
+    CompoundConstituent{"2MO5",  {{{"M2", 2}, {"O1", 1}}}},
     CompoundConstituent{"2MK5",  {{{"M2", 2}, {"K1", 1}}}},
+    CompoundConstituent{"2SK5",  {{{"S2", 2}, {"K1", 1}}}},
     CompoundConstituent{"2MN6",  {{{"M2", 2}, {"N2", 1}}}},
     CompoundConstituent{"M6",    {{{"M2", 3}}}},
     CompoundConstituent{"MSN6",  {{{"M2", 1}, {"S2", 1}, {"N2", 1}}}},
@@ -147,6 +150,8 @@ inline constexpr std::array ConstituentAliases{
     ConstituentAlias{"LDA2", "LAM2"},    ConstituentAlias{"EPS2", "EP2"},
     ConstituentAlias{"RHO", "RHO1"},     ConstituentAlias{"SIGMA1", "SIG1"},
     ConstituentAlias{"MSQ", "MSQM"},     ConstituentAlias{"MT", "MTM"},
+    // TICON's spelling of sigma1; the catalogue's (and the IHO list's) of theta1.
+    ConstituentAlias{"SGM", "SIG1"},     ConstituentAlias{"THE1", "THETA1"},
 };
 
 }  // namespace tide

@@ -34,8 +34,9 @@ bool IsOtherWithParentheses(const std::string& name) {
 // The general model's constants of a catalogue station that publishes a
 // constituent outside the 37 that the model knows (and a nonzero amplitude of
 // it); nothing for every other station. A published name the model does not
-// know (TICON's 2MO5, 3L2, 3N2, R3, SGM and T3, Kartverket's M(KS)2 and a few more) is
-// left out, as is a second spelling of one already taken.
+// know (TICON's third-degree 3L2, 3N2, R3 and T3, Kartverket's M(KS)2 and a few more,
+// whose arguments nothing documents) is left out, as is a second spelling of one
+// already taken.
 std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
     const CommandStation& station) {
   const ResolvedStation& resolved = station.station;

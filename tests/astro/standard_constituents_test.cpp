@@ -47,7 +47,8 @@ constexpr PublishedSpeed PublishedSpeeds[] = {
     {"2MN6", 86.4079380},  {"M6", 86.9523127},     {"MSN6", 87.4238337}, {"2MS6", 87.9682084},
     {"2MK6", 88.0503457},  {"2SM6", 88.9841042},   {"MSK6", 89.0662415}, {"S6", 90.0},
     {"3MK7", 101.9933813}, {"3MN8", 115.3920422},  {"M8", 115.9364166},  {"2MSN8", 116.4079380},
-    {"3MS8", 116.9523127}, {"4MS10", 145.9364166},
+    {"3MS8", 116.9523127}, {"4MS10", 145.9364166}, {"NO1", 14.4966939},   {"2MO5", 71.9112441},
+    {"2SK5", 75.0410686},
 };
 
 TEST(StandardConstituents, EveryConstituentRunsAtItsPublishedSpeed) {
@@ -88,7 +89,8 @@ TEST(StandardConstituents, NamesAreFoundInThePublishedSpellings) {
     std::string_view name;
   } cases[] = {{"M2", "M2"},        {"m2", "M2"},       {"(MK)3", "MK3"},   {"Lmbda2", "LAM2"},
                {"LAMBDA2", "LAM2"}, {"eps2", "EP2"},    {"M(KS)2", "MKS2"}, {"2ms6", "2MS6"},
-               {"MSf", "MSF"},      {"(2SM)2", "2SM2"}, {"Rho1", "RHO1"},   {"(OO)1", "OO1"}};
+               {"MSf", "MSF"},      {"(2SM)2", "2SM2"}, {"Rho1", "RHO1"},   {"(OO)1", "OO1"},
+               {"SGM", "SIG1"},     {"THE1", "THETA1"},  {"no1", "NO1"},     {"2MO5", "2MO5"}};
   for (const auto& c : cases) EXPECT_EQ(Named(c.published).name, c.name) << c.published;
 }
 

@@ -48,13 +48,13 @@ class CatalogueStations(unittest.TestCase):
                 self.assertIn("-05:00,", by_id)
 
     def test_times_are_the_stations_civil_time_and_heights_its_units(self):
-        # Brest: 34 of the 37 and 10 of its 16 others (not 2MO5 3L2 3N2 R3 SGM
-        # T3, which the general model does not know); Alesund: 29 and 18 of 24
-        # (not 2SK5 ALP2 ETA2 GAM2 NO1 M(KS)2). Boston has the 37 alone.
+        # Brest: 34 of the 37 and 12 of its 16 others (not the third-degree 3L2
+        # 3N2 R3 T3, which the general model leaves out); Alesund: 29 and 20 of
+        # 24 (not ALP2 ETA2 GAM2 M(KS)2). Boston has the 37 alone.
         for station_id, zone, units, used in (
                 ("noaa/8443970", "America/New_York", "feet", ""),
-                ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres", ", from 44 constituents"),
-                ("kartverket/AES", "Europe/Oslo", "metres", ", from 47 constituents")):
+                ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres", ", from 46 constituents"),
+                ("kartverket/AES", "Europe/Oslo", "metres", ", from 49 constituents")):
             with self.subTest(station=station_id):
                 status, out, err = run(["events", station_id, "2026-07-01"], self.empty)
                 self.assertEqual(status, 0, err)
@@ -73,13 +73,13 @@ class CatalogueStations(unittest.TestCase):
                                float(metres.splitlines()[1].split(",")[1]), delta=0.001)
 
     def test_a_station_with_more_than_the_37_says_how_many_it_used(self):
-        # Nantes Salorges: 34 of the 37 and MA2 MB2 2MS6 EP2 2MK5 MKS2 MSQM MTM
-        # N4 S3 of its others; JSON says so in "constituents", a station of the
+        # Nantes Salorges: 34 of the 37 and MA2 MB2 2MS6 EP2 2MK5 2MO5 MKS2 MSQM
+        # MTM N4 S3 SGM of its others; JSON says so in "constituents", a station of the
         # 37 has no such field.
         status, out, err = run(["events", "ticon/6143", "2027-01-01", "--format", "json"],
                                self.empty)
         self.assertEqual(status, 0, err)
-        self.assertEqual(json.loads(out)["constituents"], 44)
+        self.assertEqual(json.loads(out)["constituents"], 46)
         _, boston, _ = run(["events", "noaa/8443970", "2027-01-01", "--format", "json"],
                            self.empty)
         self.assertNotIn("constituents", json.loads(boston))
@@ -87,7 +87,7 @@ class CatalogueStations(unittest.TestCase):
                         ["at", "ticon/6143", "2027-01-01T12:00"]):
             status, out, err = run(command, self.empty)
             self.assertEqual(status, 0, err)
-            self.assertIn(", from 44 constituents, times in Europe/Paris", out.splitlines()[1])
+            self.assertIn(", from 46 constituents, times in Europe/Paris", out.splitlines()[1])
 
     def test_heights_without_a_datum_offset_say_they_are_from_mean_sea_level(self):
         # Fort Wadsworth's chart datum (STND) has no published offset: its lows are
