@@ -5,7 +5,17 @@
 // same published time and height differences.
 //
 //   node compare_events.mjs [--tidepred PATH] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
-//                           [--only-37] [--set ticon|kartverket|subordinate|ID,ID,...]
+//                           [--only-37] [--leave-out NAME,NAME,...]
+//                           [--turn NAME:DEGREES,...]
+//                           [--set ticon|kartverket|subordinate|ID,ID,...]
+//
+// --leave-out gives the predictor a station's constituents without those named,
+// so that both sides can be given the same set (tidepred leaves out the names
+// whose arguments it cannot state; see stations/CATALOGUE.md). --turn adds the
+// angle to the phase lag the predictor is given for a constituent: where the
+// predictor's argument differs from the one the published phases are measured
+// from by a fixed angle (its M3 carries a half turn that TICON's and NOAA's
+// phases do not, README.md), both sides then predict the same term.
 //
 // Each tidepred event is paired with the predictor's nearest extreme of the
 // same kind within two hours; an event without one counts as missed. Heights
@@ -28,6 +38,8 @@ function options(argv) {
     from: "2027-01-01",
     to: "2027-01-31",
     only37: false,
+    leaveOut: new Set(),
+    turn: new Map(),
     set: "ticon",
   };
   for (let k = 0; k < argv.length; ++k) {
@@ -37,6 +49,14 @@ function options(argv) {
     else if (a === "--from") o.from = argv[++k];
     else if (a === "--to") o.to = argv[++k];
     else if (a === "--set") o.set = argv[++k];
+    else if (a === "--leave-out") o.leaveOut = new Set(argv[++k].split(","));
+    else if (a === "--turn") {
+      for (const item of argv[++k].split(",")) {
+        const [name, degrees] = item.split(":");
+        if (!name || !Number.isFinite(Number(degrees))) throw new Error(`--turn ${item}: NAME:DEGREES`);
+        o.turn.set(name, Number(degrees));
+      }
+    }
     else throw new Error(`unknown argument ${a}`);
   }
   return o;
@@ -99,7 +119,9 @@ function tidepredEvents(o, id) {
 function predictorEvents(o, station) {
   const reference = station.type === "subordinate" ? byId(station.offsets.reference) : station;
   const keep = new Set(constituentNames);
-  const constituents = reference.harmonic_constituents.filter((c) => !o.only37 || keep.has(c.name));
+  const constituents = reference.harmonic_constituents
+    .filter((c) => (!o.only37 || keep.has(c.name)) && !o.leaveOut.has(c.name))
+    .map((c) => (o.turn.has(c.name) ? { ...c, phase: c.phase + o.turn.get(c.name) } : c));
   const start = new Date(Date.parse(`${o.from}T00:00:00Z`) - 86400e3);
   const end = new Date(Date.parse(`${o.to}T00:00:00Z`) + 2 * 86400e3);
   const request = { start, end };
@@ -164,4 +186,7 @@ for (const id of stationSet(o.set)) {
     console.log(`${id}: ${String(error.message).split("\n")[0]}`);
   }
 }
-console.log(line(`all (${o.from} to ${o.to}${o.only37 ? ", only the 37" : ""})`, all));
+const turned = [...o.turn].map(([name, degrees]) => `${name} ${degrees}`).join(" ");
+const given = `${o.only37 ? ", only the 37" : ""}${o.leaveOut.size ? `, without ${[...o.leaveOut].join(" ")}` : ""}` +
+  `${turned ? `, turned ${turned}` : ""}`;
+console.log(line(`all (${o.from} to ${o.to}${given})`, all));
