@@ -99,7 +99,9 @@ TEST(HarmonicTable, EveryKnownConstituentAtOnceSumsItsRows) {
   }
   const HarmonicTable table = BuildHarmonicTable(constants, 2031, 0, 0.25);
   ASSERT_EQ(table.rows.size(), StandardConstituentCount);
-  for (const double t : {0.0, 17.3, 2000.0, 8700.25}) {
+  // A walk runs past its year's end, and `At` may ask of a year long before or
+  // after the table's: the products of the six angles' powers stay as exact.
+  for (const double t : {0.0, 17.3, 2000.0, 8700.25, -9000.5, 90000.75}) {
     double value = 0.25, rate = 0, acceleration = 0;
     for (const HarmonicRow& row : table.rows) {
       const double angle = row.speed * t + row.phase;
