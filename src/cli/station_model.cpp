@@ -34,7 +34,7 @@ bool IsOtherWithParentheses(const std::string& name) {
 // The general model's constants of a catalogue station that publishes a
 // constituent outside the 37 that the model knows (and a nonzero amplitude of
 // it); nothing for every other station. A published name the model does not
-// know (TICON's third-degree 3L2, 3N2, R3 and T3, Kartverket's M(KS)2 and a few more,
+// know (TICON's third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
 // whose arguments nothing documents) is left out, as is a second spelling of one
 // already taken.
 std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(

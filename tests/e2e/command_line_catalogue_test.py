@@ -48,8 +48,8 @@ class CatalogueStations(unittest.TestCase):
                 self.assertIn("-05:00,", by_id)
 
     def test_times_are_the_stations_civil_time_and_heights_its_units(self):
-        # Brest: 34 of the 37 and 12 of its 16 others (not the third-degree 3L2
-        # 3N2 R3 T3, which the general model leaves out); Alesund: 29 and 20 of
+        # Brest: 34 of the 37 and 12 of its 16 others (not 3L2 3N2 R3
+        # T3, which the general model leaves out); Alesund: 29 and 20 of
         # 24 (not ALP2 ETA2 GAM2 M(KS)2). Boston has the 37 alone.
         for station_id, zone, units, used in (
                 ("noaa/8443970", "America/New_York", "feet", ""),
