@@ -1,7 +1,5 @@
 #include "engine/harmonic_year_model.hpp"
 
-#include <cstddef>
-#include <cstdint>
 #include <utility>
 
 #include "engine/close_pair.hpp"
@@ -13,11 +11,12 @@ namespace tide {
 
 HarmonicYearModel::HarmonicYearModel(std::vector<Constant> constants, StationKind kind, double z0,
                                      int firstYear, int lastYear)
-    : constants_(std::move(constants)), kind_(kind), z0_(z0), firstYear_(firstYear) {
-  // The first table checks the names even when no year is set up.
-  const HarmonicTable first = TableOfYear(firstYear);
-  if (firstYear <= lastYear) tables_.push_back(first);
-  for (int year = firstYear + 1; year <= lastYear; ++year) tables_.push_back(TableOfYear(year));
+    : constants_(std::move(constants)),
+      kind_(kind),
+      z0_(z0),
+      tables_(firstYear, lastYear, [this](int year) { return TableOfYear(year); }) {
+  // A table checks the names: make one even when no year is set up.
+  if (firstYear > lastYear) TableOfYear(firstYear);
 }
 
 HarmonicTable HarmonicYearModel::TableOfYear(int year) const {
@@ -27,32 +26,29 @@ HarmonicTable HarmonicYearModel::TableOfYear(int year) const {
   return BuildHarmonicTable(constants, year, kind_, z0_);
 }
 
-const HarmonicTable* HarmonicYearModel::SetUpTable(int year) const {
-  const auto index = static_cast<std::int64_t>(year) - firstYear_;
-  if (index < 0 || index >= static_cast<std::int64_t>(tables_.size())) return nullptr;
-  return &tables_[static_cast<std::size_t>(index)];
+template <typename Use>
+auto HarmonicYearModel::WithTableOf(int year, const Use& use) const {
+  return tables_.With(
+      year, [this](int y) { return TableOfYear(y); }, use);
 }
 
 Prediction HarmonicYearModel::At(double t) const {
   const int year = UtcYearOf(t);
   const double hours = t - UtcYearStart(year);
-  if (const HarmonicTable* table = SetUpTable(year)) return EvaluateHarmonic(*table, hours);
-  return EvaluateHarmonic(TableOfYear(year), hours);
+  return WithTableOf(year,
+                     [hours](const HarmonicTable& table) { return EvaluateHarmonic(table, hours); });
 }
 
 std::vector<TideEvent> HarmonicYearModel::YearEvents(int year, double until) const {
-  const HarmonicTable* set = SetUpTable(year);
-  HarmonicTable made;
-  if (set == nullptr) {
-    made = TableOfYear(year);
-    set = &made;
-  }
   const double from = UtcYearStart(year);
-  CurveEventWalk walk(
-      CurveEventWalk::WalkedCurve{[set](HoursSinceStart h) { return EvaluateHarmonic(*set, h); },
-                                  from, IsCurrent(), RateCurvatureBound(*set)},
-      from, until, CurveEventWalk::Listing{});
-  return walk.All();
+  return WithTableOf(year, [this, from, until](const HarmonicTable& table) {
+    CurveEventWalk walk(CurveEventWalk::WalkedCurve{[&table](HoursSinceStart h) {
+                                                      return EvaluateHarmonic(table, h);
+                                                    },
+                                                    from, IsCurrent(), RateCurvatureBound(table)},
+                        from, until, CurveEventWalk::Listing{});
+    return walk.All();
+  });
 }
 
 std::vector<TideEvent> HarmonicYearModel::Events(double from, double to) const {

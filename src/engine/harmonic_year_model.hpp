@@ -7,6 +7,7 @@
 #include "engine/harmonic_table.hpp"
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
+#include "engine/year_tables.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -40,14 +41,14 @@ class HarmonicYearModel : public TideModel {
 
  private:
   HarmonicTable TableOfYear(int year) const;
-  const HarmonicTable* SetUpTable(int year) const;
+  template <typename Use>
+  auto WithTableOf(int year, const Use& use) const;
   std::vector<TideEvent> YearEvents(int year, double until) const;
 
   std::vector<Constant> constants_;
   StationKind kind_;
   double z0_;
-  int firstYear_;
-  std::vector<HarmonicTable> tables_;  // firstYear_ onwards
+  YearTables<HarmonicTable> tables_;
 };
 
 }  // namespace tide

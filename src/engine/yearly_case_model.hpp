@@ -5,6 +5,7 @@
 #include "engine/case_model.hpp"
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
+#include "engine/year_tables.hpp"
 #include "engine/yearly_events.hpp"  // UtcYearOf, UtcYearStart
 #include "station/station_data.hpp"
 
@@ -40,14 +41,14 @@ class YearlyCaseModel : public TideModel {
 
  private:
   CaseModel CaseOfYear(int year) const;
-  const CaseModel* SetUpCase(int year) const;
+  template <typename Use>
+  auto WithCaseOf(int year, const Use& use) const;
   std::vector<TideEvent> YearEvents(int year, double until) const;
 
   StationData station_;
   int offset_;
   bool current_;
-  int firstYear_;
-  std::vector<CaseModel> cases_;  // firstYear_ onwards
+  YearTables<CaseModel> cases_;
 };
 
 }  // namespace tide
