@@ -100,11 +100,7 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
 
 void ReadCatalogueRow(const CsvRecord& row, const std::string& fileName, CatalogueContent content,
                       CatalogueStation& station) {
-  if (row.fields.size() != CatalogueColumns) {
-    throw CatalogueError(fileName, row.line,
-                         std::to_string(row.fields.size()) + " fields instead of " +
-                             std::to_string(CatalogueColumns));
-  }
+  RequireFieldCount(row, fileName, CatalogueColumns);
   RowFields fields(row, fileName);
   ReadDescription(fields, station);
   if (content != CatalogueContent::Descriptions) ReadConstituents(fields, station);

@@ -117,4 +117,11 @@ bool CsvRecords::Next(CsvRecord& record) {
   return true;
 }
 
+void RequireFieldCount(const CsvRecord& record, const std::string& fileName, std::size_t count) {
+  if (record.fields.size() == count) return;
+  throw CatalogueError(fileName, record.line,
+                       std::to_string(record.fields.size()) + " fields instead of " +
+                           std::to_string(count));
+}
+
 }  // namespace tide

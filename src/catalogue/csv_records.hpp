@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -45,5 +46,9 @@ class CsvRecords {
   std::size_t position_ = 0;
   int line_ = 1;
 };
+
+// Throws CatalogueError ("3 fields instead of 2", naming the record's line)
+// unless the record has `count` fields.
+void RequireFieldCount(const CsvRecord& record, const std::string& fileName, std::size_t count);
 
 }  // namespace tide

@@ -46,10 +46,7 @@ void ReadShortIds(std::string_view text, const std::string& fileName, Catalogue&
   // Both sorted by id: one walk through the stations.
   auto station = stations.begin();
   while (records.Next(record)) {
-    if (record.fields.size() != 2) {
-      throw CatalogueError(fileName, record.line,
-                           std::to_string(record.fields.size()) + " fields instead of 2");
-    }
+    RequireFieldCount(record, fileName, 2);
     RowFields fields(record, fileName);
     const std::string_view id = record.fields[0];
     while (station != stations.end() && station->id < id) ++station;

@@ -97,11 +97,7 @@ void CheckSubordinateHeader(const CsvRecord& header, const std::string& fileName
 
 void ReadSubordinateRow(const CsvRecord& row, const std::string& fileName,
                         CatalogueStation& station) {
-  if (row.fields.size() != SubordinateColumns) {
-    throw CatalogueError(fileName, row.line,
-                         std::to_string(row.fields.size()) + " fields instead of " +
-                             std::to_string(SubordinateColumns));
-  }
+  RequireFieldCount(row, fileName, SubordinateColumns);
   RowFields fields(row, fileName);
   ReadDescription(fields, station);
   if (station.z0) fields.Fail("z0", "is given: a subordinate station has its reference's");
