@@ -1,5 +1,6 @@
 #include "engine/turning_point.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -80,9 +81,10 @@ CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
                           &Prediction::rate);
 }
 
-std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
-                                           double referenceRate, HoursSinceStart walkLimit,
-                                           const WalkStepObserver& observer) {
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    double referenceRate,
+                                                    HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer) {
   const std::optional<SignChange> change =
       WalkToSignChange(curve, from, referenceRate, walkLimit, observer);
   if (!change) return std::nullopt;
@@ -94,15 +96,31 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
   // back is the turning point the search started from.
   const bool inBracket =
       change->lo - RefinementTolerance < t && t <= change->hi.time + RefinementTolerance;
-  // Just past hi, Newton can land on the next turning point of a close pair,
-  // which has the other kind: a maximum where the bracket holds a minimum. Its
-  // root would skip the bracket's own turning point and list two highs (or two
-  // lows) in a row, so only a root of the bracket's kind is kept.
-  if (newton.converged && inBracket && t > from + RefinementTolerance &&
-      IsTurningPointOfKind(newton.point.prediction, change->oldSign)) {
-    return newton.point;
+  if (!newton.converged || !inBracket || !(t > from + RefinementTolerance)) {
+    return FoundTurningPoints{BisectSignChange(curve, *change), std::nullopt};
   }
-  return BisectSignChange(curve, *change);
+  if (IsTurningPointOfKind(newton.point.prediction, change->oldSign)) {
+    return FoundTurningPoints{newton.point, std::nullopt};
+  }
+  // Just past the bracket's own turning point, Newton landed on the next one
+  // of a close pair, which has the other kind. Both are true turning points:
+  // the bracket's own lies before it, and the walk must go on from Newton's,
+  // for the next step would cross it and the one after it without a change
+  // of sign and lose both.
+  if (!(t > change->lo)) return FoundTurningPoints{BisectSignChange(curve, *change), std::nullopt};
+  const CurvePoint own = BisectSignChange(curve, change->lo, std::min(change->hi.time, t),
+                                          change->oldSign, RefinementTolerance, &Prediction::rate);
+  if (std::fabs(t - own.time) <= RefinementTolerance) return FoundTurningPoints{own, std::nullopt};
+  return FoundTurningPoints{own, newton.point};
+}
+
+std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
+                                           double referenceRate, HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer) {
+  const std::optional<FoundTurningPoints> found =
+      FindTurningPoints(curve, from, referenceRate, walkLimit, observer);
+  if (!found) return std::nullopt;
+  return found->first;
 }
 
 TurningPointSearch::TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
@@ -119,9 +137,14 @@ std::optional<CurvePoint> TurningPointSearch::Next() {
     ended_ = true;
     return std::nullopt;
   }
-  const std::optional<CurvePoint> point =
-      FindTurningPoint(curve_, time_, referenceRate_, walkLimit_, observer_);
-  if (!point) {
+  std::optional<CurvePoint> point;
+  if (second_) {
+    point = std::exchange(second_, std::nullopt);
+  } else if (const std::optional<FoundTurningPoints> found =
+                 FindTurningPoints(curve_, time_, referenceRate_, walkLimit_, observer_)) {
+    point = found->first;
+    second_ = found->second;
+  } else {
     ended_ = true;
     return std::nullopt;
   }

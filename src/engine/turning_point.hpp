@@ -80,12 +80,32 @@ CurvePoint BisectSignChange(const Curve& curve, HoursSinceStart lo, HoursSinceSt
 // and takes its middle (or a midpoint whose rate is exactly 0).
 CurvePoint BisectSignChange(const Curve& curve, const SignChange& change);
 
+// What one search finds: the bracket's own turning point and, in a close
+// triple, the one of the other kind that follows it (see FindTurningPoints).
+struct FoundTurningPoints {
+  CurvePoint first;
+  std::optional<CurvePoint> second;
+};
+
 // The next turning point after `from`, given the reference rate whose sign the
 // rate starts with: the Newton result when it converged within the walk's
 // bracket widened by 0.005 hours at both ends (lo - 0.005 < T <= hi + 0.005),
 // more than 0.005 hours after `from`, and is a turning point of the bracket's
-// kind (IsTurningPointOfKind), else the bisection's. Nothing when
-// the walk passes `walkLimit` without a sign change.
+// kind (IsTurningPointOfKind), else the bisection's.
+//
+// A converged root T of the other kind in that window, after lo, is itself a
+// true turning point: the one after the bracket's own (a close pair just past
+// it). Then the first point is the bracket's own, bisected over
+// (lo, min(hi, T)], and the second is T (unless within 0.005 hours of the
+// first); a search that goes on must go on from the second, or the next walk
+// step would cross the turning point after it without a change of sign.
+// Nothing when the walk passes `walkLimit` without a sign change.
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    double referenceRate,
+                                                    HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer = {});
+
+// The first point of FindTurningPoints alone.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer = {});
@@ -100,7 +120,9 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // first) lies before `stopAt`. So the last point given may lie beyond stopAt:
 // it is the first one found at or after it, and (stopAt being no later than
 // walkLimit) lies at most one walk step and the refinement's tolerance, 1.505
-// hours, beyond walkLimit. After that, or once a walk has passed walkLimit
+// hours, beyond walkLimit. The second point of a close triple is given by the
+// Next() after its first, under the same rule: only while the first lies
+// before stopAt. After that, or once a walk has passed walkLimit
 // without a sign change, Next() gives nothing, now and ever after. For a case:
 // from 0, stopAt the hour count, walkLimit the hour count plus WalkOverrun;
 // the highs and lows print every point given.
@@ -118,6 +140,7 @@ class TurningPointSearch {
   HoursSinceStart stopAt_;
   HoursSinceStart walkLimit_;
   double referenceRate_;
+  std::optional<CurvePoint> second_;  // found with the point before, not yet given
   bool ended_ = false;
 };
 

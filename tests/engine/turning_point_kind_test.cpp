@@ -1,7 +1,8 @@
-// The search lists the turning point of the sign change it walked to, not the
-// next one of a close pair that Newton may land on just past the bracket:
-// every point it gives is a true turning point, and maxima and minima
-// alternate. Checked against the rate's sign changes sampled each minute.
+// The search lists the turning point of the sign change it walked to first,
+// and the next one of a close pair too when Newton lands on it just past the
+// bracket: every point it gives is a true turning point, none is lost, and
+// maxima and minima alternate. Checked against the rate's sign changes
+// sampled each minute.
 
 #include <gtest/gtest.h>
 
@@ -93,10 +94,25 @@ bool HasPointNear(const Listing& listing, double hour, bool maximum) {
   return false;
 }
 
+// Every sampled sign change of the rate within the case's hours has a listed
+// point of its kind within a minute: nothing of a close pair is lost.
+void ExpectEverySampledTurnListed(const CaseRecord& record, const std::string& label) {
+  const Listing listing = ListCase(record);
+  for (const SampledTurn& turn : SampledTurns(record.table, record.span.hourCount)) {
+    bool listed = false;
+    for (const CurvePoint& point : listing.points) {
+      if (IsMaximum(point) == turn.maximum && std::fabs(turn.time - point.time) <= 1.0 / 60 + 0.005) {
+        listed = true;
+      }
+    }
+    EXPECT_TRUE(listed) << label << ": the " << (turn.maximum ? "maximum" : "minimum")
+                        << " near hour " << turn.time << " is not listed";
+  }
+}
+
 // The reproductions: Pensacola's high of 1917/02/24 02:48 (0.2 ft) between
-// the lows of 02/23 20:06 and 02/24 03:36; Charleston's maximum of 1975/08/17
-// 13:20, before the minimum of 13:49 and the maximum of 14:50, which lie
-// inside one walk step and so are not the walk's to find.
+// the lows of 02/23 20:06 and 02/24 03:36, where Newton lands on the other
+// kind and the bracket's own point alone is the answer.
 TEST(TurningPointKind, ListsTheBracketsOwnTurningPointOfAClosePair) {
   CaseRecord pensacola;
   SetUpCase(pensacola, ShippedStation("PENSACOL.TXT"), "1917/02/23", "1917/02/24");
@@ -105,13 +121,34 @@ TEST(TurningPointKind, ListsTheBracketsOwnTurningPointOfAClosePair) {
   EXPECT_TRUE(HasPointNear(low, 20 + 6.0 / 60, false));
   EXPECT_TRUE(HasPointNear(low, 24 + 3 + 36.0 / 60, false));
   ExpectTrueAndAlternating(pensacola, "PENSACOL.TXT 1917/02/23");
+  ExpectEverySampledTurnListed(pensacola, "PENSACOL.TXT 1917/02/23");
+}
 
+// Close triples: Newton lands past the bracket's own turning point on the
+// next one, of the other kind, and the one after that lies within the next
+// walk step. The rate changes sign at Charleston on 1975/08/17 at 07:49
+// (minimum), 13:20 (maximum), 13:49 (minimum), 14:50 (maximum) and 20:27
+// (minimum), and on 1958/08/25 at 14:12 and 15:13 (the day's strongest
+// flood) among others: all of them are listed.
+TEST(TurningPointKind, ListsEveryTurningPointOfACloseTriple) {
   CaseRecord charleston;
   SetUpCase(charleston, ShippedStation("CHASHARB.TXT"), "1975/08/17", "1975/08/17");
   const Listing current = ListCase(charleston);
+  EXPECT_TRUE(HasPointNear(current, 7 + 49.0 / 60, false));
   EXPECT_TRUE(HasPointNear(current, 13 + 20.0 / 60, true));
-  EXPECT_FALSE(HasPointNear(current, 13 + 50.0 / 60, false));
+  EXPECT_TRUE(HasPointNear(current, 13 + 49.0 / 60, false));
+  EXPECT_TRUE(HasPointNear(current, 14 + 50.0 / 60, true));
+  EXPECT_TRUE(HasPointNear(current, 20 + 27.0 / 60, false));
   ExpectTrueAndAlternating(charleston, "CHASHARB.TXT 1975/08/17");
+  ExpectEverySampledTurnListed(charleston, "CHASHARB.TXT 1975/08/17");
+
+  CaseRecord strongest;
+  SetUpCase(strongest, ShippedStation("CHASHARB.TXT"), "1958/08/25", "1958/08/25");
+  const Listing flood = ListCase(strongest);
+  EXPECT_TRUE(HasPointNear(flood, 14 + 12.0 / 60, false));
+  EXPECT_TRUE(HasPointNear(flood, 15 + 12.0 / 60, true) || HasPointNear(flood, 15 + 13.0 / 60, true));
+  ExpectTrueAndAlternating(strongest, "CHASHARB.TXT 1958/08/25");
+  ExpectEverySampledTurnListed(strongest, "CHASHARB.TXT 1958/08/25");
 }
 
 // Random months over 1900-2100 on the shipped stations (a fixed seed, so a
