@@ -64,6 +64,9 @@ tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_O
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
+# HTTP plumbing: the query reader and the server over libmicrohttpd; it knows
+# requests and responses, not tides.
+tide_layer(tide_http     http     tide_core PkgConfig::TIDE_MICROHTTPD)
 # The command line: beside the products, on the same engine; of the console only the code page table.
 tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
 # The graph command over cli and graph, for the program tidepred-graph alone:
