@@ -74,6 +74,9 @@ tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine ti
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core
            GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
+# tidepred serve: the API's routes and the page over http, answered by the
+# commands of cli themselves.
+tide_layer(tide_server   server   tide_http tide_cli tide_command_kit tide_calendar tide_core)
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from console).
