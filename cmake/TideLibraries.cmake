@@ -77,6 +77,19 @@ tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_eng
 # tidepred serve: the API's routes and the page over http, answered by the
 # commands of cli themselves.
 tide_layer(tide_server   server   tide_http tide_cli tide_command_kit tide_calendar tide_core)
+# The page's files, built in (cmake/EmbedWebFiles.cmake).
+set(tide_web_files page.html style.css app.js land-50m.json)
+string(REPLACE ";" "," tide_web_file_names "${tide_web_files}")
+set(tide_web_sources ${tide_web_files})
+list(TRANSFORM tide_web_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/generated/web_files.cpp
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_SOURCE_DIR}/web
+          -DOUTPUT=${CMAKE_BINARY_DIR}/generated/web_files.cpp -DFILES=${tide_web_file_names}
+          -P ${CMAKE_SOURCE_DIR}/cmake/EmbedWebFiles.cmake
+  DEPENDS ${tide_web_sources} ${CMAKE_SOURCE_DIR}/cmake/EmbedWebFiles.cmake
+  COMMENT "Building the page's files into the program" VERBATIM)
+target_sources(tide_server PRIVATE ${CMAKE_BINARY_DIR}/generated/web_files.cpp)
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from console).
