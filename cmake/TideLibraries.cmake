@@ -40,6 +40,8 @@ if(NOT TIDE_GRAPHICS_CHOICE STREQUAL "OFF")
   endif()
 endif()
 
+include(${CMAKE_SOURCE_DIR}/cmake/TideZones.cmake)
+
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
@@ -65,7 +67,8 @@ tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_O
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
 # The command line: beside the products, on the same engine; of the console only the code page table.
-tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
+tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core
+           tide::cctz)
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core

@@ -1,7 +1,10 @@
 #include "cli/display_zone.hpp"
 
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
+
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "catalogue/mapped_file.hpp"
@@ -37,36 +40,21 @@ void RefuseDamagedZone(std::string_view name, const std::string& path) {
   throw UsageError("--zone '" + std::string(name) + "' " + std::string(why));
 }
 
-std::tm ToTm(const CivilTime& t, int isDst) {
-  std::tm tm{};
-  tm.tm_year = t.date.year - 1900;
-  tm.tm_mon = t.date.month - 1;
-  tm.tm_mday = t.date.day;
-  tm.tm_hour = t.hour;
-  tm.tm_min = t.minute;
-  tm.tm_sec = t.second;
-  tm.tm_isdst = isDst;
-  return tm;
+cctz::civil_second ToCivil(const CivilTime& t) {
+  return cctz::civil_second(t.date.year, t.date.month, t.date.day, t.hour, t.minute, t.second);
 }
 
-bool SameReading(const std::tm& tm, const CivilTime& t) {
-  return tm.tm_year == t.date.year - 1900 && tm.tm_mon == t.date.month - 1 &&
-         tm.tm_mday == t.date.day && tm.tm_hour == t.hour && tm.tm_min == t.minute &&
-         tm.tm_sec == t.second;
-}
-
-// The UTC instant of a civil reading in the current TZ, trying it as standard
-// and as daylight time and keeping the earlier one that reads back the same.
-std::optional<std::time_t> ZoneReadingToUtc(const CivilTime& reading) {
-  std::optional<std::time_t> best;
-  for (const int isDst : {0, 1}) {
-    std::tm tm = ToTm(reading, isDst);
-    const std::time_t utc = std::mktime(&tm);
-    std::tm back{};
-    if (localtime_r(&utc, &back) == nullptr || !SameReading(back, reading)) continue;
-    if (!best || utc < *best) best = utc;
+// The zone file itself, by its path: the library then reads the file that
+// CheckZoneName looked at, and never takes a name such as "UTC" or
+// "localtime" for something of its own.
+cctz::time_zone LoadZone(std::string_view name) {
+  const std::string path = ZoneFolder() + "/" + std::string(name);
+  cctz::time_zone zone;
+  if (!cctz::load_time_zone(path, &zone)) {
+    throw WorkFailure("--zone '" + std::string(name) + "': the zone file " + path +
+                      " cannot be read");
   }
-  return best;
+  return zone;
 }
 
 }  // namespace
@@ -111,21 +99,16 @@ DisplayZone DisplayZone::Utc(int standardOffsetSeconds) {
 
 DisplayZone DisplayZone::Named(const std::string& name, int standardOffsetSeconds) {
   CheckZoneName(name);
-  // The colon makes the C library read the zone file and never parse the name
-  // as a POSIX rule such as "EST5EDT,M3.2.0,M11.1.0".
-  setenv("TZ", (":" + name).c_str(), 1);
-  tzset();
-  return DisplayZone(Kind::Named, standardOffsetSeconds, name);
+  return DisplayZone(Kind::Named, standardOffsetSeconds, name, LoadZone(name));
 }
 
 ZonedTime DisplayZone::Show(EpochSeconds stationSeconds) const {
   if (kind_ == Kind::Station) return ZonedTime{CivilFromSeconds(stationSeconds), standardOffset_};
   const EpochSeconds utc = stationSeconds - *standardOffset_;
   if (kind_ == Kind::Utc) return ZonedTime{CivilFromSeconds(utc), 0, true};
-  const std::time_t instant = static_cast<std::time_t>(utc);
-  std::tm tm{};
-  if (localtime_r(&instant, &tm) == nullptr) return ZonedTime{CivilFromSeconds(utc), 0, true};
-  const int offset = static_cast<int>(tm.tm_gmtoff);
+  const auto instant = std::chrono::time_point_cast<std::chrono::seconds>(
+      std::chrono::system_clock::time_point{} + std::chrono::seconds(utc));
+  const int offset = zone_.lookup(instant).offset;
   return ZonedTime{CivilFromSeconds(utc + offset), offset};
 }
 
@@ -133,9 +116,12 @@ std::optional<EpochSeconds> DisplayZone::TryRead(const CivilTime& reading) const
   const EpochSeconds seconds = SecondsFromCivil(reading);
   if (kind_ == Kind::Station) return seconds;
   if (kind_ == Kind::Utc) return seconds + *standardOffset_;
-  const std::optional<std::time_t> utc = ZoneReadingToUtc(reading);
-  if (!utc) return std::nullopt;
-  return static_cast<EpochSeconds>(*utc) + *standardOffset_;
+  // A reading that comes twice is taken at its first occurrence, the one on
+  // the offset before the change.
+  const cctz::time_zone::civil_lookup found = zone_.lookup(ToCivil(reading));
+  if (found.kind == cctz::time_zone::civil_lookup::SKIPPED) return std::nullopt;
+  const auto utc = static_cast<EpochSeconds>(found.pre.time_since_epoch().count());
+  return utc + *standardOffset_;
 }
 
 EpochSeconds DisplayZone::Read(const CivilTime& reading, std::string_view what) const {

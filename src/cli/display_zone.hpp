@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cctz/time_zone.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +23,14 @@ struct ZonedTime {
 //   - the station's local standard time (its offset is known for a catalogue
 //     station or from --utc-offset, else shown without one);
 //   - UTC;
-//   - civil time of a tzdata zone, daylight saving included, through the C
-//     library (TZ and localtime_r/mktime).
+//   - civil time of a tzdata zone, daylight saving included, read from its
+//     zone file by the zone library (cctz): nothing of the process (no TZ)
+//     changes, so zones of several threads or requests never meet.
 class DisplayZone {
  public:
   static DisplayZone StationTime(std::optional<int> standardOffsetSeconds);
   static DisplayZone Utc(int standardOffsetSeconds);
-  // Sets the process's TZ to the zone, so one named zone serves a process at a
-  // time; the name must be a zone file of the tzdata folder (CheckZoneName).
+  // The name must be a zone file of the tzdata folder (CheckZoneName).
   static DisplayZone Named(const std::string& name, int standardOffsetSeconds);
 
   ZonedTime Show(EpochSeconds stationSeconds) const;
@@ -54,12 +56,14 @@ class DisplayZone {
 
  private:
   enum class Kind { Station, Utc, Named };
-  DisplayZone(Kind kind, std::optional<int> offset, std::string name)
-      : kind_(kind), standardOffset_(offset), name_(std::move(name)) {}
+  DisplayZone(Kind kind, std::optional<int> offset, std::string name,
+              cctz::time_zone zone = cctz::utc_time_zone())
+      : kind_(kind), standardOffset_(offset), name_(std::move(name)), zone_(zone) {}
 
   Kind kind_;
   std::optional<int> standardOffset_;
   std::string name_;
+  cctz::time_zone zone_;  // a handle to the library's loaded zone; copies share it
 };
 
 // The tzdata folder: TZDIR when set, else /usr/share/zoneinfo.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
@@ -35,6 +38,45 @@ TEST(DisplayZone, NewYorkMovesAJulyTimeByAnHourAndAJanuaryTimeByNone) {
   EXPECT_EQ(january.offsetSeconds, Eastern);
   EXPECT_FALSE(january.utc);
   EXPECT_EQ(zone.Description(), "America/New_York");
+}
+
+TEST(DisplayZone, TwoZonesUsedFromTwoThreadsAtOnceKeepTheirOwnOffsets) {
+  // Both made before either is used: a zone must not be a setting of the
+  // process that the last one made wins.
+  const DisplayZone newYork = DisplayZone::Named("America/New_York", Eastern);
+  const DisplayZone paris = DisplayZone::Named("Europe/Paris", 3600);
+  struct Check {
+    const DisplayZone* zone;
+    CivilTime station;  // on the zone's standard-time scale
+    int offsetSeconds;  // its civil offset then
+    int hour;           // the civil hour shown
+  };
+  const std::vector<Check> checks = {
+      {&newYork, {{2026, 7, 1}, 6, 0, 0}, -4 * 3600, 7},
+      {&newYork, {{2026, 1, 15}, 6, 0, 0}, -5 * 3600, 6},
+      {&paris, {{2026, 7, 1}, 6, 0, 0}, 2 * 3600, 7},
+      {&paris, {{2026, 1, 15}, 6, 0, 0}, 3600, 6},
+  };
+  std::vector<int> wrong(2, 0);
+  const auto run = [&](int thread) {
+    for (int round = 0; round < 2000; ++round) {
+      for (const Check& check : checks) {
+        if ((check.zone == &newYork) != (thread == 0)) continue;
+        const ZonedTime shown = check.zone->Show(Station(check.station));
+        if (shown.offsetSeconds != check.offsetSeconds || shown.time.hour != check.hour) {
+          ++wrong[static_cast<std::size_t>(thread)];
+        }
+        if (check.zone->Read(shown.time, "X") != Station(check.station)) {
+          ++wrong[static_cast<std::size_t>(thread)];
+        }
+      }
+    }
+  };
+  std::thread first(run, 0);
+  std::thread second(run, 1);
+  first.join();
+  second.join();
+  EXPECT_EQ(wrong, std::vector<int>({0, 0}));
 }
 
 TEST(DisplayZone, ReadsCivilTimeBackToStationTime) {
