@@ -16,13 +16,13 @@
 #include "cli/command_arguments.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/date_range.hpp"
-#include "cli/display_zone.hpp"
 #include "cli/format_option.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/error_line.hpp"
 #include "command_kit/number_argument.hpp"
 #include "fuzz_check.hpp"
+#include "station_service/display_zone.hpp"
 
 namespace {
 

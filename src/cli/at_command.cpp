@@ -19,7 +19,6 @@
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
 #include "cli/result_writer.hpp"
-#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "engine/case_model.hpp"
@@ -110,7 +109,7 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const std::span<const std::string> operands = std::span(read.operands).subspan(1);
   const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
+  const StationRecord station = PrepareStation(read.operands[0], options);
   RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());

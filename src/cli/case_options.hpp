@@ -5,19 +5,16 @@
 #include <string>
 
 #include "command_kit/argument_reader.hpp"
+#include "station_service/station_request.hpp"
 
 namespace tide {
 
 // The options every prediction command shares (events, hourly, at; the graph
-// takes them too): the clock of the times and the units of the values.
-struct CaseOptions {
-  std::optional<std::string> units;  // "feet" or "metres" (heights only), as spelled in any way
-                                     // UnitSpellings allows
-  bool utc = false;
-  std::optional<std::string> zone;       // a tzdata name, or "auto"
-  std::optional<double> utcOffsetHours;  // the station's standard time
-  bool quiet = false;                    // no line saying which station words chose
-  bool standardTime = false;             // the station's standard time, as the dialog's
+// takes them too): the clock of the times and the units of the values, which
+// the station layer takes as they are, and whether to say which station words
+// chose.
+struct CaseOptions : StationRequest {
+  bool quiet = false;  // no line saying which station words chose
 };
 
 inline constexpr std::array<OptionRule, 6> CaseOptionRules{{

@@ -2,7 +2,7 @@
 
 #include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
-#include "cli/display_zone.hpp"
+#include "station_service/display_zone.hpp"
 
 namespace tide {
 

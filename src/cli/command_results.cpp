@@ -6,7 +6,7 @@
 
 namespace tide {
 
-void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
+void WriteCommandResults(const StationRecord& station, EpochSeconds caseStart, ResultKind kind,
                          OutputFormat format, OutputStream& out, const ResultRows& rows,
                          bool seconds) {
   const CaseTimes times(caseStart, station.zone);

@@ -16,7 +16,7 @@ using ResultRows = std::function<void(ResultWriter& writer)>;
 // rows `rows` gives, with times counted from `caseStart` (station-time seconds
 // of the case's hour 0), then the end of the document; with `seconds` the
 // text shows the times' seconds.
-void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
+void WriteCommandResults(const StationRecord& station, EpochSeconds caseStart, ResultKind kind,
                          OutputFormat format, OutputStream& out, const ResultRows& rows,
                          bool seconds = false);
 

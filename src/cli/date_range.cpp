@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "cli/command_station.hpp"
 #include "cli/date_argument.hpp"
-#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
 #include "engine/yearly_case_model.hpp"
@@ -34,7 +34,7 @@ DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today)
   return dates;
 }
 
-DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments& dates) {
+DateRangeCase SetUpDateRange(const StationRecord& station, const DateArguments& dates) {
   const DisplayZone& zone = station.zone;
   const EpochSeconds begin = zone.DayStart(dates.from);
   const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));

@@ -59,6 +59,6 @@ struct DateRangeCase {
   std::vector<TideEvent> Events() const;
 };
 
-DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments& dates);
+DateRangeCase SetUpDateRange(const StationRecord& station, const DateArguments& dates);
 
 }  // namespace tide

@@ -37,7 +37,7 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const DateOperands dates = ReadRangeDates(*arguments);
 
   const RangeCase rangeCase(*arguments, dates);
-  const CommandStation& station = rangeCase.station;
+  const StationRecord& station = rangeCase.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Events, format, out,

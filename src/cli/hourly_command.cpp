@@ -65,7 +65,7 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
   const DateOperands dates = ReadRangeDates(*arguments);
 
   const RangeCase rangeCase(*arguments, dates);
-  const CommandStation& station = rangeCase.station;
+  const StationRecord& station = rangeCase.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Values, format, out,

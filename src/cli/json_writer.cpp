@@ -6,9 +6,9 @@
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
-#include "cli/subordinate_reference.hpp"
 #include "cli/time_text.hpp"
 #include "command_kit/json_text.hpp"
+#include "station_service/subordinate_reference.hpp"
 
 namespace tide {
 

@@ -25,7 +25,7 @@ DateOperands ReadRangeDates(const RangeArguments& arguments) {
 
 namespace {
 
-DateArguments CheckedDates(const DateOperands& operands, const CommandStation& station,
+DateArguments CheckedDates(const DateOperands& operands, const StationRecord& station,
                            void (*check)(const DateArguments&)) {
   const DateArguments dates = ResolveDates(operands, DisplayToday(station.zone));
   if (check != nullptr) check(dates);

@@ -38,7 +38,7 @@ struct RangeCase {
   RangeCase(const RangeArguments& arguments, const DateOperands& operands,
             void (*check)(const DateArguments&) = nullptr);
 
-  CommandStation station;
+  StationRecord station;
   DateArguments dates;
   DateRangeCase range;
 };

@@ -7,8 +7,8 @@
 
 #include "calendar/day_number.hpp"
 #include "cli/case_times.hpp"
-#include "cli/subordinate_reference.hpp"
 #include "command_kit/output_stream.hpp"
+#include "station_service/subordinate_reference.hpp"
 
 namespace tide {
 

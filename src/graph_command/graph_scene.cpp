@@ -97,7 +97,7 @@ void CheckDrawable(const std::vector<GraphSample>& curve, const std::string& nam
 
 }  // namespace
 
-GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions& options,
+GraphPicture BuildGraphPicture(const StationRecord& station, const CaseOptions& options,
                                const DateArguments& dates, const DateRangeCase& range,
                                const GraphLook& look) {
   GraphPicture picture;

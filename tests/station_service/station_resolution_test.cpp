@@ -1,4 +1,4 @@
-#include "cli/station_resolution.hpp"
+#include "station_service/station_resolution.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,23 @@
 #include <string>
 #include <utility>
 
-#include "command_kit/command_errors.hpp"
 #include "station/temp_folder.hpp"
 
 namespace tide {
 namespace {
 
+// The station `text` names; a test fails where it names none.
+ResolvedStation Resolved(std::string_view text, const ResolveOptions& request = {}) {
+  StationOutcome<ResolvedStation> outcome = ResolveStation(text, request);
+  if (!outcome.HasValue()) {
+    ADD_FAILURE() << text << ": " << outcome.Problem().message;
+    return {};
+  }
+  return std::move(outcome.Value());
+}
+
 TEST(ResolveStation, LoadsAStationFileAsTheDialogDoes) {
-  const ResolvedStation station = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT");
+  const ResolvedStation station = Resolved(TIDE_STATIONS_DIR "/CHASHARB.TXT");
   EXPECT_EQ(station.name, "CHARLESTON HARBOR OFF FORT SUMTER SC CURRENT (ACT6651)");
   EXPECT_EQ(station.data.kind, 1);
   EXPECT_TRUE(station.fromFile);
@@ -27,7 +36,7 @@ TEST(ResolveStation, LoadsAStationFileAsTheDialogDoes) {
 // The shipped files are those add writes: each is known as its catalogue
 // station. The same file with one value changed, or another name, is only a file.
 TEST(ResolveStation, RecognisesTheFileAddWroteForACatalogueStation) {
-  const ResolvedStation added = ResolveStation(TIDE_STATIONS_DIR "/CHASHARB.TXT", {}, true);
+  const ResolvedStation added = Resolved(TIDE_STATIONS_DIR "/CHASHARB.TXT", {std::nullopt, true});
   EXPECT_EQ(added.catalogueId, "noaa/ACT6651");
   EXPECT_EQ(added.timeZone, "America/New_York");
   EXPECT_EQ(added.standardOffsetHours, -5);
@@ -40,7 +49,7 @@ TEST(ResolveStation, RecognisesTheFileAddWroteForACatalogueStation) {
   std::string renamed = bytes;
   renamed.replace(renamed.find("CHARLESTON"), 10, "CHARLESTOWN");
   for (const auto& [name, text] : {std::pair{"CHANGED.TXT", changed}, {"RENAMED.TXT", renamed}}) {
-    const ResolvedStation other = ResolveStation(folder.Write(name, text), {}, true);
+    const ResolvedStation other = Resolved(folder.Write(name, text), {std::nullopt, true});
     EXPECT_FALSE(other.catalogueId.has_value()) << name;
     EXPECT_FALSE(other.timeZone.has_value()) << name;
     EXPECT_FALSE(other.standardOffsetHours.has_value()) << name;
@@ -54,18 +63,16 @@ TEST(ResolveStation, ShowsACodePage437NameInUtf8) {
   file +=
       "S\x8E"
       "O PAULO\r\n";  // 0x8E is Ä in code page 437
-  const ResolvedStation station = ResolveStation(folder.Write("S.TXT", file));
+  const ResolvedStation station = Resolved(folder.Write("S.TXT", file));
   EXPECT_EQ(station.name, "S\xc3\x84O PAULO");
 }
 
-// The message ResolveStation gives for `path`, or "" when it is no failure.
+// The message of the Work problem ResolveStation gives for `path`, or ""
+// when it gives none.
 std::string WorkFailureFor(const std::string& path) {
-  try {
-    ResolveStation(path);
-  } catch (const WorkFailure& error) {
-    return error.what();
-  }
-  return "";
+  const StationOutcome<ResolvedStation> outcome = ResolveStation(path);
+  if (outcome.HasValue() || outcome.Problem().kind != StationProblem::Kind::Work) return "";
+  return outcome.Problem().message;
 }
 
 std::string FortyLines(const std::string& itemOfLine7) {
@@ -109,9 +116,13 @@ TEST(ResolveStation, APathThatIsNoRegularFileIsNamedWithTheReason) {
             "cannot read the station file " + link + ": No such file or directory");
 }
 
-TEST(ResolveStation, ANameThatIsNoFileIsAUsageError) {
+TEST(ResolveStation, ANameThatIsNoFileIsAUsageProblem) {
   testing::TempFolder folder;
-  EXPECT_THROW(ResolveStation((folder.Path() / "NONE.TXT").string()), UsageError);
+  const StationOutcome<ResolvedStation> outcome =
+      ResolveStation((folder.Path() / "NONE.TXT").string());
+  ASSERT_FALSE(outcome.HasValue());
+  EXPECT_EQ(outcome.Problem().kind, StationProblem::Kind::Usage);
+  EXPECT_TRUE(outcome.Problem().rows.empty());
 }
 
 }  // namespace

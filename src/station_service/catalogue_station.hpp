@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "cli/station_resolution.hpp"
+#include "station_service/resolved_station.hpp"
 
 namespace tide {
 
 // STATION as a catalogue id or as words of the installed catalogue (see
-// ResolveStation). Reads the catalogue.
+// ResolveStation). Reads the catalogue; throws StationRefusal.
 ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours);
 

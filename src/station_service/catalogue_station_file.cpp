@@ -1,4 +1,4 @@
-#include "dialog/catalogue_case.hpp"
+#include "station_service/catalogue_station_file.hpp"
 
 #include <exception>
 

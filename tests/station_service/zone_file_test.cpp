@@ -1,4 +1,4 @@
-#include "cli/zone_file.hpp"
+#include "station_service/zone_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "cli/subordinate_reference.hpp"
+#include "station_service/subordinate_reference.hpp"
 
-#include "cli/value_units.hpp"
+#include "catalogue/published_constants.hpp"
 
 namespace tide {
 

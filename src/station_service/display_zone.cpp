@@ -1,4 +1,4 @@
-#include "cli/display_zone.hpp"
+#include "station_service/display_zone.hpp"
 
 #include <cctz/civil_time.h>
 #include <cctz/time_zone.h>
@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "catalogue/mapped_file.hpp"
-#include "cli/zone_file.hpp"
 #include "command_kit/command_errors.hpp"
+#include "station_service/zone_file.hpp"
 
 namespace tide {
 

@@ -1,7 +1,7 @@
-// Which model answers for a command's station: the case of each UTC year for a
+// Which model answers for a station: the case of each UTC year for a
 // file and for a catalogue station of the 37 (bit for bit as YearlyCaseModel),
 // the general harmonic model for one that publishes more.
-#include "cli/station_model.hpp"
+#include "station_service/station_model.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,15 @@ namespace {
 constexpr int Year = 2027;
 constexpr double MetresPerFootHere = 0.3048;
 
-CommandStation Boston(std::vector<PublishedConstituent> constituents) {
+constexpr int Eastern = -5 * 3600;
+
+ResolvedStation Boston(std::vector<PublishedConstituent> constituents) {
   ResolvedStation resolved;
   EXPECT_FALSE(
       LoadStationData(std::string(TIDE_STATIONS_DIR "/") + "BOSTON.TXT", resolved.data).refused);
   resolved.name = "BOSTON";
   resolved.constituents = std::move(constituents);
-  return CommandStation{resolved, DisplayZone::StationTime(-5 * 3600), {"feet", 1}};
+  return resolved;
 }
 
 const double July = static_cast<double>(DaysFromCivil({Year, 7, 1})) * 24;
@@ -39,11 +41,11 @@ TEST(StationModel, TheThirtySevenStayOnTheCaseOfEachYearBitForBit) {
        {std::vector<PublishedConstituent>{},
         std::vector<PublishedConstituent>{{"M2", 1.2, 100}, {"(MK)3", 0.01, 5}},
         std::vector<PublishedConstituent>{{"M2", 1.2, 100}, {"MA2", 0, 0}, {"T3", 0.01, 3}}}) {
-    const CommandStation station = Boston(constituents);
-    const auto model = MakeStationModel(station, Year, Year);
+    const ResolvedStation station = Boston(constituents);
+    const auto model = MakeStationModel(station, Eastern, Year, Year);
     ASSERT_NE(dynamic_cast<const YearlyCaseModel*>(model.get()), nullptr);
     EXPECT_FALSE(GeneralModelConstituents(station));
-    const YearlyCaseModel expected(station.station.data, -5 * 3600, Year, Year);
+    const YearlyCaseModel expected(station.data, Eastern, Year, Year);
     for (double t = July; t < July + 48; t += 0.7) {
       EXPECT_EQ(model->At(t).height, expected.At(t).height);
       EXPECT_EQ(model->At(t).rate, expected.At(t).rate);
@@ -58,14 +60,14 @@ TEST(StationModel, TheThirtySevenStayOnTheCaseOfEachYearBitForBit) {
 TEST(StationModel, MoreThanTheThirtySevenGoToTheGeneralModelWithAllOfThem) {
   // M2 1 m at G 0, and the compound MA2 of 0.1 m: the general model with both,
   // in feet; the file's 37 are not what it predicts with.
-  const CommandStation station = Boston({{"M2", 1.0, 0}, {"MA2", 0.1, 90}, {"T3", 0.5, 0}});
-  const auto model = MakeStationModel(station, Year, Year);
+  const ResolvedStation station = Boston({{"M2", 1.0, 0}, {"MA2", 0.1, 90}, {"T3", 0.5, 0}});
+  const auto model = MakeStationModel(station, Eastern, Year, Year);
   ASSERT_NE(dynamic_cast<const HarmonicYearModel*>(model.get()), nullptr);
   EXPECT_EQ(GeneralModelConstituents(station), 2);
   const std::vector<HarmonicConstant> constants{{"M2", 1.0 / MetresPerFootHere, 0},
                                                 {"MA2", 0.1 / MetresPerFootHere, 90}};
   const HarmonicTable table =
-      BuildHarmonicTable(constants, Year, station.station.data.kind, station.station.data.z0);
+      BuildHarmonicTable(constants, Year, station.data.kind, station.data.z0);
   const double yearStart = static_cast<double>(DaysFromCivil({Year, 1, 1})) * 24;
   for (double t = July; t < July + 30; t += 1.3)
     EXPECT_EQ(model->At(t).height, EvaluateHarmonic(table, t - yearStart).height);

@@ -1,4 +1,4 @@
-#include "cli/station_clock.hpp"
+#include "station_service/station_clock.hpp"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ std::optional<int> OffsetSeconds(std::optional<double> hours) {
   return static_cast<int>(std::lround(*hours * 3600));
 }
 
-std::optional<int> StandardOffsetSeconds(const CaseOptions& options,
+std::optional<int> StandardOffsetSeconds(const StationRequest& options,
                                          const ResolvedStation& station) {
   return OffsetSeconds(options.utcOffsetHours ? options.utcOffsetHours
                                               : station.standardOffsetHours);
@@ -30,7 +30,7 @@ int RequireOffset(std::optional<int> offset, std::string_view option) {
 
 }  // namespace
 
-DisplayZone ChooseDisplayZone(const CaseOptions& options, const ResolvedStation& station) {
+DisplayZone ChooseDisplayZone(const StationRequest& options, const ResolvedStation& station) {
   const std::optional<int> offset = StandardOffsetSeconds(options, station);
   if (options.utc) return DisplayZone::Utc(RequireOffset(offset, "--utc"));
   if (!options.zone) {

@@ -1,4 +1,4 @@
-#include "cli/station_resolution.hpp"
+#include "station_service/station_resolution.hpp"
 
 #include <sys/stat.h>
 
@@ -9,14 +9,13 @@
 #include <string>
 
 #include "catalogue/installed_stations.hpp"
-#include "cli/catalogue_station.hpp"
-#include "command_kit/command_errors.hpp"
 #include "console/cp437.hpp"
 #include "core/failure.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_file_words.hpp"
 #include "station/station_folders.hpp"
 #include "station/station_loader.hpp"
+#include "station_service/catalogue_station.hpp"
 
 namespace tide {
 
@@ -42,18 +41,17 @@ std::optional<std::string> WhyNotReadable(const std::string& path) {
 
 ResolvedStation LoadStationFile(const std::string& path, bool recognise) {
   if (const std::optional<std::string> why = WhyNotReadable(path)) {
-    throw WorkFailure(CannotReadStationFile(path, *why));
+    RefuseAsWork(CannotReadStationFile(path, *why));
   }
   ResolvedStation station;
   try {
     const LoadOutcome outcome = LoadStationData(path, station.data);
-    if (outcome.refused) throw WorkFailure(CannotReadStationFile(path, outcome.reason));
+    if (outcome.refused) RefuseAsWork(CannotReadStationFile(path, outcome.reason));
   } catch (const Failure& failure) {
     // The loader says in plain words why, as the dialog does; a file that
     // went away after the check above has only the failure's code.
-    throw WorkFailure(!failure.explanation.empty()
-                          ? failure.explanation
-                          : CannotReadStationFile(path, "it does not open"));
+    RefuseAsWork(!failure.explanation.empty() ? failure.explanation
+                                              : CannotReadStationFile(path, "it does not open"));
   }
   station.name = Cp437TextToUtf8(station.data.name);
   station.fromFile = true;
@@ -73,13 +71,17 @@ std::string Cp437TextToUtf8(std::string_view text) {
   return utf8;
 }
 
-ResolvedStation ResolveStation(std::string_view station, std::optional<double> utcOffsetHours,
-                               bool recogniseFile) {
-  const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
-  const StationFolders folders{installed ? installed->string() : std::string()};
-  const std::string path = LocateStationFile(std::string(station), folders);
-  if (Exists(path)) return LoadStationFile(path, recogniseFile);
-  return ResolveCatalogueStation(station, utcOffsetHours);
+StationOutcome<ResolvedStation> ResolveStation(std::string_view station,
+                                               const ResolveOptions& request) {
+  try {
+    const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
+    const StationFolders folders{installed ? installed->string() : std::string()};
+    const std::string path = LocateStationFile(std::string(station), folders);
+    if (Exists(path)) return LoadStationFile(path, request.recogniseFile);
+    return ResolveCatalogueStation(station, request.utcOffsetHours);
+  } catch (const StationRefusal& refusal) {
+    return refusal.problem;
+  }
 }
 
 }  // namespace tide

@@ -1,11 +1,11 @@
-#include "cli/station_clock.hpp"
+#include "station_service/station_clock.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "command_kit/command_errors.hpp"
-#include "cli/value_units.hpp"
+#include "station_service/value_units.hpp"
 
 namespace tide {
 namespace {
@@ -27,15 +27,15 @@ ResolvedStation AddedFile() {
 // The clock each kind of station gets by default and with each option, as
 // the heading describes it.
 TEST(ChooseDisplayZone, GivesACatalogueStationItsCivilTimeAndAFileItsStandardTime) {
-  CaseOptions standard;
+  StationRequest standard;
   standard.standardTime = true;
-  CaseOptions utc;
+  StationRequest utc;
   utc.utc = true;
-  CaseOptions own;
+  StationRequest own;
   own.utcOffsetHours = -5;
   const struct {
     ResolvedStation station;
-    CaseOptions options;
+    StationRequest options;
     const char* clock;
   } cases[] = {
       {Catalogued("noaa/8443970"), {}, "America/New_York"},
@@ -55,11 +55,11 @@ TEST(ChooseDisplayZone, GivesACatalogueStationItsCivilTimeAndAFileItsStandardTim
 }
 
 TEST(ChooseUnits, GivesHeightsInTheStationsOwnUnits) {
-  CaseOptions feet;
+  StationRequest feet;
   feet.units = "feet";
   const struct {
     ResolvedStation station;
-    CaseOptions options;
+    StationRequest options;
     const char* units;
   } cases[] = {
       {Catalogued("noaa/8443970"), {}, "feet"},

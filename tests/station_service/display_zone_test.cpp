@@ -1,4 +1,4 @@
-#include "cli/display_zone.hpp"
+#include "station_service/display_zone.hpp"
 
 #include <gtest/gtest.h>
 

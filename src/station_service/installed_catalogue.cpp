@@ -1,4 +1,4 @@
-#include "cli/installed_catalogue.hpp"
+#include "station_service/installed_catalogue.hpp"
 
 #include <filesystem>
 #include <system_error>
@@ -6,27 +6,35 @@
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/installed_stations.hpp"
 #include "catalogue/station_lookup.hpp"
-#include "command_kit/command_errors.hpp"
 
 namespace tide {
 
 Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent content) {
   const std::optional<std::filesystem::path> folder = InstalledStationsFolder();
   if (!folder) {
-    throw UsageError(what +
-                     ", and no installed stations folder holds a catalogue (set "
-                     "TIDE_STATIONS to the folder of " +
-                     std::string(CatalogueFileName) + ")");
+    RefuseAsUsage(what +
+                  ", and no installed stations folder holds a catalogue (set "
+                  "TIDE_STATIONS to the folder of " +
+                  std::string(CatalogueFileName) + ")");
   }
   const std::filesystem::path path = InstalledCataloguePath(*folder);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    throw UsageError(what + ", and there is no catalogue " + path.string());
+    RefuseAsUsage(what + ", and there is no catalogue " + path.string());
   }
   try {
     return ReadCatalogue(path.string(), content);
   } catch (const CatalogueError& failure) {
-    throw WorkFailure(failure.what());
+    RefuseAsWork(failure.what());
+  }
+}
+
+StationOutcome<Catalogue> OpenInstalledCatalogue(const std::string& what,
+                                                 CatalogueContent content) {
+  try {
+    return ReadInstalledCatalogue(what, content);
+  } catch (const StationRefusal& refusal) {
+    return refusal.problem;
   }
 }
 
@@ -40,7 +48,7 @@ std::optional<CatalogueStation> LookUpInstalledStation(std::string_view id) {
     StationLookUp found = LookUpStation(path.string(), id);
     return std::move(found.station);
   } catch (const CatalogueError& failure) {
-    throw WorkFailure(failure.what());
+    RefuseAsWork(failure.what());
   }
 }
 

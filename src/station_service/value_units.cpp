@@ -1,10 +1,10 @@
-#include "cli/value_units.hpp"
+#include "station_service/value_units.hpp"
 
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
 
-ValueUnits ChooseUnits(const CaseOptions& options, const ResolvedStation& resolved) {
+ValueUnits ChooseUnits(const StationRequest& options, const ResolvedStation& resolved) {
   const StationData& station = resolved.data;
   if (IsCurrentStation(station)) {
     if (options.units) {

@@ -1,4 +1,4 @@
-#include "cli/station_model.hpp"
+#include "station_service/station_model.hpp"
 
 #include <cmath>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "astro/constituent_arguments.hpp"
 #include "astro/standard_constituents.hpp"
-#include "cli/value_units.hpp"
+#include "catalogue/published_constants.hpp"
 #include "engine/harmonic_year_model.hpp"
 #include "engine/subordinate_model.hpp"
 #include "engine/yearly_case_model.hpp"
@@ -38,8 +38,7 @@ bool IsOtherWithParentheses(const std::string& name) {
 // whose arguments nothing documents) is left out, as is a second spelling of one
 // already taken.
 std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
-    const CommandStation& station) {
-  const ResolvedStation& resolved = station.station;
+    const ResolvedStation& resolved) {
   // In the station data's units, as the case's: metres become feet, knots stay.
   const double factor = IsCurrentStation(resolved.data) ? 1.0 : 1.0 / MetresPerFoot;
   std::vector<HarmonicYearModel::Constant> constants;
@@ -62,41 +61,41 @@ std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
 
 // A catalogue station with more than the 37, by the general model; its mean
 // level is the station file's, as the case's.
-std::unique_ptr<TideModel> MakeGeneralModel(const CommandStation& station,
+std::unique_ptr<TideModel> MakeGeneralModel(const ResolvedStation& station,
                                             std::vector<HarmonicYearModel::Constant> constants,
                                             int firstYear, int lastYear) {
-  const StationData& data = station.station.data;
+  const StationData& data = station.data;
   return std::make_unique<HarmonicYearModel>(std::move(constants), data.kind, data.z0, firstYear,
                                              lastYear);
 }
 
 }  // namespace
 
-std::unique_ptr<TideModel> MakeStationModel(const CommandStation& station, int firstYear,
+std::unique_ptr<TideModel> MakeStationModel(const ResolvedStation& station,
+                                            std::optional<int> standardOffsetSeconds, int firstYear,
                                             int lastYear) {
-  if (station.station.subordinate) return MakeSubordinateModel(station, firstYear, lastYear);
+  if (station.subordinate) return MakeSubordinateModel(station, firstYear, lastYear);
   if (std::optional<std::vector<HarmonicYearModel::Constant>> constants =
           GeneralConstants(station)) {
     return MakeGeneralModel(station, std::move(*constants), firstYear, lastYear);
   }
-  const int offset = station.zone.StandardOffset().value_or(0);
-  return std::make_unique<YearlyCaseModel>(station.station.data, offset, firstYear, lastYear);
+  return std::make_unique<YearlyCaseModel>(station.data, standardOffsetSeconds.value_or(0),
+                                           firstYear, lastYear);
 }
 
-std::unique_ptr<TideModel> MakeSubordinateModel(const CommandStation& station, int firstYear,
+std::unique_ptr<TideModel> MakeSubordinateModel(const ResolvedStation& station, int firstYear,
                                                 int lastYear) {
-  const SubordinateReference& reference = *station.station.subordinate;
+  const SubordinateReference& reference = *station.subordinate;
   // The reference in its own standard time, which its constants are for.
   const ResolvedStation& resolved = *reference.station;
   const auto offset =
       static_cast<int>(std::lround(resolved.standardOffsetHours.value_or(0) * 3600));
-  const CommandStation referenceStation{resolved, DisplayZone::StationTime(offset), station.units};
   // Its events are wanted up to a day and the time differences beyond the span.
   return std::make_unique<SubordinateModel>(
-      MakeStationModel(referenceStation, firstYear - 1, lastYear + 1), reference.offsets);
+      MakeStationModel(resolved, offset, firstYear - 1, lastYear + 1), reference.offsets);
 }
 
-std::optional<int> GeneralModelConstituents(const CommandStation& station) {
+std::optional<int> GeneralModelConstituents(const ResolvedStation& station) {
   const std::optional<std::vector<HarmonicYearModel::Constant>> constants =
       GeneralConstants(station);
   if (!constants) return std::nullopt;

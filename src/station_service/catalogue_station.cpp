@@ -1,6 +1,4 @@
-#include "cli/catalogue_station.hpp"
-
-#include <unistd.h>
+#include "station_service/catalogue_station.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -17,8 +15,9 @@
 #include "catalogue/station_name_line.hpp"
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
-#include "cli/installed_catalogue.hpp"
-#include "command_kit/command_errors.hpp"
+#include "station_service/installed_catalogue.hpp"
+#include "station_service/station_problem.hpp"
+#include "station_service/station_resolution.hpp"
 
 namespace tide {
 
@@ -52,7 +51,7 @@ ResolvedStation FromReferenceStation(const CatalogueStation& station,
   try {
     resolved.data = ToStationData(station, utcOffsetHours);
   } catch (const std::exception& error) {
-    throw WorkFailure(error.what());
+    RefuseAsWork(error.what());
   }
   resolved.name = Cp437TextToUtf8(resolved.data.name);
   Describe(station, resolved);
@@ -108,21 +107,21 @@ bool IdHoldsCode(std::string_view id, const std::string& code) {
 
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
   const std::size_t shown = std::min(matches.size(), AmbiguousListLimit);
-  // A list for people fits their terminal; one for a file keeps whole values.
-  const bool terminal = ::isatty(STDERR_FILENO) != 0;
-  std::string listing =
-      StationRows(std::span(matches).first(shown),
-                  terminal ? std::optional<std::size_t>(TerminalColumns) : std::nullopt);
   // The commands that take a station have no --limit: the stations command lists them all.
+  std::string more;
   if (shown < matches.size()) {
-    const std::size_t more = matches.size() - shown;
-    listing += std::to_string(more) +
-               (more == 1 ? " more station matches" : " more stations match") +
-               " ('tidepred stations " + std::string(text) + " --limit 0' lists them all)\n";
+    const std::size_t left = matches.size() - shown;
+    more = std::to_string(left) + (left == 1 ? " more station matches" : " more stations match") +
+           " ('tidepred stations " + std::string(text) + " --limit 0' lists them all)\n";
   }
-  throw UsageError("STATION '" + std::string(text) + "' matches " + std::to_string(matches.size()) +
-                       " catalogue stations: give a file, an id or more words",
-                   listing);
+  // A list for people fits their terminal, one for a file keeps whole values:
+  // the front end, which knows where it writes, takes one of the two.
+  const std::span<const StationMatch> listed = std::span(matches).first(shown);
+  throw StationRefusal(StationProblem{
+      StationProblem::Kind::Usage,
+      "STATION '" + std::string(text) + "' matches " + std::to_string(matches.size()) +
+          " catalogue stations: give a file, an id or more words",
+      StationRows(listed) + more, StationRows(listed, TerminalColumns) + more});
 }
 
 // The station of this id with all the catalogue holds of it.
@@ -130,7 +129,7 @@ CatalogueStation WholeStation(const std::string& id, const std::string& what) {
   if (std::optional<CatalogueStation> found = LookUpInstalledStation(id)) return *found;
   const Catalogue catalogue = ReadInstalledCatalogue(what);
   const CatalogueStation* station = FindById(catalogue, id);
-  if (station == nullptr) throw WorkFailure(id + ": not found again in the catalogue");
+  if (station == nullptr) RefuseAsWork(id + ": not found again in the catalogue");
   return *station;
 }
 
@@ -177,15 +176,15 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
   }
   if (choice.wordsProblem) {
     // The text itself is not repeated: it can be very long.
-    throw UsageError("STATION: " + *choice.wordsProblem + ", or a catalogue id");
+    RefuseAsUsage("STATION: " + *choice.wordsProblem + ", or a catalogue id");
   }
   if (choice.idShaped) {
-    throw UsageError("STATION '" + std::string(station) +
-                     "' is no station file nor the id of a catalogue station");
+    RefuseAsUsage("STATION '" + std::string(station) +
+                  "' is no station file nor the id of a catalogue station");
   }
   if (choice.candidates.empty()) {
-    throw UsageError("STATION '" + std::string(station) +
-                     "' is no station file, catalogue id or name of a catalogue station");
+    RefuseAsUsage("STATION '" + std::string(station) +
+                  "' is no station file, catalogue id or name of a catalogue station");
   }
   RefuseAmbiguous(station, choice.candidates);
 }
