@@ -16,6 +16,7 @@
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
+#include "cli/listing_model.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
 #include "cli/result_writer.hpp"
@@ -24,7 +25,6 @@
 #include "engine/case_model.hpp"
 #include "engine/given_time_entry.hpp"
 #include "engine/tide_model.hpp"
-#include "engine/yearly_case_model.hpp"
 
 namespace tide {
 
@@ -115,19 +115,13 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
-  const std::int64_t firstDay = DayOfSeconds(*first);
-  const int offset = station.zone.StandardOffset().value_or(0);
-  const auto utcYear = [offset](EpochSeconds s) {
-    return UtcYearOf(static_cast<double>(s - offset) / 3600);
-  };
-  const std::unique_ptr<TideModel> model =
-      MakeStationModel(station, utcYear(*first), utcYear(*last));
-  const double origin = static_cast<double>(firstDay * SecondsPerDay - offset) / 3600;
-  const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
+  const ListingModel listing = SetUpListingModel(station, *first, *last);
+  const DayNumber startDay = DayNumberOf(CivilFromDays(DayOfSeconds(listing.start)));
   WriteCommandResults(
-      station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
+      station, listing.start, ResultKind::Derivatives, format, out,
       [&](ResultWriter& writer) {
-        WriteDerivatives(seconds, *model, origin, startDay, station.units.factor, writer);
+        WriteDerivatives(seconds, *listing.model, listing.origin, startDay, station.units.factor,
+                         writer);
       },
       AnySeconds(readings));
   return ExitSuccess;
