@@ -1,6 +1,6 @@
-// tidepred at STATION DATETIME...: value, rate and acceleration at each time,
-// as the given-times product computes them, with the case of the time's UTC
-// year.
+// tidepred at STATION DATETIME...: value, rate and acceleration at each time
+// from the station's model (for a station of the 37, as the given-times
+// product computes them with the case of the time's UTC year).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,13 +9,13 @@
 
 #include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
-#include "cli/case_times.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
+#include "cli/listing_clock.hpp"
 #include "cli/listing_model.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
@@ -41,7 +41,7 @@ constexpr auto UsageText = JoinText(
     "                       YYYY/MM/DD/HH:MM[:SS]; all within 100 years\n"
     "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
     "                       or json\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 // Each DATETIME as read: a reading of the display clock, or nothing for "now".
@@ -104,7 +104,7 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
-  const CaseOptions options = ReadCaseOptions(read);
+  const PredictionOptions options = ReadPredictionOptions(read);
   const OutputFormat format = ReadFormatOption(read);
   const std::span<const std::string> operands = std::span(read.operands).subspan(1);
   const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);

@@ -12,7 +12,7 @@ namespace tide {
 
 namespace {
 
-void SayChosen(const std::optional<std::string>& chosen, const CaseOptions& options) {
+void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options) {
   if (!chosen || options.quiet) return;
   const std::string line = "tidepred: " + *chosen + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -20,7 +20,7 @@ void SayChosen(const std::optional<std::string>& chosen, const CaseOptions& opti
 
 }  // namespace
 
-StationRecord PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options) {
   StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
   if (!opened.HasValue()) {
     SayChosen(opened.Problem().chosen, options);

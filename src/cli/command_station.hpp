@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cli/case_options.hpp"
+#include "cli/prediction_options.hpp"
 #include "cli/result_writer.hpp"
 #include "station_service/station_record.hpp"
 
@@ -12,7 +12,7 @@ namespace tide {
 // STATION argument names, the clock of its times and the units of its values.
 // Its problem is thrown as the commands report it (ThrowStationProblem); the
 // note of which station words chose goes to standard error unless --quiet.
-StationRecord PrepareStation(std::string_view stationArgument, const CaseOptions& options);
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options);
 
 // Throws WorkFailure "NAME: the predicted values are too large to USE" for a
 // station whose amplitudes could make a value, rate or acceleration overflow

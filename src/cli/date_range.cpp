@@ -34,21 +34,21 @@ DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today)
   return dates;
 }
 
-DateRangeCase SetUpDateRange(const StationRecord& station, const DateArguments& dates) {
+DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates) {
   const DisplayZone& zone = station.zone;
   const EpochSeconds begin = zone.DayStart(dates.from);
   const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
   ListingModel listing = SetUpListingModel(station, begin, end);
   const EpochSeconds start = listing.start;
-  return DateRangeCase{std::move(listing.model),
-                       start,
-                       listing.origin,
-                       static_cast<double>(begin - start) / 3600,
-                       static_cast<double>(end - start) / 3600,
-                       StationSwingBound(station.station.data)};
+  return DateRangeModel{std::move(listing.model),
+                        start,
+                        listing.origin,
+                        static_cast<double>(begin - start) / 3600,
+                        static_cast<double>(end - start) / 3600,
+                        StationSwingBound(station.station.data)};
 }
 
-std::vector<TideEvent> DateRangeCase::Events() const {
+std::vector<TideEvent> DateRangeModel::Events() const {
   std::vector<TideEvent> events = model->Events(ModelTime(begin), ModelTime(end));
   std::erase_if(events, [this](const TideEvent& e) { return !(ListingHours(e.time) < end); });
   return events;

@@ -18,7 +18,7 @@ constexpr int Decimals = 3;
 
 class JsonWriter : public StreamResultWriter {
  public:
-  JsonWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+  JsonWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times) {
     std::string& text = out_.Buffer();
     text += "{\"station\":";
@@ -75,7 +75,7 @@ class JsonWriter : public StreamResultWriter {
 }  // namespace
 
 std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
-                                             const CaseTimes& times) {
+                                             const ListingClock& times) {
   return std::make_unique<JsonWriter>(out, heading, times);
 }
 

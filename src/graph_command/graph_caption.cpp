@@ -35,7 +35,7 @@ std::string ConstituentsText(const StationRecord& station) {
   return used ? ", from " + std::to_string(*used) + " constituents" : "";
 }
 
-std::string ClockText(const StationRecord& station, const CaseOptions& options) {
+std::string ClockText(const StationRecord& station, const PredictionOptions& options) {
   const std::string zone = station.zone.Description();
   if (options.utc) return "times in UTC";
   if (station.zone.IsCivil()) return "times in " + zone + " civil time, daylight saving included";
@@ -57,7 +57,8 @@ std::string DirectionText(const char* what, double degrees) {
   return text + "\u00b0";
 }
 
-std::vector<std::string> GraphCaption(const StationRecord& station, const CaseOptions& options,
+std::vector<std::string> GraphCaption(const StationRecord& station,
+                                      const PredictionOptions& options,
                                       const DateArguments& dates) {
   std::vector<std::string> caption{station.station.name,
                                    WhatIsDrawn(station) + ConstituentsText(station),

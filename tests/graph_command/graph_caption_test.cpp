@@ -80,7 +80,7 @@ TEST(GraphCaption, SaysHowManyConstituentsTheGeneralModelUsed) {
 
 TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
   const StationRecord current = Station(1, DisplayZone::Utc(-5 * 3600), {"knots", 1});
-  CaseOptions utc;
+  PredictionOptions utc;
   utc.utc = true;
   const std::vector<std::string> caption = GraphCaption(current, utc, Week);
   EXPECT_EQ(caption[1], "Currents in knots, flood 313\u00b0 above zero, ebb 133.5\u00b0 below");
@@ -88,7 +88,7 @@ TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
 }
 
 TEST(GraphCaption, ACivilZoneIsNamed) {
-  CaseOptions zoned;
+  PredictionOptions zoned;
   zoned.zone = "America/New_York";
   const StationRecord station =
       Station(0, DisplayZone::Named("America/New_York", -5 * 3600), {"feet", 1});

@@ -13,11 +13,11 @@ namespace tide {
 // takes them too): the clock of the times and the units of the values, which
 // the station layer takes as they are, and whether to say which station words
 // chose.
-struct CaseOptions : StationRequest {
+struct PredictionOptions : StationRequest {
   bool quiet = false;  // no line saying which station words chose
 };
 
-inline constexpr std::array<OptionRule, 6> CaseOptionRules{{
+inline constexpr std::array<OptionRule, 6> SharedPredictionRules{{
     {"quiet", false},
     {"standard-time", false},
     {"units", true},
@@ -30,6 +30,6 @@ inline constexpr std::array<OptionRule, 6> CaseOptionRules{{
 // meters (given back as "feet" or "metres"), --utc, --zone and
 // --standard-time are not two of them given, --utc-offset is a number of hours from -12
 // to +14 in whole minutes. Throws UsageError naming the option.
-CaseOptions ReadCaseOptions(const ReadArguments& args);
+PredictionOptions ReadPredictionOptions(const ReadArguments& args);
 
 }  // namespace tide

@@ -6,11 +6,12 @@
 
 namespace tide {
 
-// Turns the engine's hours since the case's start into readings of the
-// display clock: to the second for files, to the minute for people.
-class CaseTimes {
+// Turns a listing's hours (since its hour 0, `listingStart`) into readings of
+// the display clock: to the second for files, to the minute for people.
+class ListingClock {
  public:
-  CaseTimes(EpochSeconds caseStart, const DisplayZone& zone) : caseStart_(caseStart), zone_(zone) {}
+  ListingClock(EpochSeconds listingStart, const DisplayZone& zone)
+      : listingStart_(listingStart), zone_(zone) {}
 
   // The nearest second.
   ZonedTime ToSecond(HoursSinceStart t) const;
@@ -18,11 +19,11 @@ class CaseTimes {
   // then cut to the minute.
   ZonedTime ToMinute(HoursSinceStart t) const;
 
-  EpochSeconds CaseStart() const { return caseStart_; }
+  EpochSeconds ListingStart() const { return listingStart_; }
   const DisplayZone& Zone() const { return zone_; }
 
  private:
-  EpochSeconds caseStart_;  // station-time seconds of hour 0
+  EpochSeconds listingStart_;  // station-time seconds of hour 0
   const DisplayZone& zone_;
 };
 

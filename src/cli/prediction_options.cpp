@@ -1,4 +1,4 @@
-#include "cli/case_options.hpp"
+#include "cli/prediction_options.hpp"
 
 #include <array>
 #include <string_view>
@@ -32,8 +32,8 @@ std::string ReadUnits(const std::string& text) {
 
 }  // namespace
 
-CaseOptions ReadCaseOptions(const ReadArguments& args) {
-  CaseOptions options;
+PredictionOptions ReadPredictionOptions(const ReadArguments& args) {
+  PredictionOptions options;
   if (const std::optional<std::string> units = args.Value("units")) {
     options.units = ReadUnits(*units);
   }
