@@ -66,7 +66,7 @@ tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_O
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
-# The station layer under every front end: words, an id or a file resolved to
+# The station service under every front end: words, an id or a file resolved to
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of the console only the code page table,
 # of command_kit only the usage and work errors; cctz for civil time).
