@@ -9,7 +9,7 @@
 #include <string>
 
 #include "catalogue/installed_stations.hpp"
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 #include "core/failure.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_file_words.hpp"
