@@ -21,8 +21,9 @@ PROGRAM = None
 # Waimea Bay: ratios; Kamalo Harbor: a difference in metres; Western Passage:
 # a current with four time differences and two speed ratios.
 RATIO, DIFFERENCE, CURRENT = "noaa/1611401", "noaa/1613077", "noaa/ACT0101"
-# McFarland Islands: a current whose reference has weak minima.
-MINIMA = "noaa/PCT3246"
+# McFarland Islands and Point Ybel: currents whose references have weak minima
+# of ebb and of flood.
+MINIMA, MINIMA_FLOOD = "noaa/PCT3246", "noaa/ACT8306"
 FROM, TO = "2027-01-01", "2027-01-10"
 
 SLACK_TO_FLOOD, SLACK_TO_EBB = "slack (ebb to flood)", "slack (flood to ebb)"
@@ -163,6 +164,14 @@ class SubordinateEvents(unittest.TestCase):
         # Three minimum ebbs from 1 to 2 March 2027.
         got = self.check(MINIMA, current_move(row), first="2027-02-25", last="2027-03-06")
         self.assertEqual([e[2] for e in got].count("min ebb"), 3)
+        # Point Ybel's row, from Tampa Bay Entrance: minimum before flood -25,
+        # maximum flood -52 minutes; its reference has a minimum flood each day
+        # from 1 to 6 January 2027.
+        row = offsets(MINIMA_FLOOD)
+        self.assertEqual([row[k] for k in ("slack_before_flood_time", "flood_time")],
+                         ["-25", "-52"])
+        got = self.check(MINIMA_FLOOD, current_move(row), last="2027-01-06")
+        self.assertEqual([e[2] for e in got].count("min flood"), 6)
 
     def test_the_minimum_ebb_of_mcfarland_islands_on_18_january_2027(self):
         # The reference (noaa/SEA0103) lists a minimum ebb of -0.80 knots at 08:18

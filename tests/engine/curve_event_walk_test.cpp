@@ -100,8 +100,8 @@ TEST(CurveEventWalk, WithoutClosePairsListsOneSlackWaterPerTurning) {
   const std::vector<TideEvent> events = Walk({.slackWater = true, .closePairs = false});
   std::vector<K> kinds;
   for (const TideEvent& e : events) kinds.push_back(e.kind);
-  EXPECT_EQ(kinds, (std::vector<K>{K::MaxFlood, K::SlackToEbb, K::MaxEbb, K::SlackToFlood,
-                                   K::MaxFlood}));
+  EXPECT_EQ(kinds,
+            (std::vector<K>{K::MaxFlood, K::SlackToEbb, K::MaxEbb, K::SlackToFlood, K::MaxFlood}));
 }
 
 }  // namespace
