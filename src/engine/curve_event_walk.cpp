@@ -36,8 +36,9 @@ void CurveEventWalk::Keep(const CurvePoint& point, TideEventKind kind) {
 
 // The curve is monotonic between consecutive turning points, so it crosses
 // zero at most once between each two of them: the walk's last point, the close
-// pairs of the steps since, and `point`. A pair whose minimum crosses zero (a
-// current that turns briefly) so has two slack waters besides the one around it.
+// pairs of the steps since, and `point`. Where a pair's minimum lies below zero
+// and its maximum above (a current that turns briefly), the current crosses
+// zero three times: before the pair, between its two points and after it.
 void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
   std::vector<CurvePoint> turns{previous_};
   for (const ClosePair& pair : pairs_) {

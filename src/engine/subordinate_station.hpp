@@ -47,8 +47,8 @@ EventOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinut
                             double ebbRatio);
 
 // The offset an event takes: high and low their own, each maximum its own. A
-// minimum takes the slack's: the published "minimum before flood" and "minimum
-// before ebb" are the least current before the next flood or ebb, slack water
+// minimum takes the slack's: the published minimum before flood and minimum
+// before ebb are the least current before the next flood or ebb, slack water
 // where the current turns and the weak minimum where it does not. So a minimum
 // flood, the lull before the flood runs on, takes the minimum before flood's,
 // and a minimum ebb the minimum before ebb's (each with the ratio of its own
