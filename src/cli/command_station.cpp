@@ -1,6 +1,5 @@
 #include "cli/command_station.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "cli/station_clock.hpp"
@@ -10,14 +9,15 @@
 
 namespace tide {
 
-CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
+CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options,
+                              OutputStream& messages) {
   // A file's zone and offset matter only to a clock other than its own.
   const bool recognise =
       (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
   ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
   if (station.chosen && !options.quiet) {
-    const std::string line = "tidepred: " + *station.chosen + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    messages.Write("tidepred: " + *station.chosen + "\n");
+    messages.Flush();
   }
   DisplayZone zone = ChooseDisplayZone(options, station);
   ValueUnits units = ChooseUnits(options, station);

@@ -7,6 +7,7 @@
 #include "cli/result_writer.hpp"
 #include "cli/station_resolution.hpp"
 #include "cli/value_units.hpp"
+#include "command_kit/output_stream.hpp"
 
 namespace tide {
 
@@ -18,7 +19,10 @@ struct CommandStation {
   ValueUnits units;
 };
 
-CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options);
+// The note of which station the words chose (unless --quiet) goes to
+// `messages`.
+CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options,
+                              OutputStream& messages);
 
 // Throws WorkFailure "NAME: the predicted values are too large to USE" for a
 // station whose amplitudes could make a value, rate or acceleration overflow

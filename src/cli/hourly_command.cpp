@@ -55,7 +55,8 @@ void WriteValues(const DateRangeCase& range, std::int64_t stepSeconds, double fa
   }
 }
 
-int RunHourly(std::span<const std::string> args, OutputStream& out) {
+int RunHourly(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   constexpr std::array<OptionRule, 1> own{{{"step", true}}};
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
@@ -64,7 +65,7 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
   const std::int64_t step = ReadStep(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
+  const RangeCase rangeCase(*arguments, dates, output.messages);
   const CommandStation& station = rangeCase.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(

@@ -30,12 +30,12 @@ std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> ar
 // FROM and TO, the operands after STATION; see ReadDateOperands.
 DateOperands ReadRangeDates(const RangeArguments& arguments);
 
-// The station that STATION names, FROM and TO in its display clock (today
-// its own day), and the engine's case over FROM..TO. `check`, when given,
+// The station that STATION names (its note to `messages`), FROM and TO in its
+// display clock (today its own day), and the engine's case over FROM..TO. `check`, when given,
 // refuses dates before the case is set up. Built in place and never moved,
 // since the case was set up for this station.
 struct RangeCase {
-  RangeCase(const RangeArguments& arguments, const DateOperands& operands,
+  RangeCase(const RangeArguments& arguments, const DateOperands& operands, OutputStream& messages,
             void (*check)(const DateArguments&) = nullptr);
 
   CommandStation station;

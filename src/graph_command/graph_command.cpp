@@ -9,7 +9,7 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_table.hpp"
-#include "cli/graph_launch.hpp"
+#include "cli/graph_entry.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
 #include "command_kit/command_errors.hpp"
@@ -123,7 +123,8 @@ void CheckGraphSpan(const DateArguments& dates) {
   }
 }
 
-int RunGraph(std::span<const std::string> args, OutputStream& out) {
+int RunGraph(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::vector<OptionRule> rules = GraphOptionRules();
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
@@ -136,7 +137,7 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates, CheckGraphSpan);
+  const RangeCase rangeCase(*arguments, dates, output.messages, CheckGraphSpan);
   RefuseOverflowingStation(rangeCase.station, "draw");
   const GraphPicture picture = BuildGraphPicture(rangeCase.station, arguments->options,
                                                  rangeCase.dates, rangeCase.range, look);
