@@ -100,7 +100,10 @@ void Draw(cairo_t* cairo, GraphText& text, const GraphPicture& picture) {
 }  // namespace
 
 int LeastRenderedHeight(const GraphPicture& picture) {
-  const GraphFonts fonts;
+  return LeastRenderedHeight(picture, GraphFonts());
+}
+
+int LeastRenderedHeight(const GraphPicture& picture, const GraphFonts& fonts) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
   Check(cairo_surface_status(surface.get()));
   const Context cairo(cairo_create(surface.get()));
@@ -109,9 +112,12 @@ int LeastRenderedHeight(const GraphPicture& picture) {
 }
 
 std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
+  return RenderGraph(picture, format, GraphFonts());
+}
+
+std::string RenderGraph(const GraphPicture& picture, GraphFormat format, const GraphFonts& fonts) {
   if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
     throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
-  const GraphFonts fonts;
   std::string bytes;
   const Surface surface = MakeSurface(picture, format, bytes);
   Check(cairo_surface_status(surface.get()));

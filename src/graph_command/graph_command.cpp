@@ -16,6 +16,7 @@
 #include "command_kit/joined_text.hpp"
 #include "command_kit/number_argument.hpp"
 #include "command_kit/output_file.hpp"
+#include "graph/graph_fonts.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
 #include "graph_command/graph_scene.hpp"
@@ -143,13 +144,14 @@ int RunGraph(std::span<const std::string> args, CommandOutput& output) {
                                                  rangeCase.dates, rangeCase.range, look);
   std::string bytes;
   try {
-    const int least = LeastRenderedHeight(picture);
+    const GraphFonts fonts;
+    const int least = LeastRenderedHeight(picture, fonts);
     if (look.height < least) {
       throw UsageError("--height " + std::to_string(look.height) +
                        " is too small for this picture: at least " + std::to_string(least) +
                        " pixels at this width");
     }
-    bytes = RenderGraph(picture, format);
+    bytes = RenderGraph(picture, format, fonts);
   } catch (const UsageError&) {
     throw;
   } catch (const std::runtime_error& error) {
