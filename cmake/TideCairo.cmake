@@ -4,8 +4,7 @@
 # package brings it. Including this file more than once is harmless.
 #
 # Debian: libcairo2-dev (brings libfontconfig-dev, libfreetype-dev and
-# libpng-dev), libdeflate-dev,
-# pkg-config, and fonts-dejavu-core for DejaVu Sans Mono, the monospace font
+# libpng-dev, which brings zlib1g-dev), pkg-config, and fonts-dejavu-core for DejaVu Sans Mono, the monospace font
 # with the box-drawing and block characters that printed pages use.
 if(TARGET tide::cairo)
   return()
@@ -22,9 +21,9 @@ else()
                                      "install the Debian package libcairo2-dev")
   endif()
 endif()
-# The graph's PNG files are compressed by libdeflate (cairo's writer, and
-# libpng with zlib, take far longer for the same picture); libpng reads them
-# back in the tests.
+# The graph's PNG files are compressed by zlib directly, in stripes on threads
+# of their own (cairo's writer, and libpng, take far longer for the same
+# picture); libpng reads them back in the tests.
 if(NOT TIDE_CAIRO_PROBLEM)
   pkg_check_modules(TIDE_PNG QUIET IMPORTED_TARGET libpng)
   if(NOT TIDE_PNG_FOUND)
@@ -32,9 +31,9 @@ if(NOT TIDE_CAIRO_PROBLEM)
   endif()
 endif()
 if(NOT TIDE_CAIRO_PROBLEM)
-  pkg_check_modules(TIDE_DEFLATE QUIET IMPORTED_TARGET libdeflate)
-  if(NOT TIDE_DEFLATE_FOUND)
-    set(TIDE_CAIRO_PROBLEM "libdeflate was not found: install the Debian package libdeflate-dev")
+  pkg_check_modules(TIDE_ZLIB QUIET IMPORTED_TARGET zlib)
+  if(NOT TIDE_ZLIB_FOUND)
+    set(TIDE_CAIRO_PROBLEM "zlib was not found: install the Debian package zlib1g-dev")
   endif()
 endif()
 
@@ -52,6 +51,7 @@ endif()
 
 if(NOT TIDE_CAIRO_PROBLEM)
   add_library(tide::cairo INTERFACE IMPORTED GLOBAL)
+  find_package(Threads REQUIRED)
   target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO PkgConfig::TIDE_PNG
-                                              PkgConfig::TIDE_DEFLATE)
+                                              PkgConfig::TIDE_ZLIB Threads::Threads)
 endif()

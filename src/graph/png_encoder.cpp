@@ -1,6 +1,6 @@
 #include "graph/png_encoder.hpp"
 
-#include <libdeflate.h>
+#include <zlib.h>
 
 #include <bit>
 #include <cmath>
@@ -12,18 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "graph/striped_deflate.hpp"
+
 namespace tide {
 
 namespace {
 
 constexpr double MetresPerInch = 0.0254;
-constexpr int FastestLevel = 1;
 constexpr unsigned char FilterUp = 2;
 constexpr std::string_view Signature{"\x89PNG\r\n\x1a\n", 8};
-
-struct CompressorRelease {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
 
 void AppendBigEndian(std::string& bytes, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xff);
@@ -37,7 +34,9 @@ void CloseChunk(std::string& bytes, std::size_t dataStart, std::string_view type
   AppendBigEndian(head, static_cast<std::uint32_t>(length));
   head += type;
   bytes.replace(dataStart - 8, 8, head);
-  const std::uint32_t crc = libdeflate_crc32(0, bytes.data() + dataStart - 4, length + 4);
+  const auto* typeAndData = reinterpret_cast<const unsigned char*>(bytes.data() + dataStart - 4);
+  const auto crc = static_cast<std::uint32_t>(
+      crc32(crc32(0, nullptr, 0), typeAndData, static_cast<uInt>(length + 4)));
   AppendBigEndian(bytes, crc);
 }
 
@@ -96,10 +95,6 @@ std::string EncodePng(cairo_surface_t* image, double pixelsPerInch) {
   const std::span<const unsigned char> rows = FilterRowsInPlace(
       cairo_image_surface_get_data(image), width, height, cairo_image_surface_get_stride(image));
 
-  const std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(
-      libdeflate_alloc_compressor(FastestLevel));
-  if (!compressor) throw std::runtime_error("the PNG compressor cannot start: out of memory");
-
   std::string bytes(Signature);
   std::size_t start = OpenChunk(bytes);
   AppendBigEndian(bytes, static_cast<std::uint32_t>(width));
@@ -117,13 +112,7 @@ std::string EncodePng(cairo_surface_t* image, double pixelsPerInch) {
   CloseChunk(bytes, start, "pHYs");
 
   start = OpenChunk(bytes);
-  // Left unfilled: only the pages the compressed data reach are touched.
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
-  const std::unique_ptr<unsigned char[]> packed(new unsigned char[bound]);
-  const std::size_t length =
-      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.get(), bound);
-  if (length == 0) throw std::runtime_error("the PNG compressor could not write the picture");
-  bytes.append(reinterpret_cast<const char*>(packed.get()), length);
+  bytes += StripedDeflate(rows);
   CloseChunk(bytes, start, "IDAT");
 
   start = OpenChunk(bytes);

@@ -17,7 +17,7 @@ SOURCE_DIR = os.environ.get(
 SCRIPT = os.path.join(SOURCE_DIR, "scripts", "install-packages")
 
 BUILD = ["build-essential", "cmake", "libncurses-dev"]
-PICTURES = ["pkgconf", "libcairo2-dev", "libdeflate-dev", "fontconfig", "fonts-dejavu-core"]
+PICTURES = ["pkgconf", "libcairo2-dev", "fontconfig", "fonts-dejavu-core"]
 TESTING = ["libgtest-dev", "python3", "tmux", "poppler-utils", "tzdata", "dpkg-dev", "file"]
 
 # dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' PACKAGE...: the ones in
@@ -150,13 +150,13 @@ class AsRoot(unittest.TestCase):
         reason = " (E: Unable to locate package fontconfig); run by hand: sudo apt-get install "
         cases = (
             # graphics, installed, the line, status: AUTO goes on without the pictures alone
-            ("ON", BUILD + PICTURES[:3],
+            ("ON", BUILD + PICTURES[:2],
              "cannot install fontconfig fonts-dejavu-core" + reason
              + "fontconfig fonts-dejavu-core", 1),
-            ("AUTO", BUILD[1:] + PICTURES[:3],
+            ("AUTO", BUILD[1:] + PICTURES[:2],
              "cannot install build-essential fontconfig fonts-dejavu-core" + reason
              + "build-essential fontconfig fonts-dejavu-core", 1),
-            ("AUTO", BUILD + PICTURES[:3],
+            ("AUTO", BUILD + PICTURES[:2],
              "cannot install fontconfig fonts-dejavu-core" + reason
              + "fontconfig fonts-dejavu-core; building without graphics", 0),
         )
