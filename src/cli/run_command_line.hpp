@@ -14,8 +14,9 @@ namespace tide {
 // and the errors, one line each naming the argument, to `messages`, where a
 // failed write is let pass (it must not turn a done work into a failure).
 // The result is the exit status (0, 1 work failure, 2 usage error). A closed
-// output pipe ends the command quietly with status 0. Touches no process-wide
-// state, so that a caller may run commands into memory from any thread.
+// output pipe ends the command quietly with status 0. It sets no signal and
+// writes to no descriptor of its own, so that a caller may run commands into
+// memory from any thread as far as the commands themselves keep to theirs.
 int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands,
                    OutputSink& results, OutputSink& messages);
 
