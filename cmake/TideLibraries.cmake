@@ -40,6 +40,8 @@ if(NOT TIDE_GRAPHICS_CHOICE STREQUAL "OFF")
   endif()
 endif()
 
+include(${CMAKE_SOURCE_DIR}/cmake/TideZones.cmake)
+
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
@@ -67,16 +69,22 @@ tide_layer(tide_command_kit command_kit tide_core)
 # HTTP plumbing: the query reader and the server over libmicrohttpd; it knows
 # requests and responses, not tides.
 tide_layer(tide_http     http     tide_core PkgConfig::TIDE_MICROHTTPD)
-# The command line: beside the products, on the same engine; of the console only the code page table.
-tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
-# The graph command over cli and graph, for the program tidepred-graph alone:
-# tidepred itself then loads no cairo.
-tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core
+# The station service under every front end: words, an id or a file resolved to
+# a station, its clock, units and model, returned as values or problems, with
+# no output and no process-wide state (of command_kit only the usage and work
+# errors; cctz for civil time). It links no console, so a server needs no curses.
+tide_layer(tide_station_service station_service tide_command_kit tide_catalogue tide_engine
+           tide_station tide_astro tide_calendar tide_core tide::cctz)
+# The command line: beside the products, on the same engine, with no console.
+tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_catalogue tide_engine tide_station tide_calendar tide_core)
+# The graph command over cli and graph: the drawing of tidepred graph, and of
+# tidepred-graph.
+tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core
            GRAPHICS_ONLY)
-tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
+tide_layer(tide_dialog   dialog   tide_cli tide_station_service tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred serve: the API's routes and the page over http, answered by the
 # commands of cli themselves.
-tide_layer(tide_server   server   tide_http tide_cli tide_command_kit tide_calendar tide_core)
+tide_layer(tide_server   server   tide_http tide_cli tide_station_service tide_command_kit tide_calendar tide_core)
 # The page's files, built in (cmake/EmbedWebFiles.cmake).
 set(tide_web_files page.html style.css app.js land-50m.json)
 string(REPLACE ";" "," tide_web_file_names "${tide_web_files}")
@@ -92,6 +100,6 @@ add_custom_command(
 target_sources(tide_server PRIVATE ${CMAKE_BINARY_DIR}/generated/web_files.cpp)
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
-# tidepred-print: the printer stream as text or PDF (code page 437 from console).
+# tidepred-print: the printer stream as text or PDF (code page 437 from core).
 tide_layer(tide_print_tool print_tool tide_command_kit tide_console tide_core tide::cairo
            CAIRO_UNITS pdf_writer.cpp print_fonts.cpp)
