@@ -98,6 +98,9 @@ add_custom_command(
   DEPENDS ${tide_web_sources} ${CMAKE_SOURCE_DIR}/cmake/EmbedWebFiles.cmake
   COMMENT "Building the page's files into the program" VERBATIM)
 target_sources(tide_server PRIVATE ${CMAKE_BINARY_DIR}/generated/web_files.cpp)
+if(TARGET tide_graph_command)
+  target_link_libraries(tide_server PUBLIC tide_graph_command)
+endif()
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from core).

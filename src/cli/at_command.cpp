@@ -39,8 +39,8 @@ constexpr auto UsageText = JoinText(
     StationOperandHelp,
     "  DATETIME             now, YYYY-MM-DD HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or\n"
     "                       YYYY/MM/DD/HH:MM[:SS]; all within 100 years\n"
-    "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
-    "                       or json\n",
+    "  --format FORMAT      text (default), csv (time,value,rate,acceleration),\n"
+    "                       json, or html (the text table as an HTML table)\n",
     PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
@@ -110,7 +110,7 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
   const std::span<const std::string> operands = std::span(read.operands).subspan(1);
   const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
 
-  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
+  const StationRecord station = PrepareStation(read.operands[0], options, output);
   RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());

@@ -21,8 +21,11 @@ void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions
 }  // namespace
 
 StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
-                             OutputStream& messages) {
-  StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
+                             CommandOutput& output) {
+  OutputStream& messages = output.messages;
+  StationRequest request = options;
+  request.catalogueOnly = output.catalogueOnly;
+  StationOutcome<StationRecord> opened = OpenStation(stationArgument, request);
   if (!opened.HasValue()) {
     SayChosen(opened.Problem().chosen, options, messages);
     ThrowStationProblem(opened.Problem(), messages);

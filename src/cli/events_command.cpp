@@ -23,7 +23,8 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    "  --format FORMAT      text (default), csv (time,value,event), json, or html\n"
+    "                       (the text table as an HTML table)\n",
     PredictionOptionsHelp,
     "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
@@ -38,7 +39,7 @@ int RunEvents(std::span<const std::string> args, CommandOutput& output) {
   const OutputFormat format = ReadFormatOption(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const StationRange stationRange(*arguments, dates, output.messages);
+  const StationRange stationRange(*arguments, dates, output);
   const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(

@@ -11,7 +11,8 @@ OutputFormat ReadFormatOption(const ReadArguments& args) {
   if (!format || *format == "text") return OutputFormat::Text;
   if (*format == "csv") return OutputFormat::Csv;
   if (*format == "json") return OutputFormat::Json;
-  throw UsageError("--format '" + *format + "' is not text, csv or json");
+  if (*format == "html") return OutputFormat::Html;
+  throw UsageError("--format '" + *format + "' is not text, csv, json or html");
 }
 
 }  // namespace tide

@@ -4,7 +4,7 @@
 
 #include "command_kit/json_text.hpp"
 #include "http/query_string.hpp"
-#include "server/html_text.hpp"
+#include "command_kit/html_text.hpp"
 #include "server/response_cache_headers.hpp"
 #include "server/web_files.hpp"
 

@@ -19,7 +19,7 @@ struct CommandAnswer {
 };
 
 // Runs a command as the command line would, into memory.
-using CommandRunner = std::function<CommandAnswer(const CommandCall&)>;
+using CallRunner = std::function<CommandAnswer(const CommandCall&)>;
 
 // The HTML of the pages that are more than the page's files: the home page,
 // a search's results and a station's page, each the <main> of page.html with
@@ -39,7 +39,7 @@ struct PageRenderer {
 // What the server answers with: the commands, the pages, and today's date
 // (days from 1970-01-01, UTC) for the span limits.
 struct Site {
-  CommandRunner run;
+  CallRunner run;
   PageRenderer pages;
   std::function<long()> today;
 };

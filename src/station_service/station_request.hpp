@@ -15,6 +15,9 @@ struct StationRequest {
   std::optional<std::string> zone;       // a tzdata name, or "auto"
   std::optional<double> utcOffsetHours;  // the station's standard time
   bool standardTime = false;             // the station's standard time, as the dialog's
+  // Only catalogue stations, by id or words: never a file of this machine
+  // (a server's requests come from outside and must not name its files).
+  bool catalogueOnly = false;
 };
 
 }  // namespace tide

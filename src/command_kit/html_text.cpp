@@ -1,4 +1,4 @@
-#include "server/html_text.hpp"
+#include "command_kit/html_text.hpp"
 
 namespace tide {
 
