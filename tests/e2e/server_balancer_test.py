@@ -37,7 +37,7 @@ def free_port():
 class Balancer(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="tide-haproxy-")
-        self.servers = [served.Server(PROGRAM, "--threads", "2") for _ in range(2)]
+        self.servers = [served.Server(PROGRAM, "--threads", "4") for _ in range(2)]
         self.port = free_port()
         config = os.path.join(self.folder, "haproxy.cfg")
         with open(config, "w") as f:
@@ -48,6 +48,7 @@ defaults
   timeout connect 1s
   timeout client 10s
   timeout server 10s
+  timeout check 3s
   retries 3
   option redispatch 1
   retry-on conn-failure empty-response response-timeout
@@ -57,17 +58,18 @@ frontend tides
 backend servers
   balance roundrobin
   option httpchk GET /healthz
-  server a 127.0.0.1:{self.servers[0].port} check inter 200ms fall 1 rise 1
-  server b 127.0.0.1:{self.servers[1].port} check inter 200ms fall 1 rise 1
+  server a 127.0.0.1:{self.servers[0].port} check inter 300ms fall 2 rise 1
+  server b 127.0.0.1:{self.servers[1].port} check inter 300ms fall 2 rise 1
 """)
-        self.haproxy = subprocess.Popen([HAPROXY, "-f", config, "-db"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.log = open(os.path.join(self.folder, "haproxy.log"), "w+")
+        self.haproxy = subprocess.Popen([HAPROXY, "-f", config, "-db"], stdin=subprocess.DEVNULL,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
         self.assertTrue(served.wait_until(self.balancer_answers), "haproxy did not start")
 
     def tearDown(self):
         self.haproxy.terminate()
         self.haproxy.wait(timeout=30)
-        self.haproxy.stderr.close()
+        self.log.close()
         for server in self.servers:
             server.__exit__(None, None, None)
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -121,7 +123,8 @@ backend servers
         for worker in workers:
             worker.join(timeout=60)
         self.assertGreater(counts[0], 50)
-        self.assertEqual(failures, [])
+        self.log.seek(0)
+        self.assertEqual(failures[:3], [], "HAProxy said: " + self.log.read()[-3000:])
         self.assertEqual(self.servers[1].stop(), 0)
 
 
