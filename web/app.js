@@ -159,9 +159,14 @@ async function drawMap(box, here, stations) {
   const all = [here, ...stations.filter((s) => s.id !== here.id)];
   const lats = all.map((s) => s.latitude);
   const lons = all.map((s) => s.longitude);
-  const pad = 0.15;
-  let south = Math.min(...lats) - pad, north = Math.max(...lats) + pad;
-  let west = Math.min(...lons) - pad, east = Math.max(...lons) + pad;
+  // At least half a degree around the station: the coastline is drawn at
+  // 1:50 million, which says little of a smaller piece of coast.
+  const pad = 0.1;
+  const least = 0.5;
+  let south = Math.min(here.latitude - least, ...lats.map((v) => v - pad));
+  let north = Math.max(here.latitude + least, ...lats.map((v) => v + pad));
+  let west = Math.min(here.longitude - least, ...lons.map((v) => v - pad));
+  let east = Math.max(here.longitude + least, ...lons.map((v) => v + pad));
   const k = Math.cos((south + north) / 2 * Math.PI / 180);
   const width = 600;
   // Keep the picture between 2:1 and 1:1 by widening the narrower side.
