@@ -1,103 +1,76 @@
 #include "catalogue/station_lookup.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "catalogue/catalogue_file.hpp"
 #include "catalogue/catalogue_row.hpp"
 #include "catalogue/csv_records.hpp"
 #include "catalogue/extra_constituents.hpp"
-#include "catalogue/mapped_file.hpp"
+#include "catalogue/file_lines.hpp"
 #include "catalogue/subordinate_row.hpp"
 
 namespace tide {
 
 namespace {
 
-// The id at the start of a line: up to the first comma or line end. Nothing
-// for a quoted one, which halving cannot compare.
-std::optional<std::string_view> IdAt(std::string_view text, std::size_t at) {
-  if (at < text.size() && text[at] == '"') return std::nullopt;
-  const std::size_t end = std::min(text.find_first_of(",\r\n", at), text.size());
-  return text.substr(at, end - at);
+std::string OrderFault(const std::string& id, const std::string& before) {
+  return "id " + id + " is not after " + before + " (the rows must be sorted by id, each id once)";
 }
-
-std::size_t NextLine(std::string_view text, std::size_t at) {
-  const std::size_t end = text.find('\n', at);
-  return end == std::string_view::npos ? text.size() : end + 1;
-}
-
-// The first line from `body` on whose id is not before `id`, by halving the
-// bytes (lo and hi are always line starts); nothing for a quoted id on the way.
-std::optional<std::size_t> FirstLineNotBefore(std::string_view text, std::size_t body,
-                                              std::string_view id) {
-  std::size_t lo = body, hi = text.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    std::size_t line = mid == lo ? lo : NextLine(text, mid - 1);
-    if (line >= hi) line = lo;
-    const std::optional<std::string_view> key = IdAt(text, line);
-    if (!key) return std::nullopt;
-    if (*key < id) {
-      lo = NextLine(text, line);
-    } else {
-      hi = line;
-    }
-  }
-  return lo;
-}
-
-int LineNumberAt(std::string_view text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
-struct File {
-  std::optional<MappedFile> mapped;
-  std::string name;
-  // Without a byte order mark, as a whole read takes it.
-  std::string_view Text() const {
-    std::string_view text = mapped ? mapped->Bytes() : std::string_view();
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    return text;
-  }
-};
 
 // The file's header record, checked, and where its rows start.
 template <typename Check>
-std::size_t Header(const File& file, Check check) {
-  CsvRecords records(file.Text(), file.name);
-  CsvRecord header;
-  if (!records.Next(header)) throw CatalogueError(file.name, 0, "the catalogue is empty");
-  check(header, file.name);
-  return NextLine(file.Text(), 0);
+std::size_t Header(FileLines& lines, Check check) {
+  const std::size_t body = lines.NextLine(0);
+  const std::string header = lines.Text(0, body);
+  CsvRecords records(header, lines.Name());
+  CsvRecord record;
+  if (!records.Next(record)) throw CatalogueError(lines.Name(), 0, "the catalogue is empty");
+  check(record, lines.Name());
+  return body;
 }
 
 enum class Found { Yes, No, Unknown };
 
-// The row of `id` into station: catalogue.csv's or subordinates.csv's.
+// Where a station's row is: its line start and number.
+struct RowPlace {
+  std::size_t at = 0;
+  int line = 0;
+};
+
+// The row of `id` into station: catalogue.csv's or subordinates.csv's. An id
+// given twice is refused as a whole read refuses it.
 template <typename Check, typename Read>
-Found ReadRowOf(const File& file, std::string_view id, Check check, Read read,
-                CatalogueStation& station) {
-  // The optional files may be empty too, as a whole read takes them.
-  if (!file.mapped || (file.Text().empty() && file.name.ends_with(SubordinatesFileName))) {
+Found ReadRowOf(FileLines* lines, std::string_view id, Check check, Read read,
+                CatalogueStation& station, RowPlace* place = nullptr) {
+  // The subordinates may be empty, as a whole read takes them.
+  if (lines == nullptr || (lines->Size() == 0 && lines->Name().ends_with(SubordinatesFileName))) {
     return Found::No;
   }
-  const std::size_t body = Header(file, check);
-  const std::optional<std::size_t> at = FirstLineNotBefore(file.Text(), body, id);
+  const std::size_t body = Header(*lines, check);
+  const std::optional<std::size_t> at = lines->FirstLineNotBefore(body, id);
   if (!at) return Found::Unknown;
-  if (*at >= file.Text().size() || IdAt(file.Text(), *at) != id) return Found::No;
-  CsvRecords records(file.Text().substr(*at), file.name, LineNumberAt(file.Text(), *at));
+  if (*at >= lines->Size() || lines->IdAt(*at) != id) return Found::No;
+  const std::size_t next = lines->NextLine(*at);
+  const int line = lines->LineNumberAt(*at);
+  if (next < lines->Size() && lines->IdAt(next) == id) {
+    throw CatalogueError(lines->Name(), line + 1, OrderFault(std::string(id), std::string(id)));
+  }
+  const std::string text = lines->Text(*at, next);
+  CsvRecords records(text, lines->Name(), line);
   CsvRecord row;
   records.Next(row);
-  read(row, file.name, station);
+  read(row, lines->Name(), station);
+  if (place != nullptr) *place = {*at, line};
   return Found::Yes;
 }
 
 // The long id of a short one: short_ids.csv is sorted by the long ids, so it
 // is read through (a hundred kilobytes).
-std::optional<std::string> LongIdOf(const File& shortIds, std::string_view shortId) {
-  if (!shortIds.mapped) return std::nullopt;
-  CsvRecords records(shortIds.Text(), shortIds.name);
+std::optional<std::string> LongIdOf(const CatalogueFile* shortIds, std::string_view shortId) {
+  if (shortIds == nullptr) return std::nullopt;
+  const std::string text = shortIds->ReadAll();
+  CsvRecords records(text, shortIds->Name());
   CsvRecord record;
   if (!records.Next(record)) return std::nullopt;
   while (records.Next(record)) {
@@ -109,12 +82,12 @@ std::optional<std::string> LongIdOf(const File& shortIds, std::string_view short
 }
 
 // The short id of a station, found by halving; empty when it has none.
-std::string ShortIdOf(const File& shortIds, std::string_view id) {
-  if (!shortIds.mapped) return "";
-  const std::string_view text = shortIds.Text();
-  const std::optional<std::size_t> at = FirstLineNotBefore(text, NextLine(text, 0), id);
-  if (!at || *at >= text.size() || IdAt(text, *at) != id) return "";
-  CsvRecords records(text.substr(*at), shortIds.name, LineNumberAt(text, *at));
+std::string ShortIdOf(FileLines* shortIds, std::string_view id) {
+  if (shortIds == nullptr) return "";
+  const std::optional<std::size_t> at = shortIds->FirstLineNotBefore(shortIds->NextLine(0), id);
+  if (!at || *at >= shortIds->Size() || shortIds->IdAt(*at) != id) return "";
+  const std::string text = shortIds->LineFrom(*at);
+  CsvRecords records(text, shortIds->Name(), shortIds->LineNumberAt(*at));
   CsvRecord record;
   records.Next(record);
   return record.fields.size() == 2 ? std::string(record.fields[1]) : "";
@@ -122,12 +95,12 @@ std::string ShortIdOf(const File& shortIds, std::string_view id) {
 
 // A subordinate's reference must be a reference station of its kind, as a
 // whole read checks; false when that cannot be found by halving.
-bool CheckReference(const File& catalogue, const std::string& subordinatesName,
+bool CheckReference(FileLines& catalogue, const std::string& subordinatesName,
                     const CatalogueStation& station) {
   CatalogueStation reference;
   const std::string& referenceId = station.subordinate->referenceId;
   const Found found = ReadRowOf(
-      catalogue, referenceId, CheckCatalogueHeader,
+      &catalogue, referenceId, CheckCatalogueHeader,
       [](const CsvRecord& row, const std::string& name, CatalogueStation& s) {
         ReadCatalogueRow(row, name, CatalogueContent::Descriptions, s);
       },
@@ -143,55 +116,92 @@ bool CheckReference(const File& catalogue, const std::string& subordinatesName,
 }
 
 // The station's rows of constituents.csv, found by halving; false when they
-// cannot be.
-bool ReadExtraConstituentsOf(const std::filesystem::path& folder, CatalogueStation& station) {
-  const File constituents{
-      MappedFile::Open((folder / ConstituentsFileName).string(), MappedPages::Touched),
-      (folder / ConstituentsFileName).string()};
-  if (!constituents.mapped) return true;
-  const std::string_view text = constituents.Text();
+// cannot be. The lines around them must be of the stations before and after
+// it: a file out of order there is refused, as a whole read refuses it.
+bool ReadExtraConstituentsOf(const CatalogueFile* file, CatalogueStation& station) {
+  if (file == nullptr) return true;
+  FileLines lines(*file);
   std::vector<CatalogueStation> one(1);
   one[0] = std::move(station);
-  ReadExtraConstituents(text.substr(0, NextLine(text, 0)), constituents.name, one);
-  const std::optional<std::size_t> at = FirstLineNotBefore(text, NextLine(text, 0), one[0].id);
-  if (at) {
-    std::size_t end = *at;
-    while (end < text.size() && IdAt(text, end) == one[0].id) end = NextLine(text, end);
-    ReadExtraConstituentRows(text.substr(*at, end - *at), constituents.name,
-                             LineNumberAt(text, *at), one);
+  const std::size_t body = lines.NextLine(0);
+  const std::string header = lines.Text(0, body);
+  RequireConstituentsHeader(header, file->Name());
+  ReadExtraConstituents(header, file->Name(), one);
+  const std::string& id = one[0].id;
+  const std::optional<std::size_t> at = lines.FirstLineNotBefore(body, id);
+  if (!at) {
+    station = std::move(one[0]);
+    return false;
   }
+  std::size_t end = *at;
+  while (end < lines.Size() && lines.IdAt(end) == id) end = lines.NextLine(end);
+  const auto fault = [&](std::size_t where, const std::string& what) {
+    throw CatalogueError(file->Name(), lines.LineNumberAt(where),
+                         what + " (the rows must be grouped by id in the catalogue's order)");
+  };
+  if (end < lines.Size()) {
+    const std::optional<std::string> after = lines.IdAt(end);
+    if (after && !after->empty() && *after < id) fault(end, "id " + *after + " is not after " + id);
+  }
+  if (*at > body) {
+    // The line before: a blank line is passed over by the rows' reader alike.
+    std::size_t before = body;
+    for (std::size_t line = body; line < *at; line = lines.NextLine(line)) before = line;
+    const std::optional<std::string> previous = lines.IdAt(before);
+    if (previous && !previous->empty() && *previous > id) {
+      fault(*at, "id " + id + " is not after " + *previous);
+    }
+  }
+  const std::string rows = lines.Text(*at, end);
+  ReadExtraConstituentRows(rows, file->Name(), lines.LineNumberAt(*at), one);
   station = std::move(one[0]);
-  return at.has_value();
+  return true;
 }
 
-}  // namespace
-
-StationLookUp LookUpStation(const std::string& path, std::string_view id,
-                            CatalogueContent content) {
+StationLookUp LookUpOnce(const std::string& path, std::string_view id, CatalogueContent content) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  File catalogue{MappedFile::Open(path, MappedPages::Touched), path};
-  if (!catalogue.mapped) throw CatalogueError(path, 0, "cannot be read");
-  File subordinates{
-      MappedFile::Open((folder / SubordinatesFileName).string(), MappedPages::Touched),
-      (folder / SubordinatesFileName).string()};
-  File shortIds{MappedFile::Open((folder / ShortIdsFileName).string(), MappedPages::Touched),
-                (folder / ShortIdsFileName).string()};
+  const std::optional<CatalogueFile> catalogueFile = CatalogueFile::Open(path);
+  if (!catalogueFile) throw CatalogueError(path, 0, "cannot be read");
+  const std::optional<CatalogueFile> subordinatesFile =
+      CatalogueFile::Open((folder / SubordinatesFileName).string());
+  const std::optional<CatalogueFile> shortIdsFile =
+      CatalogueFile::Open((folder / ShortIdsFileName).string());
+  const std::optional<CatalogueFile> constituentsFile =
+      content == CatalogueContent::Everything
+          ? CatalogueFile::Open((folder / ConstituentsFileName).string())
+          : std::nullopt;
+  FileLines catalogue(*catalogueFile);
+  std::optional<FileLines> subordinates, shortIds;
+  if (subordinatesFile) subordinates.emplace(*subordinatesFile);
+  if (shortIdsFile) shortIds.emplace(*shortIdsFile);
+  FileLines* subordinateLines = subordinates ? &*subordinates : nullptr;
   const auto readReference = [content](const CsvRecord& row, const std::string& name,
                                        CatalogueStation& station) {
     ReadCatalogueRow(row, name, content, station);
   };
   const auto find = [&](std::string_view wanted, CatalogueStation& station) {
+    RowPlace place;
     const Found reference =
-        ReadRowOf(catalogue, wanted, CheckCatalogueHeader, readReference, station);
-    if (reference != Found::No) return reference;
-    return ReadRowOf(subordinates, wanted, CheckSubordinateHeader, ReadSubordinateRow, station);
+        ReadRowOf(&catalogue, wanted, CheckCatalogueHeader, readReference, station, &place);
+    if (reference == Found::No) {
+      return ReadRowOf(subordinateLines, wanted, CheckSubordinateHeader, ReadSubordinateRow,
+                       station);
+    }
+    // An id in both files is given twice, as a whole read finds.
+    CatalogueStation same;
+    if (reference == Found::Yes && ReadRowOf(subordinateLines, wanted, CheckSubordinateHeader,
+                                             ReadSubordinateRow, same) == Found::Yes) {
+      throw CatalogueError(path, place.line, OrderFault(station.id, station.id));
+    }
+    return reference;
   };
 
   StationLookUp result;
   CatalogueStation station;
   Found found = find(id, station);
   if (found == Found::No) {
-    if (const std::optional<std::string> longId = LongIdOf(shortIds, id)) {
+    if (const std::optional<std::string> longId =
+            LongIdOf(shortIdsFile ? &*shortIdsFile : nullptr, id)) {
       found = find(*longId, station);
     }
   }
@@ -200,14 +210,28 @@ StationLookUp LookUpStation(const std::string& path, std::string_view id,
     result.outcome = LookUpOutcome::NoSuchId;
     return result;
   }
-  station.shortId = ShortIdOf(shortIds, station.id);
-  const bool complete = station.subordinate ? CheckReference(catalogue, subordinates.name, station)
-                                            : content != CatalogueContent::Everything ||
-                                                  ReadExtraConstituentsOf(folder, station);
+  station.shortId = ShortIdOf(shortIds ? &*shortIds : nullptr, station.id);
+  const bool complete =
+      station.subordinate
+          ? CheckReference(catalogue, subordinatesFile->Name(), station)
+          : content != CatalogueContent::Everything ||
+                ReadExtraConstituentsOf(constituentsFile ? &*constituentsFile : nullptr, station);
+  // Every byte read is of one version of each file.
+  for (const std::optional<CatalogueFile>* file :
+       {&catalogueFile, &subordinatesFile, &shortIdsFile, &constituentsFile}) {
+    if (*file) (*file)->CheckUnchanged();
+  }
   if (!complete) return result;
   result.outcome = LookUpOutcome::Found;
   result.station = std::move(station);
   return result;
+}
+
+}  // namespace
+
+StationLookUp LookUpStation(const std::string& path, std::string_view id,
+                            CatalogueContent content) {
+  return ReadUnchanged([&] { return LookUpOnce(path, id, content); });
 }
 
 }  // namespace tide

@@ -1,0 +1,90 @@
+#include "catalogue/file_lines.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tide {
+
+FileLines::FileLines(const CatalogueFile& file) : file_(file) {
+  if (file.Read(0, 3) == "\xEF\xBB\xBF") start_ = 3;
+  size_ = file.Size() - start_;
+}
+
+const std::string& FileLines::Block(std::size_t index) {
+  auto found = blocks_.find(index);
+  if (found == blocks_.end()) {
+    found = blocks_.emplace(index, file_.Read(start_ + index * BlockSize, BlockSize)).first;
+  }
+  return found->second;
+}
+
+std::size_t FileLines::NextLine(std::size_t at) {
+  while (at < size_) {
+    const std::string& block = Block(at / BlockSize);
+    const std::size_t offset = at % BlockSize;
+    const void* lineFeed = std::memchr(block.data() + offset, '\n', block.size() - offset);
+    if (lineFeed != nullptr) {
+      return at - offset +
+             static_cast<std::size_t>(static_cast<const char*>(lineFeed) - block.data()) + 1;
+    }
+    at += block.size() - offset;
+  }
+  return size_;
+}
+
+std::string FileLines::Text(std::size_t from, std::size_t to) {
+  std::string text;
+  to = std::min(to, size_);
+  while (from < to) {
+    const std::string& block = Block(from / BlockSize);
+    const std::size_t offset = from % BlockSize;
+    const std::size_t take = std::min(block.size() - offset, to - from);
+    text.append(block, offset, take);
+    from += take;
+  }
+  return text;
+}
+
+std::string FileLines::LineFrom(std::size_t at) {
+  std::string line = Text(at, NextLine(at));
+  if (line.ends_with('\n')) line.pop_back();
+  return line;
+}
+
+int FileLines::LineNumberAt(std::size_t at) {
+  // Read in large pieces, not kept: only the count is wanted.
+  constexpr std::size_t Piece = 1 << 16;
+  int line = 1;
+  for (std::size_t from = 0; from < at; from += Piece) {
+    const std::string piece = file_.Read(start_ + from, std::min(Piece, at - from));
+    line += static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
+  }
+  return line;
+}
+
+std::optional<std::string> FileLines::IdAt(std::size_t at) {
+  if (at >= size_) return std::string();
+  std::string line = LineFrom(at);
+  if (line.starts_with('"')) return std::nullopt;
+  line.resize(std::min(line.find_first_of(",\r"), line.size()));
+  return line;
+}
+
+std::optional<std::size_t> FileLines::FirstLineNotBefore(std::size_t body, std::string_view id) {
+  std::size_t lo = body, hi = size_;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    std::size_t line = mid == lo ? lo : NextLine(mid - 1);
+    if (line >= hi) line = lo;
+    const std::optional<std::string> key = IdAt(line);
+    if (!key) return std::nullopt;
+    if (*key < id) {
+      lo = NextLine(line);
+    } else {
+      hi = line;
+    }
+  }
+  return lo;
+}
+
+}  // namespace tide
