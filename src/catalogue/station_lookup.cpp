@@ -115,47 +115,54 @@ bool CheckReference(FileLines& catalogue, const std::string& subordinatesName,
   return true;
 }
 
-// The station's rows of constituents.csv, found by halving; false when they
-// cannot be. The lines around them must be of the stations before and after
-// it: a file out of order there is refused, as a whole read refuses it.
-bool ReadExtraConstituentsOf(const CatalogueFile* file, CatalogueStation& station) {
-  if (file == nullptr) return true;
-  FileLines lines(*file);
+// The station's rows of constituents.csv. The file is read through, by
+// pieces, its ids compared line by line: a file out of order anywhere is
+// refused, as a whole read refuses it, for halving it would lose a station's
+// rows without a word. Only the station's rows are kept and read.
+void ReadExtraConstituentsOf(const CatalogueFile* file, CatalogueStation& station) {
+  if (file == nullptr) return;
+  constexpr std::size_t Piece = 1 << 16;
+  const std::string& name = file->Name();
+  std::string previous, rows, carried;
+  int line = 0, firstLine = 0;
+  bool header = true;
+  const auto take = [&](std::string_view text) {
+    ++line;
+    if (header) {
+      if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+      RequireConstituentsHeader(text, name);
+      std::vector<CatalogueStation> none;
+      ReadExtraConstituents(text, name, none);
+      header = false;
+      return;
+    }
+    const std::string_view id = text.substr(0, std::min(text.find(','), text.size()));
+    if (id.empty() || id == "\r") return;  // a blank line, passed over as a whole read does
+    if (id < previous) {
+      throw CatalogueError(name, line,
+                           "id " + std::string(id) + " is not after " + previous +
+                               " (the rows must be grouped by id in the catalogue's order)");
+    }
+    if (id != previous) previous = id;
+    if (id == station.id) {
+      if (rows.empty()) firstLine = line;
+      rows.append(text).append("\n");
+    }
+  };
+  for (std::size_t offset = 0; offset < file->Size(); offset += Piece) {
+    carried += file->Read(offset, Piece);
+    std::size_t start = 0;
+    for (std::size_t end; (end = carried.find('\n', start)) != std::string::npos; start = end + 1) {
+      take(std::string_view(carried).substr(start, end - start));
+    }
+    carried.erase(0, start);
+  }
+  if (!carried.empty() || header) take(carried);
+  if (rows.empty()) return;
   std::vector<CatalogueStation> one(1);
   one[0] = std::move(station);
-  const std::size_t body = lines.NextLine(0);
-  const std::string header = lines.Text(0, body);
-  RequireConstituentsHeader(header, file->Name());
-  ReadExtraConstituents(header, file->Name(), one);
-  const std::string& id = one[0].id;
-  const std::optional<std::size_t> at = lines.FirstLineNotBefore(body, id);
-  if (!at) {
-    station = std::move(one[0]);
-    return false;
-  }
-  std::size_t end = *at;
-  while (end < lines.Size() && lines.IdAt(end) == id) end = lines.NextLine(end);
-  const auto fault = [&](std::size_t where, const std::string& what) {
-    throw CatalogueError(file->Name(), lines.LineNumberAt(where),
-                         what + " (the rows must be grouped by id in the catalogue's order)");
-  };
-  if (end < lines.Size()) {
-    const std::optional<std::string> after = lines.IdAt(end);
-    if (after && !after->empty() && *after < id) fault(end, "id " + *after + " is not after " + id);
-  }
-  if (*at > body) {
-    // The line before: a blank line is passed over by the rows' reader alike.
-    std::size_t before = body;
-    for (std::size_t line = body; line < *at; line = lines.NextLine(line)) before = line;
-    const std::optional<std::string> previous = lines.IdAt(before);
-    if (previous && !previous->empty() && *previous > id) {
-      fault(*at, "id " + id + " is not after " + *previous);
-    }
-  }
-  const std::string rows = lines.Text(*at, end);
-  ReadExtraConstituentRows(rows, file->Name(), lines.LineNumberAt(*at), one);
+  ReadExtraConstituentRows(rows, name, firstLine, one);
   station = std::move(one[0]);
-  return true;
 }
 
 StationLookUp LookUpOnce(const std::string& path, std::string_view id, CatalogueContent content) {
@@ -212,10 +219,10 @@ StationLookUp LookUpOnce(const std::string& path, std::string_view id, Catalogue
   }
   station.shortId = ShortIdOf(shortIds ? &*shortIds : nullptr, station.id);
   const bool complete =
-      station.subordinate
-          ? CheckReference(catalogue, subordinatesFile->Name(), station)
-          : content != CatalogueContent::Everything ||
-                ReadExtraConstituentsOf(constituentsFile ? &*constituentsFile : nullptr, station);
+      !station.subordinate || CheckReference(catalogue, subordinatesFile->Name(), station);
+  if (!station.subordinate && content == CatalogueContent::Everything) {
+    ReadExtraConstituentsOf(constituentsFile ? &*constituentsFile : nullptr, station);
+  }
   // Every byte read is of one version of each file.
   for (const std::optional<CatalogueFile>* file :
        {&catalogueFile, &subordinatesFile, &shortIdsFile, &constituentsFile}) {
