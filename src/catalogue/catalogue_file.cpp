@@ -66,6 +66,17 @@ std::string CatalogueFile::Read(std::size_t offset, std::size_t length) const {
   return bytes;
 }
 
+std::size_t CatalogueFile::ReadInto(std::size_t offset, char* into, std::size_t length) const {
+  if (offset >= Size()) return 0;
+  length = std::min(length, Size() - offset);
+  const long got = ReadAt(descriptor_, into, length, offset);
+  if (got < 0) {
+    throw CatalogueError(name_, 0, std::string("cannot be read (") + std::strerror(errno) + ")");
+  }
+  if (static_cast<std::size_t>(got) != length) throw CatalogueFileChanged(name_);
+  return length;
+}
+
 std::string CatalogueFile::ReadAll() const {
   // One byte more than the size seen: a file that grew is seen to.
   std::string bytes(Size() + 1, '\0');

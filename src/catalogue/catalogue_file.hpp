@@ -46,6 +46,9 @@ class CatalogueFile {
   // has fewer bytes now.
   std::string Read(std::size_t offset, std::size_t length) const;
 
+  // The same into `into`, which has room for length bytes; the count read.
+  std::size_t ReadInto(std::size_t offset, char* into, std::size_t length) const;
+
   // The whole file, checked to be one version of it.
   std::string ReadAll() const;
 

@@ -5,7 +5,8 @@
 
 namespace tide {
 
-FileLines::FileLines(const CatalogueFile& file) : file_(file) {
+FileLines::FileLines(const CatalogueFile& file, char separator)
+    : file_(file), separator_(separator) {
   if (file.Read(0, 3) == "\xEF\xBB\xBF") start_ = 3;
   size_ = file.Size() - start_;
 }
@@ -66,7 +67,8 @@ std::optional<std::string> FileLines::IdAt(std::size_t at) {
   if (at >= size_) return std::string();
   std::string line = LineFrom(at);
   if (line.starts_with('"')) return std::nullopt;
-  line.resize(std::min(line.find_first_of(",\r"), line.size()));
+  const char ends[] = {separator_, '\r', '\0'};
+  line.resize(std::min(line.find_first_of(ends), line.size()));
   return line;
 }
 

@@ -16,7 +16,8 @@ namespace tide {
 // order mark; a line ends at its LF.
 class FileLines {
  public:
-  explicit FileLines(const CatalogueFile& file);
+  // separator: what ends a line's first field (its id).
+  explicit FileLines(const CatalogueFile& file, char separator = ',');
 
   const std::string& Name() const { return file_.Name(); }
   std::size_t Size() const { return size_; }
@@ -33,8 +34,8 @@ class FileLines {
   // The line that `at` is on, counted from 1 (the byte order mark's line).
   int LineNumberAt(std::size_t at);
 
-  // The id at the start of the line at `at`: up to the first comma or line
-  // end. Nothing for a quoted one, which halving cannot compare.
+  // The id at the start of the line at `at`: up to the first separator or
+  // line end. Nothing for a quoted one, which halving cannot compare.
   std::optional<std::string> IdAt(std::size_t at);
 
   // The first line from `body` on whose id is not before `id`, by halving
@@ -46,6 +47,7 @@ class FileLines {
   const std::string& Block(std::size_t index);
 
   const CatalogueFile& file_;
+  char separator_;
   std::size_t start_ = 0;  // after a byte order mark
   std::size_t size_ = 0;   // of the text after it
   std::map<std::size_t, std::string> blocks_;

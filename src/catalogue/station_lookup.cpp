@@ -1,6 +1,7 @@
 #include "catalogue/station_lookup.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "catalogue/catalogue_file.hpp"
@@ -8,6 +9,7 @@
 #include "catalogue/csv_records.hpp"
 #include "catalogue/extra_constituents.hpp"
 #include "catalogue/file_lines.hpp"
+#include "catalogue/search_index.hpp"
 #include "catalogue/subordinate_row.hpp"
 
 namespace tide {
@@ -115,6 +117,56 @@ bool CheckReference(FileLines& catalogue, const std::string& subordinatesName,
   return true;
 }
 
+// The rows of constituents.csv, one line at a time: whether each one's id is
+// that of the line before is a comparison of its first bytes, so a pass over
+// the file's 40,000 lines costs little more than reading it.
+class ConstituentIdOrder {
+ public:
+  ConstituentIdOrder(const std::string& fileName, const std::string& id)
+      : fileName_(fileName), id_(id) {}
+
+  void Take(std::string_view text) {
+    ++line_;
+    if (line_ == 1) return Header(text);
+    const bool same = text.size() > run_.size() && text[run_.size()] == ',' &&
+                      text.compare(0, run_.size(), run_) == 0;
+    if (!same) {
+      const std::string_view id = text.substr(0, std::min(text.find(','), text.size()));
+      if (id.empty() || id == "\r") return;  // a blank line, passed over as a whole read does
+      if (id < run_) {
+        throw CatalogueError(fileName_, line_,
+                             "id " + std::string(id) + " is not after " + run_ +
+                                 " (the rows must be grouped by id in the catalogue's order)");
+      }
+      run_.assign(id);
+      inStation_ = id == id_;
+      if (inStation_ && rows_.empty()) firstLine_ = line_;
+    }
+    if (inStation_) rows_.append(text).append("\n");
+  }
+
+  // After the last line: the station's rows, and the line they start on.
+  void Finish() {
+    if (line_ == 0) Take("");
+  }
+  const std::string& Rows() const { return rows_; }
+  int FirstLine() const { return firstLine_; }
+
+ private:
+  void Header(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    RequireConstituentsHeader(text, fileName_);
+    std::vector<CatalogueStation> none;
+    ReadExtraConstituents(text, fileName_, none);
+  }
+
+  const std::string& fileName_;
+  const std::string& id_;
+  std::string run_, rows_;
+  int line_ = 0, firstLine_ = 0;
+  bool inStation_ = false;
+};
+
 // The station's rows of constituents.csv. The file is read through, by
 // pieces, its ids compared line by line: a file out of order anywhere is
 // refused, as a whole read refuses it, for halving it would lose a station's
@@ -122,47 +174,88 @@ bool CheckReference(FileLines& catalogue, const std::string& subordinatesName,
 void ReadExtraConstituentsOf(const CatalogueFile* file, CatalogueStation& station) {
   if (file == nullptr) return;
   constexpr std::size_t Piece = 1 << 16;
-  const std::string& name = file->Name();
-  std::string previous, rows, carried;
-  int line = 0, firstLine = 0;
-  bool header = true;
-  const auto take = [&](std::string_view text) {
-    ++line;
-    if (header) {
-      if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-      RequireConstituentsHeader(text, name);
-      std::vector<CatalogueStation> none;
-      ReadExtraConstituents(text, name, none);
-      header = false;
-      return;
+  ConstituentIdOrder order(file->Name(), station.id);
+  // A line longer than a piece is carried over whole into a larger buffer.
+  std::string carried;
+  const std::unique_ptr<char[]> buffer(new char[Piece]);
+  for (std::size_t offset = 0; offset < file->Size();) {
+    const std::size_t got = file->ReadInto(offset, buffer.get(), Piece);
+    offset += got;
+    std::string_view piece(buffer.get(), got);
+    if (!carried.empty()) {
+      const std::size_t end = piece.find('\n');
+      carried.append(piece.substr(0, end));
+      if (end == std::string_view::npos) continue;
+      order.Take(carried);
+      carried.clear();
+      piece.remove_prefix(end + 1);
     }
-    const std::string_view id = text.substr(0, std::min(text.find(','), text.size()));
-    if (id.empty() || id == "\r") return;  // a blank line, passed over as a whole read does
-    if (id < previous) {
-      throw CatalogueError(name, line,
-                           "id " + std::string(id) + " is not after " + previous +
-                               " (the rows must be grouped by id in the catalogue's order)");
+    for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos;) {
+      order.Take(piece.substr(0, end));
+      piece.remove_prefix(end + 1);
     }
-    if (id != previous) previous = id;
-    if (id == station.id) {
-      if (rows.empty()) firstLine = line;
-      rows.append(text).append("\n");
-    }
-  };
-  for (std::size_t offset = 0; offset < file->Size(); offset += Piece) {
-    carried += file->Read(offset, Piece);
-    std::size_t start = 0;
-    for (std::size_t end; (end = carried.find('\n', start)) != std::string::npos; start = end + 1) {
-      take(std::string_view(carried).substr(start, end - start));
-    }
-    carried.erase(0, start);
+    carried.assign(piece);
   }
-  if (!carried.empty() || header) take(carried);
-  if (rows.empty()) return;
+  if (!carried.empty()) order.Take(carried);
+  order.Finish();
+  if (order.Rows().empty()) return;
   std::vector<CatalogueStation> one(1);
   one[0] = std::move(station);
-  ReadExtraConstituentRows(rows, name, firstLine, one);
+  ReadExtraConstituentRows(order.Rows(), file->Name(), order.FirstLine(), one);
   station = std::move(one[0]);
+}
+
+// The row at offset when it is the row of id: a line start whose first field
+// is the id. Nothing otherwise (an index made of other files).
+std::optional<std::string> RowTextAt(FileLines& lines, std::size_t offset, std::string_view id) {
+  if (offset == 0 || offset >= lines.Size() || lines.Text(offset - 1, offset) != "\n") {
+    return std::nullopt;
+  }
+  std::string text = lines.Text(offset, lines.NextLine(offset));
+  if (!text.starts_with(std::string(id) + ",")) return std::nullopt;
+  return text;
+}
+
+// The station's rows of constituents.csv where the index says they are,
+// checked to be all of them (the lines around are other stations'); false
+// when they are not so, and the file must be read through.
+bool ReadIndexedConstituents(const CatalogueFile* file, const IndexedStation& entry,
+                             CatalogueStation& station) {
+  if (file == nullptr) return entry.constituentsCount == 0;
+  FileLines lines(*file);
+  const std::size_t body = lines.NextLine(0);
+  const std::string header = lines.Text(0, body);
+  RequireConstituentsHeader(header, file->Name());
+  std::vector<CatalogueStation> one(1);
+  ReadExtraConstituents(header, file->Name(), one);
+  const std::string start = station.id + ",";
+  const auto holdsStation = [&](std::size_t at) {
+    return at < lines.Size() && lines.Text(at, at + start.size()) == start;
+  };
+  if (entry.constituentsCount == 0) {
+    const std::optional<std::size_t> at = lines.FirstLineNotBefore(body, station.id);
+    return at && !holdsStation(*at);
+  }
+  const std::size_t first = entry.constituentsOffset;
+  if (first < body || !RowTextAt(lines, first, station.id)) return false;
+  std::size_t end = first;
+  for (std::size_t row = 0; row < entry.constituentsCount; ++row) {
+    if (!holdsStation(end)) return false;
+    end = lines.NextLine(end);
+  }
+  if (holdsStation(end)) return false;
+  if (first > body) {
+    // The line before: its start is the last line end before it.
+    const std::size_t from = first - std::min<std::size_t>(first - body, 4096);
+    const std::string before = lines.Text(from, first - 1);
+    const std::size_t lineEnd = before.rfind('\n');
+    if (lineEnd == std::string::npos && from > body) return false;
+    if (holdsStation(lineEnd == std::string::npos ? from : from + lineEnd + 1)) return false;
+  }
+  one[0] = std::move(station);
+  ReadExtraConstituentRows(lines.Text(first, end), file->Name(), entry.constituentsLine, one);
+  station = std::move(one[0]);
+  return true;
 }
 
 StationLookUp LookUpOnce(const std::string& path, std::string_view id, CatalogueContent content) {
@@ -203,13 +296,50 @@ StationLookUp LookUpOnce(const std::string& path, std::string_view id, Catalogue
     return reference;
   };
 
+  // Through the search index when it is one of these files: the rows are
+  // read where it says, and checked to be there.
+  std::optional<IndexedStation> entry;
+  const auto findIndexed = [&](std::string_view wanted, CatalogueStation& station) {
+    // Only a row found where the index says is its answer: an id it lacks
+    // is looked for in the files themselves.
+    const IndexLookUp indexed = LookUpSearchIndex(path, wanted);
+    const IndexedStation& found = indexed.station;
+    FileLines* lines = found.subordinate ? subordinateLines : &catalogue;
+    if (indexed.answer != IndexAnswer::Found || lines == nullptr) return Found::Unknown;
+    if (found.subordinate) {
+      Header(*lines, CheckSubordinateHeader);
+    } else {
+      Header(*lines, CheckCatalogueHeader);
+    }
+    const std::optional<std::string> text = RowTextAt(*lines, found.offset, found.id);
+    if (!text) return Found::Unknown;
+    CsvRecords records(*text, lines->Name(), found.line);
+    CsvRecord row;
+    records.Next(row);
+    if (found.subordinate) {
+      ReadSubordinateRow(row, lines->Name(), station);
+    } else {
+      readReference(row, lines->Name(), station);
+    }
+    if (station.kind != found.kind) return Found::Unknown;
+    entry = found;
+    return Found::Yes;
+  };
+  const auto findAny = [&](std::string_view wanted, CatalogueStation& station) {
+    const Found indexed = findIndexed(wanted, station);
+    if (indexed != Found::Unknown) return indexed;
+    entry.reset();
+    station = CatalogueStation();
+    return find(wanted, station);
+  };
+
   StationLookUp result;
   CatalogueStation station;
-  Found found = find(id, station);
+  Found found = findAny(id, station);
   if (found == Found::No) {
     if (const std::optional<std::string> longId =
             LongIdOf(shortIdsFile ? &*shortIdsFile : nullptr, id)) {
-      found = find(*longId, station);
+      found = findAny(*longId, station);
     }
   }
   if (found == Found::Unknown) return result;
@@ -217,11 +347,14 @@ StationLookUp LookUpOnce(const std::string& path, std::string_view id, Catalogue
     result.outcome = LookUpOutcome::NoSuchId;
     return result;
   }
-  station.shortId = ShortIdOf(shortIds ? &*shortIds : nullptr, station.id);
+  station.shortId = entry ? entry->shortId : ShortIdOf(shortIds ? &*shortIds : nullptr, station.id);
   const bool complete =
       !station.subordinate || CheckReference(catalogue, subordinatesFile->Name(), station);
   if (!station.subordinate && content == CatalogueContent::Everything) {
-    ReadExtraConstituentsOf(constituentsFile ? &*constituentsFile : nullptr, station);
+    const CatalogueFile* constituents = constituentsFile ? &*constituentsFile : nullptr;
+    if (!entry || !ReadIndexedConstituents(constituents, *entry, station)) {
+      ReadExtraConstituentsOf(constituents, station);
+    }
   }
   // Every byte read is of one version of each file.
   for (const std::optional<CatalogueFile>* file :

@@ -175,7 +175,9 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
   }
   // Words are searched in the descriptions alone; the station chosen is then
   // read with its constants.
-  const Catalogue catalogue = ReadInstalledCatalogue(what, CatalogueContent::Descriptions);
+  StationQuery words;
+  words.words = StationWords(station);
+  const Catalogue catalogue = ReadInstalledSearch(what, words);
   const StationChoice choice = ChooseStation(catalogue, station);
   if (choice.station != nullptr) {
     ResolvedStation resolved =

@@ -5,12 +5,16 @@
 
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/installed_stations.hpp"
+#include "catalogue/search_index.hpp"
 #include "catalogue/station_lookup.hpp"
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
 
-Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent content) {
+namespace {
+
+// The installed catalogue's path, or the refusal that there is none.
+std::filesystem::path InstalledCatalogueOrRefusal(const std::string& what) {
   const std::optional<std::filesystem::path> folder = InstalledStationsFolder();
   if (!folder) {
     throw UsageError(what +
@@ -23,8 +27,24 @@ Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent conte
   if (!std::filesystem::is_regular_file(path, error)) {
     throw UsageError(what + ", and there is no catalogue " + path.string());
   }
+  return path;
+}
+
+}  // namespace
+
+Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent content) {
+  const std::filesystem::path path = InstalledCatalogueOrRefusal(what);
   try {
     return ReadCatalogue(path.string(), content);
+  } catch (const CatalogueError& failure) {
+    throw WorkFailure(failure.what());
+  }
+}
+
+Catalogue ReadInstalledSearch(const std::string& what, const StationQuery& query) {
+  const std::filesystem::path path = InstalledCatalogueOrRefusal(what);
+  try {
+    return ReadCatalogueForSearch(path.string(), query);
   } catch (const CatalogueError& failure) {
     throw WorkFailure(failure.what());
   }

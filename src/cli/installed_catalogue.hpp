@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/station_search.hpp"
 
 namespace tide {
 
@@ -14,6 +15,11 @@ namespace tide {
 // catalogue: a WorkFailure naming its file and line.
 Catalogue ReadInstalledCatalogue(const std::string& what,
                                  CatalogueContent content = CatalogueContent::Everything);
+
+// What of the installed catalogue a search for query needs: at least every
+// station that matches it (see ReadCatalogueForSearch), with their
+// descriptions. Refusals as ReadInstalledCatalogue's.
+Catalogue ReadInstalledSearch(const std::string& what, const StationQuery& query);
 
 // The installed catalogue's station of this id or short id, read without
 // reading the catalogue whole (see LookUpStation); nothing when no station

@@ -96,8 +96,7 @@ int RunStations(std::span<const std::string> args, OutputStream& out) {
   const ReadArguments& read = *given;
   const StationQuery query = ReadQuery(read);
   const std::size_t limit = ReadLimit(read);
-  const Catalogue catalogue =
-      ReadInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions);
+  const Catalogue catalogue = ReadInstalledSearch("no catalogue to search", query);
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = ShownMatches(matches.size(), limit);

@@ -112,6 +112,15 @@ class DamagedCompanions(unittest.TestCase):
         self.assertRefused(["stations", "waimea"], "subordinates.csv", fault)
 
 
+class DamagedCompanionsBesideTheSearchIndex(DamagedCompanions):
+    """The same with the shipped search index beside them: an index of other
+    files (another size, or rows not where it says) is not trusted."""
+
+    def setUp(self):
+        super().setUp()
+        shutil.copy(os.path.join(ts.STATIONS_DIR, "search_index.tsv"), self.work)
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main()
