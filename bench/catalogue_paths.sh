@@ -31,7 +31,12 @@ dialog_keys() {
 }
 dialog_keys noaa/8443970 >"$work/keys-id"
 dialog_keys BOSTON.TXT >"$work/keys-file"
-run_dialog() { (cd "$work" && "$program" <"$1" >/dev/null 2>&1) || true; }
+# A command of its own, so that time and callgrind measure the program.
+cat >"$work/dialog" <<SCRIPT
+#!/usr/bin/env bash
+cd "$work" && exec "$program" <"\$1"
+SCRIPT
+chmod +x "$work/dialog"
 
 # Microseconds of one run of the command.
 micros() {
@@ -48,7 +53,7 @@ peak_kb() {
 }
 
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+  valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     sed -n 's/.*Collected : //p' | tail -1
 }
 
@@ -86,4 +91,4 @@ pair "stations boston / id" -- "$program" stations boston \
   -- "$program" events noaa/8443970 2026-01-02
 pair "events file --utc / without" -- "$program" events "$work/BOSTON.TXT" 2026-01-01 2026-12-31 --utc \
   -- "$program" events "$work/BOSTON.TXT" 2026-01-01 2026-12-31
-pair "dialog id / file" -- run_dialog "$work/keys-id" -- run_dialog "$work/keys-file"
+pair "dialog id / file" -- "$work/dialog" "$work/keys-id" -- "$work/dialog" "$work/keys-file"
