@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "catalogue/catalogue_file.hpp"
@@ -162,9 +163,14 @@ std::optional<Catalogue> ReadThroughIndex(const std::string& path,
   const std::optional<CatalogueFile> indexFile =
       CatalogueFile::Open(Beside(path, SearchIndexFileName));
   if (!indexFile) return std::nullopt;
-  const std::string index = indexFile->ReadAll();
-  const std::size_t firstEnd = std::min(index.find('\n'), index.size());
-  if (std::string_view(index).substr(0, firstEnd) != SizesLine(path)) return std::nullopt;
+  // Read as it is, uncleared: the index is most of what a search reads.
+  const std::size_t size = indexFile->Size();
+  const std::unique_ptr<char[]> bytes(new char[size]);
+  if (indexFile->ReadInto(0, bytes.get(), size) != size) return std::nullopt;
+  indexFile->CheckUnchanged();
+  const std::string_view all(bytes.get(), size);
+  const std::size_t firstEnd = std::min(all.find('\n'), all.size());
+  if (all.substr(0, firstEnd) != SizesLine(path)) return std::nullopt;
 
   const std::optional<CatalogueFile> catalogueFile = CatalogueFile::Open(path);
   if (!catalogueFile) throw CatalogueError(path, 0, "cannot be read");
@@ -176,8 +182,21 @@ std::optional<Catalogue> ReadThroughIndex(const std::string& path,
   bool referenceHeader = false, subordinateHeader = false;
 
   Catalogue catalogue;
-  const std::string_view all = index;
-  for (std::size_t at = firstEnd + 1; at < all.size();) {
+  // The lines that hold the longest word are found by searching the whole
+  // index for it; only they are read. Words that ask for a current are met
+  // by a current's kind as well, so they cannot lead.
+  std::string_view anchor;
+  for (const std::string& word : words) {
+    if (!SaysCurrent(word) && word.size() > anchor.size()) anchor = word;
+  }
+  const std::size_t body = firstEnd + 1;
+  for (std::size_t at = body; at < all.size();) {
+    if (!anchor.empty()) {
+      const std::size_t hit = all.find(anchor, at);
+      if (hit == std::string_view::npos) break;
+      const std::size_t lineFeed = all.rfind('\n', hit);
+      at = std::max(at, lineFeed == std::string_view::npos ? body : lineFeed + 1);
+    }
     const std::size_t end = std::min(all.find('\n', at), all.size());
     const std::optional<IndexLine> line = ParseIndexLine(all.substr(at, end - at));
     at = end + 1;

@@ -72,6 +72,9 @@ Found ReadRowOf(FileLines* lines, std::string_view id, Check check, Read read,
 std::optional<std::string> LongIdOf(const CatalogueFile* shortIds, std::string_view shortId) {
   if (shortIds == nullptr) return std::nullopt;
   const std::string text = shortIds->ReadAll();
+  // A file that does not hold the text at all is not read as rows (every
+  // search's words are asked first whether they are an id).
+  if (shortId.empty() || text.find(shortId) == std::string::npos) return std::nullopt;
   CsvRecords records(text, shortIds->Name());
   CsvRecord record;
   if (!records.Next(record)) return std::nullopt;
