@@ -72,20 +72,34 @@ std::optional<std::string> FileLines::IdAt(std::size_t at) {
   return line;
 }
 
+bool FileLines::BlankAt(std::size_t at) {
+  const std::string line = LineFrom(at);
+  return line.find_first_not_of('\r') == std::string::npos;
+}
+
 std::optional<std::size_t> FileLines::FirstLineNotBefore(std::size_t body, std::string_view id) {
   std::size_t lo = body, hi = size_;
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     std::size_t line = mid == lo ? lo : NextLine(mid - 1);
     if (line >= hi) line = lo;
-    const std::optional<std::string> key = IdAt(line);
+    // A blank line has no id, and a whole read passes over it: the probe is
+    // the next line that has one.
+    std::size_t probe = line;
+    while (probe < hi && BlankAt(probe)) probe = NextLine(probe);
+    if (probe >= hi) {
+      hi = line;
+      continue;
+    }
+    const std::optional<std::string> key = IdAt(probe);
     if (!key) return std::nullopt;
     if (*key < id) {
-      lo = NextLine(line);
+      lo = NextLine(probe);
     } else {
       hi = line;
     }
   }
+  while (lo < size_ && BlankAt(lo)) lo = NextLine(lo);
   return lo;
 }
 

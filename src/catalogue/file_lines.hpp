@@ -38,8 +38,12 @@ class FileLines {
   // line end. Nothing for a quoted one, which halving cannot compare.
   std::optional<std::string> IdAt(std::size_t at);
 
+  // Whether the line at `at` is blank (nothing but a CR).
+  bool BlankAt(std::size_t at);
+
   // The first line from `body` on whose id is not before `id`, by halving
-  // (the bounds are always line starts); nothing for a quoted id on the way.
+  // (the bounds are always line starts), blank lines passed over; nothing
+  // for a quoted id on the way.
   std::optional<std::size_t> FirstLineNotBefore(std::size_t body, std::string_view id);
 
  private:

@@ -20,16 +20,28 @@ std::string OrderFault(const std::string& id, const std::string& before) {
   return "id " + id + " is not after " + before + " (the rows must be sorted by id, each id once)";
 }
 
-// The file's header record, checked, and where its rows start.
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of("\r\n") == std::string_view::npos;
+}
+
+// The file's header record, checked, and where its rows start; nothing for a
+// file of blank lines alone. Blank lines before it are passed over, as a
+// whole read passes them.
 template <typename Check>
-std::size_t Header(FileLines& lines, Check check) {
-  const std::size_t body = lines.NextLine(0);
-  const std::string header = lines.Text(0, body);
-  CsvRecords records(header, lines.Name());
-  CsvRecord record;
-  if (!records.Next(record)) throw CatalogueError(lines.Name(), 0, "the catalogue is empty");
-  check(record, lines.Name());
-  return body;
+std::optional<std::size_t> Header(FileLines& lines, Check check) {
+  for (std::size_t at = 0; at < lines.Size();) {
+    const std::size_t next = lines.NextLine(at);
+    const std::string header = lines.Text(at, next);
+    if (!IsBlank(header)) {
+      CsvRecords records(header, lines.Name(), lines.LineNumberAt(at));
+      CsvRecord record;
+      records.Next(record);
+      check(record, lines.Name());
+      return next;
+    }
+    at = next;
+  }
+  return std::nullopt;
 }
 
 enum class Found { Yes, No, Unknown };
@@ -45,12 +57,14 @@ struct RowPlace {
 template <typename Check, typename Read>
 Found ReadRowOf(FileLines* lines, std::string_view id, Check check, Read read,
                 CatalogueStation& station, RowPlace* place = nullptr) {
-  // The subordinates may be empty, as a whole read takes them.
-  if (lines == nullptr || (lines->Size() == 0 && lines->Name().ends_with(SubordinatesFileName))) {
-    return Found::No;
+  if (lines == nullptr) return Found::No;
+  const std::optional<std::size_t> body = Header(*lines, check);
+  if (!body) {
+    // The subordinates may be empty, as a whole read takes them.
+    if (lines->Name().ends_with(SubordinatesFileName)) return Found::No;
+    throw CatalogueError(lines->Name(), 0, "the catalogue is empty");
   }
-  const std::size_t body = Header(*lines, check);
-  const std::optional<std::size_t> at = lines->FirstLineNotBefore(body, id);
+  const std::optional<std::size_t> at = lines->FirstLineNotBefore(*body, id);
   if (!at) return Found::Unknown;
   if (*at >= lines->Size() || lines->IdAt(*at) != id) return Found::No;
   const std::size_t next = lines->NextLine(*at);
@@ -89,7 +103,14 @@ std::optional<std::string> LongIdOf(const CatalogueFile* shortIds, std::string_v
 // The short id of a station, found by halving; empty when it has none.
 std::string ShortIdOf(FileLines* shortIds, std::string_view id) {
   if (shortIds == nullptr) return "";
-  const std::optional<std::size_t> at = shortIds->FirstLineNotBefore(shortIds->NextLine(0), id);
+  const std::optional<std::size_t> body =
+      Header(*shortIds, [](const CsvRecord& header, const std::string& name) {
+        if (header.fields != std::vector<std::string_view>{"id", "short_id"}) {
+          throw CatalogueError(name, header.line, "not a short ids header: it must be id,short_id");
+        }
+      });
+  if (!body) return "";
+  const std::optional<std::size_t> at = shortIds->FirstLineNotBefore(*body, id);
   if (!at || *at >= shortIds->Size() || shortIds->IdAt(*at) != id) return "";
   const std::string text = shortIds->LineFrom(*at);
   CsvRecords records(text, shortIds->Name(), shortIds->LineNumberAt(*at));
@@ -130,7 +151,11 @@ class ConstituentIdOrder {
 
   void Take(std::string_view text) {
     ++line_;
-    if (line_ == 1) return Header(text);
+    if (!headerSeen_) {
+      if (IsBlank(text)) return;  // passed over, as a whole read does
+      headerSeen_ = true;
+      return Header(text);
+    }
     const bool same = text.size() > run_.size() && text[run_.size()] == ',' &&
                       text.compare(0, run_.size(), run_) == 0;
     if (!same) {
@@ -150,7 +175,7 @@ class ConstituentIdOrder {
 
   // After the last line: the station's rows, and the line they start on.
   void Finish() {
-    if (line_ == 0) Take("");
+    if (!headerSeen_) RequireConstituentsHeader("", fileName_);
   }
   const std::string& Rows() const { return rows_; }
   int FirstLine() const { return firstLine_; }
@@ -167,7 +192,7 @@ class ConstituentIdOrder {
   const std::string& id_;
   std::string run_, rows_;
   int line_ = 0, firstLine_ = 0;
-  bool inStation_ = false;
+  bool headerSeen_ = false, inStation_ = false;
 };
 
 // The station's rows of constituents.csv. The file is read through, by
@@ -228,6 +253,7 @@ bool ReadIndexedConstituents(const CatalogueFile* file, const IndexedStation& en
   FileLines lines(*file);
   const std::size_t body = lines.NextLine(0);
   const std::string header = lines.Text(0, body);
+  if (IsBlank(header)) return false;  // a file the index was not made of
   RequireConstituentsHeader(header, file->Name());
   std::vector<CatalogueStation> one(1);
   ReadExtraConstituents(header, file->Name(), one);
@@ -309,11 +335,10 @@ StationLookUp LookUpOnce(const std::string& path, std::string_view id, Catalogue
     const IndexedStation& found = indexed.station;
     FileLines* lines = found.subordinate ? subordinateLines : &catalogue;
     if (indexed.answer != IndexAnswer::Found || lines == nullptr) return Found::Unknown;
-    if (found.subordinate) {
-      Header(*lines, CheckSubordinateHeader);
-    } else {
-      Header(*lines, CheckCatalogueHeader);
-    }
+    const std::optional<std::size_t> body = found.subordinate
+                                                ? Header(*lines, CheckSubordinateHeader)
+                                                : Header(*lines, CheckCatalogueHeader);
+    if (!body) return Found::Unknown;
     const std::optional<std::string> text = RowTextAt(*lines, found.offset, found.id);
     if (!text) return Found::Unknown;
     CsvRecords records(*text, lines->Name(), found.line);
