@@ -11,17 +11,20 @@ FileLines::FileLines(const CatalogueFile& file, char separator)
   size_ = file.Size() - start_;
 }
 
-const std::string& FileLines::Block(std::size_t index) {
+std::string_view FileLines::Block(std::size_t index) {
   auto found = blocks_.find(index);
   if (found == blocks_.end()) {
-    found = blocks_.emplace(index, file_.Read(start_ + index * BlockSize, BlockSize)).first;
+    Bytes bytes{std::unique_ptr<char[]>(new char[BlockSize]), 0};
+    bytes.size = file_.ReadInto(start_ + index * BlockSize, bytes.data.get(),
+                                std::min(BlockSize, size_ - index * BlockSize));
+    found = blocks_.emplace(index, std::move(bytes)).first;
   }
-  return found->second;
+  return {found->second.data.get(), found->second.size};
 }
 
 std::size_t FileLines::NextLine(std::size_t at) {
   while (at < size_) {
-    const std::string& block = Block(at / BlockSize);
+    const std::string_view block = Block(at / BlockSize);
     const std::size_t offset = at % BlockSize;
     const void* lineFeed = std::memchr(block.data() + offset, '\n', block.size() - offset);
     if (lineFeed != nullptr) {
@@ -37,10 +40,10 @@ std::string FileLines::Text(std::size_t from, std::size_t to) {
   std::string text;
   to = std::min(to, size_);
   while (from < to) {
-    const std::string& block = Block(from / BlockSize);
+    const std::string_view block = Block(from / BlockSize);
     const std::size_t offset = from % BlockSize;
     const std::size_t take = std::min(block.size() - offset, to - from);
-    text.append(block, offset, take);
+    text.append(block.substr(offset, take));
     from += take;
   }
   return text;
@@ -92,7 +95,7 @@ std::optional<std::size_t> FileLines::FirstLineNotBefore(std::size_t body, std::
       continue;
     }
     const std::optional<std::string> key = IdAt(probe);
-    if (!key) return std::nullopt;
+    if (!key || OpensQuote(LineFrom(probe))) return std::nullopt;
     if (*key < id) {
       lo = NextLine(probe);
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,12 @@ class FileLines {
   // line end. Nothing for a quoted one, which halving cannot compare.
   std::optional<std::string> IdAt(std::size_t at);
 
+  // Whether a line leaves a quoted field open: its record goes on to the
+  // next line, and halving cannot read the lines of such a file as rows.
+  static bool OpensQuote(std::string_view line) {
+    return std::count(line.begin(), line.end(), '"') % 2 == 1;
+  }
+
   // Whether the line at `at` is blank (nothing but a CR).
   bool BlankAt(std::size_t at);
 
@@ -48,13 +56,18 @@ class FileLines {
 
  private:
   static constexpr std::size_t BlockSize = 4096;
-  const std::string& Block(std::size_t index);
+  // A block's bytes, read as they are (a block is not cleared first).
+  struct Bytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+  };
+  std::string_view Block(std::size_t index);
 
   const CatalogueFile& file_;
   char separator_;
   std::size_t start_ = 0;  // after a byte order mark
   std::size_t size_ = 0;   // of the text after it
-  std::map<std::size_t, std::string> blocks_;
+  std::map<std::size_t, Bytes> blocks_;
 };
 
 }  // namespace tide

@@ -142,7 +142,9 @@ std::optional<CatalogueStation> RowAt(FileLines& lines, const IndexLine& line) {
   if (line.offset >= lines.Size()) return std::nullopt;
   if (line.offset > 0 && lines.Text(line.offset - 1, line.offset) != "\n") return std::nullopt;
   const std::string text = lines.Text(line.offset, lines.NextLine(line.offset));
-  if (!text.starts_with(std::string(line.id) + ",")) return std::nullopt;
+  if (!text.starts_with(std::string(line.id) + ",") || FileLines::OpensQuote(text)) {
+    return std::nullopt;
+  }
   CsvRecords records(text, lines.Name(), line.line);
   CsvRecord row;
   if (!records.Next(row)) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "catalogue/station_lookup.hpp"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -73,6 +74,7 @@ Found ReadRowOf(FileLines* lines, std::string_view id, Check check, Read read,
     throw CatalogueError(lines->Name(), line + 1, OrderFault(std::string(id), std::string(id)));
   }
   const std::string text = lines->Text(*at, next);
+  if (FileLines::OpensQuote(text)) return Found::Unknown;  // a record of several lines
   CsvRecords records(text, lines->Name(), line);
   CsvRecord row;
   records.Next(row);
@@ -85,10 +87,15 @@ Found ReadRowOf(FileLines* lines, std::string_view id, Check check, Read read,
 // is read through (a hundred kilobytes).
 std::optional<std::string> LongIdOf(const CatalogueFile* shortIds, std::string_view shortId) {
   if (shortIds == nullptr) return std::nullopt;
-  const std::string text = shortIds->ReadAll();
   // A file that does not hold the text at all is not read as rows (every
   // search's words are asked first whether they are an id).
-  if (shortId.empty() || text.find(shortId) == std::string::npos) return std::nullopt;
+  const std::size_t size = shortIds->Size();
+  const std::unique_ptr<char[]> bytes(new char[size]);
+  shortIds->ReadInto(0, bytes.get(), size);
+  if (shortId.empty() || ::memmem(bytes.get(), size, shortId.data(), shortId.size()) == nullptr) {
+    return std::nullopt;
+  }
+  const std::string text(bytes.get(), size);
   CsvRecords records(text, shortIds->Name());
   CsvRecord record;
   if (!records.Next(record)) return std::nullopt;
@@ -240,7 +247,7 @@ std::optional<std::string> RowTextAt(FileLines& lines, std::size_t offset, std::
     return std::nullopt;
   }
   std::string text = lines.Text(offset, lines.NextLine(offset));
-  if (!text.starts_with(std::string(id) + ",")) return std::nullopt;
+  if (!text.starts_with(std::string(id) + ",") || FileLines::OpensQuote(text)) return std::nullopt;
   return text;
 }
 

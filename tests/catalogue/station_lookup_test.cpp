@@ -135,6 +135,29 @@ TEST(LookUpStation, NamesTheLineOfADamagedRowAndAWrongHeader) {
   }
 }
 
+// A quoted field may hold line ends: such a record's lines are not rows, and
+// a look-up that meets one leaves the file to the whole read.
+TEST(LookUpStation, LeavesARecordOfSeveralLinesToTheWholeRead) {
+  const testing::TempFolder folder;
+  CatalogueRowValues a, b, c;
+  a.id = "test/1";
+  b.id = "test/2";
+  b.name = "\"Two\n\nlines\"";
+  c.id = "test/3";
+  const std::string path =
+      folder.Write(CatalogueFileName, CatalogueHeader() + a.Line() + b.Line() + c.Line());
+  ASSERT_EQ(ReadCatalogue(path).stations.size(), 3u);
+  EXPECT_EQ(ReadCatalogue(path).stations[1].name, "Two\n\nlines");
+  for (const char* id : {"test/1", "test/2", "test/3"}) {
+    const StationLookUp looked = LookUpStation(path, id);
+    EXPECT_NE(looked.outcome, LookUpOutcome::NoSuchId) << id;
+    if (looked.station) {
+      EXPECT_EQ(looked.station->id, id);
+    }
+  }
+  EXPECT_EQ(LookUpStation(path, "test/2").outcome, LookUpOutcome::ReadEverything);
+}
+
 TEST(LookUpStation, LeavesAQuotedIdToTheWholeRead) {
   const testing::TempFolder folder;
   CatalogueRowValues a, b;
