@@ -68,7 +68,7 @@ tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_O
 tide_layer(tide_command_kit command_kit tide_core)
 # HTTP plumbing: the query reader and the server over libmicrohttpd; it knows
 # requests and responses, not tides.
-tide_layer(tide_http     http     tide_core PkgConfig::TIDE_MICROHTTPD)
+tide_layer(tide_http     http     tide_core tide::microhttpd)
 # The station service under every front end: words, an id or a file resolved to
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of command_kit only the usage and work
