@@ -66,10 +66,16 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
-# The Makefile's tests build the program again with 4 jobs: they start first
-# and count for 4 of ctest's slots.
-foreach(build_test e2e_make_setup_test e2e_make_cairo_later_test)
-  if(TEST ${build_test})
-    set_tests_properties(${build_test} PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500)
-  endif()
-endforeach()
+# The Makefile's tests build the program again, in Release, with 4 jobs: they
+# start first and count for 4 of ctest's slots. They share one build folder:
+# the cairo test goes on from the build that the set-up test leaves (a
+# fixture), compiling only what the pictures add. Label `setup` (ctest -L setup,
+# or -LE setup for the rest alone).
+if(TEST e2e_make_setup_test)
+  set_tests_properties(e2e_make_setup_test PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500
+    FIXTURES_SETUP tide_release_build LABELS setup)
+endif()
+if(TEST e2e_make_cairo_later_test)
+  set_tests_properties(e2e_make_cairo_later_test PROPERTIES COST 999 PROCESSORS 4 TIMEOUT 1500
+    FIXTURES_REQUIRED tide_release_build LABELS setup)
+endif()

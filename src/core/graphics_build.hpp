@@ -2,7 +2,10 @@
 
 #include <string_view>
 
-// The build says whether it has the pictures (cmake option TIDE_GRAPHICS).
+// The build says whether it has the pictures (cmake option TIDE_GRAPHICS) in
+// a header of its own, so that only the units asking are compiled again when
+// that changes.
+#include "tide_graphics_config.hpp"
 #ifndef TIDE_GRAPHICS_BUILT
 #error "TIDE_GRAPHICS_BUILT is defined by the build: 1 with cairo, 0 without"
 #endif
