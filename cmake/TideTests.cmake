@@ -17,6 +17,16 @@ add_library(tide_test_support STATIC ${tide_test_support_sources})
 target_include_directories(tide_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(tide_test_support PUBLIC tide_console)
 
+# GoogleTest's header costs most of a test's compile: it is compiled once, in
+# tide_test_headers, and every test takes it from there (the flags and
+# definitions are the tests' own, so that the header is valid for each).
+add_library(tide_test_headers STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(tide_test_headers PRIVATE tide_core GTest::gtest)
+target_include_directories(tide_test_headers PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(tide_test_headers PRIVATE
+  TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
+target_precompile_headers(tide_test_headers PRIVATE <gtest/gtest.h> <string> <vector> <cmath>)
+
 # tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
 # linked against its layer (and, through it, the layers below).
 file(GLOB tide_test_layers LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
@@ -34,6 +44,7 @@ foreach(layer_dir ${tide_test_layers})
     target_link_libraries(${target} PRIVATE tide_${layer} tide_test_support GTest::gtest GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
       TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
+    target_precompile_headers(${target} REUSE_FROM tide_test_headers)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endforeach()
 endforeach()
