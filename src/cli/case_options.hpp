@@ -21,7 +21,7 @@ struct CaseOptions {
 };
 
 inline constexpr std::array<OptionRule, 6> CaseOptionRules{{
-    {"quiet", false},
+    {"quiet", false, 'q'},
     {"standard-time", false},
     {"units", true},
     {"utc", false},

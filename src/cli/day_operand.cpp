@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "command_kit/command_errors.hpp"
 #include "cli/date_argument.hpp"
+#include "command_kit/command_errors.hpp"
 #include "core/characters.hpp"
 
 namespace tide {
@@ -51,6 +51,13 @@ DayOperand ReadDayOperand(std::string_view text, std::string_view what, bool spa
                        "' is not a span: expected +Nd, +Nw or +Nm (N from 1 to 1200)");
     }
     return operand;
+  }
+  // "7d" is a span without its plus: say how to write it rather than what a
+  // date looks like.
+  if (DayOperand unsignedSpan; spanAllowed && !text.empty() && IsDigit(text.front()) &&
+                               ReadSpan("+" + std::string(text), unsignedSpan)) {
+    throw UsageError(std::string(what) + " '" + std::string(text) +
+                     "' is not a date: a span starts with a plus, +" + std::string(text));
   }
   if (!text.empty() && !IsDigit(text.front())) {
     throw UsageError(std::string(what) + " '" + std::string(text) +

@@ -28,7 +28,7 @@ inline constexpr char CaseOptionsHelp[] =
     "                       auto: the catalogue station's own zone\n"
     "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
     "                       --zone with a station file\n"
-    "  --quiet              do not say which station the words chose\n"
+    "  -q, --quiet          do not say which station the words chose\n"
     "\n"
     "A catalogue station's times are its own civil time (daylight saving\n"
     "included), a station file's its local standard time, unless --standard-time,\n"

@@ -2,6 +2,8 @@
 // curve and the same events as the other commands compute.
 #include "graph_command/graph_command.hpp"
 
+#include <unistd.h>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -36,7 +38,7 @@ constexpr auto UsageText = JoinText(
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
     "                       FILE.svg, FILE.png or FILE.pdf; - for standard\n"
     "                       output, in the --format given\n"
-    "  --format FORMAT      svg, png or pdf, for -o -\n"
+    "  -f, --format FORMAT  svg, png or pdf, for -o -\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
     "  --height PX          height in pixels (default 500; at least what the\n"
     "                       caption, wrapped to the width, and the plot need)\n"
@@ -51,7 +53,7 @@ constexpr int SmallestHeight = 150;
 
 constexpr std::array<OptionRule, 5> GraphOwnRules{{
     {"output", true, 'o'},
-    {"format", true},
+    {"format", true, 'f'},
     {"width", true},
     {"height", true},
     {"dark", false},
@@ -92,6 +94,14 @@ std::optional<GraphFormat> ReadFormat(const ReadArguments& read) {
   throw UsageError("--format '" + *text + "' is not svg, png or pdf");
 }
 
+// A PNG or PDF picture on a terminal is noise that can upset it, as gzip
+// knows: it goes to a file or a pipe. SVG is text and may be read there.
+void RefuseBinaryToTerminal(GraphFormat format) {
+  if (format != GraphFormat::Svg && ::isatty(STDOUT_FILENO) != 0) {
+    throw UsageError("-o -: will not write binary data to a terminal: give -o FILE or redirect");
+  }
+}
+
 // The picture's format: the file name's ending, or --format for "-" (the
 // standard output). A --format that the name contradicts is refused.
 GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
@@ -101,6 +111,7 @@ GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
   path = *output;
   if (*output == "-") {
     if (!asked) throw UsageError("-o - needs --format svg, png or pdf");
+    RefuseBinaryToTerminal(*asked);
     return *asked;
   }
   const std::optional<GraphFormat> format = GraphFormatOf(*output);
