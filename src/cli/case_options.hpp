@@ -18,9 +18,11 @@ struct CaseOptions {
   std::optional<double> utcOffsetHours;  // the station's standard time
   bool quiet = false;                    // no line saying which station words chose
   bool standardTime = false;             // the station's standard time, as the dialog's
+  bool nearestCurrent = false;           // --kind current: a position's nearest current station
 };
 
-inline constexpr std::array<OptionRule, 6> CaseOptionRules{{
+inline constexpr std::array<OptionRule, 7> CaseOptionRules{{
+    {"kind", true},
     {"quiet", false, 'q'},
     {"standard-time", false},
     {"units", true},
@@ -32,7 +34,8 @@ inline constexpr std::array<OptionRule, 6> CaseOptionRules{{
 // Checks the values that need no station: --units is ft, feet, m, metres or
 // meters (given back as "feet" or "metres"), --utc, --zone and
 // --standard-time are not two of them given, --utc-offset is a number of hours from -12
-// to +14 in whole minutes. Throws UsageError naming the option.
+// to +14 in whole minutes, --kind is tide or current. Throws UsageError
+// naming the option.
 CaseOptions ReadCaseOptions(const ReadArguments& args);
 
 }  // namespace tide

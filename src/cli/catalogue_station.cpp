@@ -13,6 +13,7 @@
 #include "astro/constituent_arguments.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/place_choice.hpp"
 #include "catalogue/station_choice.hpp"
 #include "catalogue/station_name_line.hpp"
 #include "catalogue/station_rows.hpp"
@@ -171,7 +172,9 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
     ResolvedStation resolved =
         FromCatalogue(WholeStation(choice.station->id, what), utcOffsetHours);
     if (choice.byWords) {
-      resolved.chosen = choice.station->name + " (" + choice.station->ShownId() + ")";
+      const std::string shown =
+          choice.byPlace ? PlaceAndName(*choice.station) : choice.station->name;
+      resolved.chosen = shown + " (" + choice.station->ShownId() + ")";
     }
     return resolved;
   }

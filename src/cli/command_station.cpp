@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/nearest_station.hpp"
 #include "cli/station_clock.hpp"
 #include "cli/station_model.hpp"
+#include "cli/station_operands.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
 
@@ -14,7 +16,15 @@ CommandStation PrepareStation(std::string_view stationArgument, const CaseOption
   // A file's zone and offset matter only to a clock other than its own.
   const bool recognise =
       (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
-  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
+  const CatalogueKind nearest =
+      options.nearestCurrent ? CatalogueKind::Current : CatalogueKind::Tide;
+  std::optional<ResolvedStation> atPosition;
+  if (!IsStationFileName(std::string(stationArgument))) {
+    atPosition = ResolveNearestStation(stationArgument, nearest, options.utcOffsetHours);
+  }
+  ResolvedStation station =
+      atPosition ? std::move(*atPosition)
+                 : ResolveStation(stationArgument, options.utcOffsetHours, recognise);
   if (station.chosen && !options.quiet) {
     const std::string line = "tidepred: " + *station.chosen + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -22,18 +22,21 @@ bool IsDateCharacter(char c) {
   return IsDigit(c) || c == '-' || c == '/' || c == ':' || c == 'T' || c == ' ';
 }
 
-// A catalogue id, or a station file where the dialog looks for one: a name
-// that is a station in itself, never the first of several words.
+// A catalogue id, or a station file: a name that is a station in itself,
+// never the first of several words.
 bool NamesStationAlone(const std::string& word) {
-  if (IsIdShaped(word)) return true;
+  return IsIdShaped(word) || IsStationFileName(word);
+}
+
+}  // namespace
+
+bool IsStationFileName(const std::string& word) {
   const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
   const StationFolders folders{installed ? installed->string() : std::string()};
   const std::string path = LocateStationFile(word, folders);
   struct stat info {};
   return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
-
-}  // namespace
 
 bool HasDateShape(std::string_view word) {
   if (word.empty() || !IsDigit(word.front())) return false;

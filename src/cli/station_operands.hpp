@@ -35,6 +35,10 @@ bool StartsDayOperands(std::string_view word);
 // Whether a word starts the DATETIMEs of `at`: a date or a time, or now.
 bool StartsTimeOperands(std::string_view word);
 
+// Whether the word names a station file where the dialog looks for one (the
+// current folder, then the installed stations).
+bool IsStationFileName(const std::string& word);
+
 // Splits `operands` (at least one) into the station's words and the rest.
 StationOperands SplitStationOperands(std::span<const std::string> operands,
                                      bool (*startsOthers)(std::string_view));

@@ -69,6 +69,28 @@ class UnquotedWords(unittest.TestCase):
                 self.assertEqual(run(args), (2, "", message))
 
 
+class PositionAsStation(unittest.TestCase):
+    def test_a_position_chooses_the_nearest_reference_station_and_says_how_far(self):
+        by_id = run(["events", "noaa/8443970", "+2d"])
+        self.assertEqual(by_id[0], 0, by_id[2])
+        for position in (["42.36,-71.05"], ["42.36", "-71.05"], ["42.36N", "71.05W"]):
+            with self.subTest(position=position):
+                self.assertEqual(run(["events", *position, "+2d"]),
+                                 (0, by_id[1], "tidepred: Boston (noaa/8443970), 0.7 km away\n"))
+        # South of the equator the position starts with a minus, and is no option.
+        status, out, err = run(["events", "-33.86,151.21", "-q"])
+        self.assertEqual((status, err), (0, ""))
+        self.assertTrue(out.startswith("SYDNEY FORT DENISON"), out)
+
+    def test_kind_current_chooses_the_nearest_current_station(self):
+        status, out, err = run(["events", "42.36,-71.05", "--kind", "current"])
+        self.assertEqual(status, 0, err)
+        self.assertRegex(err, r"^tidepred: .* \(noaa/\w+\), \d+\.\d km away\n$")
+        self.assertIn("max flood", out)
+        self.assertEqual(run(["events", "42.36,-71.05", "--kind", "river"]),
+                         (2, "", "tidepred events: --kind 'river' is not tide or current\n"))
+
+
 class ShortOptions(unittest.TestCase):
     def test_short_forms_read_as_their_long_options(self):
         pairs = [
