@@ -121,8 +121,9 @@ bool IdHoldsCode(std::string_view id, const std::string& code) {
                (more == 1 ? " more station matches" : " more stations match") +
                " ('tidepred stations " + std::string(text) + " --limit 0' lists them all)\n";
   }
-  throw UsageError("STATION '" + std::string(text) + "' matches " + std::to_string(matches.size()) +
-                       " catalogue stations: give a file, an id or more words",
+  // One line on a terminal's 80 columns for words of a usual length.
+  throw UsageError(std::to_string(matches.size()) + " stations match '" + std::string(text) +
+                       "': add words or give an id",
                    listing);
 }
 

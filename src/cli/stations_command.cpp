@@ -106,8 +106,13 @@ int RunStations(std::span<const std::string> args, OutputStream& out) {
                         wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns)));
   out.Flush();
   if (shown < matches.size()) {
-    const std::string more = "tidepred stations: " + MoreMatchesLine(matches.size() - shown) + "\n";
-    std::fwrite(more.data(), 1, more.size(), stderr);
+    const std::optional<std::string> line =
+        query.near ? MoreNearbyLine(std::span(matches).subspan(shown))
+                   : std::optional<std::string>(MoreMatchesLine(matches.size() - shown));
+    if (line) {
+      const std::string more = "tidepred stations: " + *line + "\n";
+      std::fwrite(more.data(), 1, more.size(), stderr);
+    }
   }
   return ExitSuccess;
 }
