@@ -27,6 +27,12 @@ target_compile_definitions(tide_test_headers PRIVATE
   TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
 target_precompile_headers(tide_test_headers PRIVATE <gtest/gtest.h> <string> <vector> <cmath>)
 
+# The unit tests that take a minute or more under the sanitizers (the yearly
+# model's walks over whole years): label `slow`, started first (a cost above
+# the others') so that they never run alone at the end, and a longer timeout
+# for a busy machine, on which they took over two minutes.
+set(tide_slow_unit_tests engine_yearly_case_model_test)
+
 # tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
 # linked against its layer (and, through it, the layers below).
 file(GLOB tide_test_layers LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
@@ -45,7 +51,12 @@ foreach(layer_dir ${tide_test_layers})
     target_compile_definitions(${target} PRIVATE
       TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
     target_precompile_headers(${target} REUSE_FROM tide_test_headers)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    if(target IN_LIST tide_slow_unit_tests)
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                           PROPERTIES TIMEOUT 600 COST 500 LABELS slow)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
   endforeach()
 endforeach()
 
