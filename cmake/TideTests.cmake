@@ -88,8 +88,9 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
-# The Makefile's tests build the program again, in Release, with 4 jobs: they
-# start first and count for 4 of ctest's slots. They share one build folder:
+# The Makefile's tests build the program again, in Release, with make test's
+# JOBS (TIDE_TEST_JOBS; 4 under ctest alone): they start first and count for 4
+# of ctest's slots. They share one build folder:
 # the cairo test goes on from the build that the set-up test leaves (a
 # fixture), compiling only what the pictures add. Label `setup` (ctest -L setup,
 # or -LE setup for the rest alone).

@@ -16,6 +16,8 @@ import unittest
 import tidescript as ts
 
 SOURCE_DIR = ts.SOURCE_DIR
+# make test hands its JOBS down: with all cores the Release build here is what
+# the suite waits for last.
 JOBS = os.environ.get("TIDE_TEST_JOBS", "4")
 HOURLY = os.path.join(SOURCE_DIR, "tests", "fixtures", "products", "boston_hourly.prn")
 # The README's script-mode example: Boston's highs and lows of a day, no printing.
