@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "catalogue/position_text.hpp"
 #include "cli/station_errors.hpp"
+#include "cli/station_operands.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
+#include "station_service/nearest_station.hpp"
 #include "station_service/station_model.hpp"
 
 namespace tide {
@@ -18,14 +21,30 @@ void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions
   messages.Flush();
 }
 
+// STATION as typed: a position that is no station file is the nearest
+// station to it (a tide one unless --kind current), else what OpenStation finds.
+StationOutcome<StationRecord> OpenTypedStation(std::string_view stationArgument,
+                                               const PredictionOptions& options,
+                                               bool catalogueOnly) {
+  StationRequest request = options;
+  request.catalogueOnly = catalogueOnly;
+  if (catalogueOnly || !IsStationFileName(std::string(stationArgument))) {
+    if (const auto position = ReadPositionText(stationArgument)) {
+      const CatalogueKind kind =
+          options.nearestCurrent ? CatalogueKind::Current : CatalogueKind::Tide;
+      return OpenNearestStation(Position{position->first, position->second}, kind, request);
+    }
+  }
+  return OpenStation(stationArgument, request);
+}
+
 }  // namespace
 
 StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
                              CommandOutput& output) {
   OutputStream& messages = output.messages;
-  StationRequest request = options;
-  request.catalogueOnly = output.catalogueOnly;
-  StationOutcome<StationRecord> opened = OpenStation(stationArgument, request);
+  StationOutcome<StationRecord> opened =
+      OpenTypedStation(stationArgument, options, output.catalogueOnly);
   if (!opened.HasValue()) {
     SayChosen(opened.Problem().chosen, options, messages);
     ThrowStationProblem(opened.Problem(), messages);

@@ -3,6 +3,7 @@
 #include "cli/run_command_line.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/output_sink.hpp"
+#include "core/graphics_build.hpp"
 #if TIDE_GRAPHICS_BUILT
 #include "graph_command/graph_commands.hpp"
 #endif
