@@ -126,13 +126,17 @@ NodalCorrection L2Correction(const StandardAstronomy& a) {
 }
 
 // M1 (formula 206): the O1 factor times 1/Qa = (2.310 + 1.435 cos 2P)^(1/2)
-// (formula 197). Schureman's argument is T - s + h - 90 + xi - nu + Q with
-// tan Q = 0.483 tan P, Q in P's quadrant; the Doodson numbers hold p for the
-// published speed, so u carries Q - P (P = p - xi) besides -nu.
-NodalCorrection M1Correction(const StandardAstronomy& a) {
+// (formula 197), tan Q = 0.483 tan P with Q in P's quadrant. The Doodson
+// numbers hold p for the published speed, so V0 holds p at the argument
+// instant: Schureman's argument T - s + h - 90 + xi - nu + Q takes it out
+// again in u; the perigee-in-argument form keeps it and takes P = p - xi of
+// the nodal instant out of Q instead.
+NodalCorrection M1Correction(const StandardAstronomy& a, M1Argument form) {
   const double inverseQa = std::sqrt(2.310 + 1.435 * std::cos(2 * a.P));
   const double Q = std::atan2(0.483 * std::sin(a.P), std::cos(a.P));
-  return {FactorO1(a.I) * inverseQa, Q - a.P - a.nu};
+  const double f = FactorO1(a.I) * inverseQa;
+  if (form == M1Argument::Schureman) return {f, a.xi - a.nu + Q - a.p};
+  return {f, Q - a.P - a.nu};
 }
 
 double RadiansPerHour(double degreesPerDay) {
@@ -208,7 +212,7 @@ StandardAstronomy ComputeStandardAstronomy(int year) {
   return ComputeStandardAstronomy(YearStartDay(year), YearMiddleDay(year));
 }
 
-NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& a) {
+NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& a, M1Argument m1) {
   switch (rule) {
     case NodalRule::Solar:
       return {1, 0};
@@ -231,7 +235,7 @@ NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& 
     case NodalRule::K2:
       return K2Correction(a);
     case NodalRule::M1:
-      return M1Correction(a);
+      return M1Correction(a, m1);
     case NodalRule::L2:
       return L2Correction(a);
   }
@@ -239,7 +243,7 @@ NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& 
 }
 
 ConstituentYearValues ComputeConstituentYearValues(const StandardConstituent& c,
-                                                   const StandardAstronomy& a) {
+                                                   const StandardAstronomy& a, M1Argument m1) {
   const Doodson& d = c.doodson;
   ConstituentYearValues values;
   values.speed = d.T * a.TRate + d.s * a.sRate + d.h * a.hRate + d.p * a.pRate + d.N * a.NRate +
@@ -249,7 +253,7 @@ ConstituentYearValues ComputeConstituentYearValues(const StandardConstituent& c,
   values.nodal = {1, 0};
   for (int k = 0; k < c.nodalCount; ++k) {
     const NodalTerm& term = c.nodal[static_cast<std::size_t>(k)];
-    const NodalCorrection one = ComputeNodalCorrection(term.rule, a);
+    const NodalCorrection one = ComputeNodalCorrection(term.rule, a, m1);
     values.nodal.f *= std::pow(one.f, std::abs(term.times));
     values.nodal.u += term.times * one.u;
   }

@@ -31,20 +31,20 @@ bool IsOtherWithParentheses(const std::string& name) {
   return true;
 }
 
-// The general model's constants of a catalogue station that publishes a
-// constituent outside the 37 that the model knows (and a nonzero amplitude of
-// it); nothing for every other station. A published name the model does not
-// know (TICON's third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
-// whose arguments nothing documents) is left out, as is a second spelling of one
-// already taken.
+// The general model's constants of a catalogue station, as published; nothing
+// for a station data file, which the case of each year predicts by the
+// specified formulas. A published name the model does not know (TICON's
+// third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
+// whose arguments nothing documents) is left out, as is a second spelling of
+// one already taken.
 std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
     const CommandStation& station) {
   const ResolvedStation& resolved = station.station;
+  if (resolved.fromFile || resolved.constituents.empty()) return std::nullopt;
   // In the station data's units, as the case's: metres become feet, knots stay.
   const double factor = IsCurrentStation(resolved.data) ? 1.0 : 1.0 / MetresPerFoot;
   std::vector<HarmonicYearModel::Constant> constants;
   std::vector<const StandardConstituent*> taken;
-  bool beyond37 = false;
   for (const PublishedConstituent& published : resolved.constituents) {
     if (IsOtherWithParentheses(published.name)) continue;
     const StandardConstituent* c = FindStandardConstituent(published.name);
@@ -54,20 +54,29 @@ std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
     if (repeated) continue;
     taken.push_back(c);
     constants.push_back({published.name, published.amplitude * factor, published.phase});
-    if (published.amplitude != 0 && !IsOneOfThe37(c)) beyond37 = true;
   }
-  if (!beyond37) return std::nullopt;
   return constants;
 }
 
-// A catalogue station with more than the 37, by the general model; its mean
-// level is the station file's, as the case's.
+// The form of M1 the publishing agency's analysis used: NOAA predicts its M1
+// with Schureman's argument (its published tables agree with it to a few
+// thousandths of a foot at Everett, 0.07 ft off with the other form); the
+// other agencies' analyses do not say, and keep the form of the specified
+// formulas.
+M1Argument AgencyM1(const ResolvedStation& resolved) {
+  if (resolved.catalogueId && resolved.catalogueId->starts_with("noaa/"))
+    return M1Argument::Schureman;
+  return M1Argument::PerigeeInArgument;
+}
+
+// A catalogue station, by the general model; its mean level is the station
+// file's, as the case's.
 std::unique_ptr<TideModel> MakeGeneralModel(const CommandStation& station,
                                             std::vector<HarmonicYearModel::Constant> constants,
                                             int firstYear, int lastYear) {
   const StationData& data = station.station.data;
-  return std::make_unique<HarmonicYearModel>(std::move(constants), data.kind, data.z0, firstYear,
-                                             lastYear);
+  return std::make_unique<HarmonicYearModel>(std::move(constants), CurveKindOf(data.kind), data.z0,
+                                             AgencyM1(station.station), firstYear, lastYear);
 }
 
 }  // namespace
@@ -101,7 +110,15 @@ std::optional<int> GeneralModelConstituents(const CommandStation& station) {
       GeneralConstants(station);
   if (!constants) return std::nullopt;
   int used = 0;
-  for (const HarmonicYearModel::Constant& c : *constants) used += c.amplitude != 0 ? 1 : 0;
+  bool beyond37 = false;
+  for (const HarmonicYearModel::Constant& c : *constants) {
+    if (c.amplitude == 0) continue;
+    ++used;
+    beyond37 = beyond37 || !IsOneOfThe37(FindStandardConstituent(c.name));
+  }
+  // A station of the 37 alone says nothing, as the station file of the same
+  // constants does.
+  if (!beyond37) return std::nullopt;
   return used;
 }
 

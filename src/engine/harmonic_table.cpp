@@ -48,7 +48,7 @@ void IndexPowers(const Doodson& doodson, HarmonicRow& row, HarmonicTable& table)
 }  // namespace
 
 HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
-                                 StationKind kind, double z0) {
+                                 CurveKind kind, double z0, M1Argument m1) {
   const StandardAstronomy astronomy = ComputeStandardAstronomy(year);
   HarmonicTable table;
   table.year = year;
@@ -68,7 +68,7 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
         throw HarmonicConstantError("CONSTITUENT GIVEN TWICE " + std::string(constant.name),
                                     constant.name);
     seen.push_back(c);
-    const ConstituentYearValues values = ComputeConstituentYearValues(*c, astronomy);
+    const ConstituentYearValues values = ComputeConstituentYearValues(*c, astronomy, m1);
     HarmonicRow row;
     row.constituent = c;
     row.speed = values.speed;
@@ -83,7 +83,7 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
     IndexPowers(c->doodson, row, table);
     table.rows.push_back(row);
   }
-  if (kind == 2) sum = sum > 0 ? std::sqrt(sum) : 0.0;
+  if (kind == CurveKind::SquareRootCurrents) sum = sum > 0 ? std::sqrt(sum) : 0.0;
   table.amplitudeSum = sum;
   return table;
 }
@@ -117,7 +117,8 @@ Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t) {
     rate = rate - row.fH * row.speed * turn.sine;
     acceleration = acceleration - row.speed * row.speed * c;
   }
-  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
+  if (table.kind == CurveKind::SquareRootCurrents)
+    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
   return {S + table.z0, rate, acceleration};
 }
 

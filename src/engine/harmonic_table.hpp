@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "astro/standard_constituents.hpp"
+#include "engine/curve_kind.hpp"
 #include "engine/prediction.hpp"
-#include "station/station_data.hpp"
 
 namespace tide {
 
@@ -55,8 +55,8 @@ struct HarmonicRow {
 struct HarmonicTable {
   int year = 0;
   std::vector<HarmonicRow> rows;  // in the order of the constants, zero amplitudes left out
-  double amplitudeSum = 0;        // sum of fH (its square root for kind 2)
-  StationKind kind = 0;
+  double amplitudeSum = 0;        // sum of fH (its square root for square-root currents)
+  CurveKind kind = CurveKind::Heights;
   double z0 = 0;
   // The rates of the six angles (radians per hour), and the largest multiplier
   // of each that a row takes, positive or negative (0: the angle is not used).
@@ -78,14 +78,15 @@ class HarmonicConstantError : public std::invalid_argument {
 
 // The year's table of a station: speeds, node factors and phases of its
 // constants with the year's astronomy (V0 at 00:00 UTC of 1 January, f and u at
-// 1 July). Throws HarmonicConstantError for an unknown or repeated name
-// ("UNKNOWN CONSTITUENT XX9"); the caller turns it into its own message.
+// 1 July), M1 by the form of the analysis that gave the constants. Throws
+// HarmonicConstantError for an unknown or repeated name ("UNKNOWN CONSTITUENT
+// XX9"); the caller turns it into its own message.
 HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
-                                 StationKind kind, double z0);
+                                 CurveKind kind, double z0, M1Argument m1);
 
 // Value, rate per hour and acceleration per hour squared in one pass, the sums
-// in row order; kind 2 takes the signed square root of the sum for the value
-// alone, as the specified kernel does. A sine and a cosine for each of the six
+// in row order; square-root currents take the signed square root of the sum
+// for the value alone, as the specified kernel does. A sine and a cosine for each of the six
 // angles, not for each row: every row's turning unit is the product of the
 // angles' units raised to its Doodson numbers, so sixty constituents cost little
 // more than thirty.

@@ -9,11 +9,12 @@
 
 namespace tide {
 
-HarmonicYearModel::HarmonicYearModel(std::vector<Constant> constants, StationKind kind, double z0,
-                                     int firstYear, int lastYear)
+HarmonicYearModel::HarmonicYearModel(std::vector<Constant> constants, CurveKind kind, double z0,
+                                     M1Argument m1, int firstYear, int lastYear)
     : constants_(std::move(constants)),
       kind_(kind),
       z0_(z0),
+      m1_(m1),
       tables_(firstYear, lastYear, [this](int year) { return TableOfYear(year); }) {
   // A table checks the names: make one even when no year is set up.
   if (firstYear > lastYear) TableOfYear(firstYear);
@@ -23,7 +24,7 @@ HarmonicTable HarmonicYearModel::TableOfYear(int year) const {
   std::vector<HarmonicConstant> constants;
   constants.reserve(constants_.size());
   for (const Constant& c : constants_) constants.push_back({c.name, c.amplitude, c.phaseDegrees});
-  return BuildHarmonicTable(constants, year, kind_, z0_);
+  return BuildHarmonicTable(constants, year, kind_, z0_, m1_);
 }
 
 template <typename Use>
@@ -35,8 +36,8 @@ auto HarmonicYearModel::WithTableOf(int year, const Use& use) const {
 Prediction HarmonicYearModel::At(double t) const {
   const int year = UtcYearOf(t);
   const double hours = t - UtcYearStart(year);
-  return WithTableOf(year,
-                     [hours](const HarmonicTable& table) { return EvaluateHarmonic(table, hours); });
+  return WithTableOf(
+      year, [hours](const HarmonicTable& table) { return EvaluateHarmonic(table, hours); });
 }
 
 std::vector<TideEvent> HarmonicYearModel::YearEvents(int year, double until) const {

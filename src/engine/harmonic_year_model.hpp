@@ -8,13 +8,13 @@
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
 #include "engine/year_tables.hpp"
-#include "station/station_data.hpp"
 
 namespace tide {
 
 // The general harmonic model as the command line's model: every time is
 // computed with the table of its UTC calendar year (BuildHarmonicTable: V0 at
-// 00:00 UTC of 1 January, node factors for the year), so, as with the yearly
+// 00:00 UTC of 1 January, node factors for the year, M1 in the form of the
+// constants' analysis), so, as with the yearly
 // case, an answer never depends on the span asked for. Events are the same
 // walk, close pairs and slack water as the case's (CurveEventWalk), each year
 // walked from its New Year and the years joined by JoinYearWalks.
@@ -32,10 +32,10 @@ class HarmonicYearModel : public TideModel {
   // Sets up the tables of the UTC years firstYear..lastYear; a time of another
   // year is computed with a table set up for it there and then. Throws
   // HarmonicConstantError for a name the model does not know or one given twice.
-  HarmonicYearModel(std::vector<Constant> constants, StationKind kind, double z0, int firstYear,
-                    int lastYear);
+  HarmonicYearModel(std::vector<Constant> constants, CurveKind kind, double z0, M1Argument m1,
+                    int firstYear, int lastYear);
 
-  bool IsCurrent() const override { return kind_ > 0; }
+  bool IsCurrent() const override { return tide::IsCurrent(kind_); }
   Prediction At(double t) const override;
   std::vector<TideEvent> Events(double from, double to) const override;
 
@@ -46,8 +46,9 @@ class HarmonicYearModel : public TideModel {
   std::vector<TideEvent> YearEvents(int year, double until) const;
 
   std::vector<Constant> constants_;
-  StationKind kind_;
+  CurveKind kind_;
   double z0_;
+  M1Argument m1_;
   YearTables<HarmonicTable> tables_;
 };
 

@@ -17,14 +17,19 @@ constexpr double Ms4DegreesPerHour = 28.9841042 + 30.0;  // M2 plus S2
 constexpr double HalfPeriod = 180 / Ms4DegreesPerHour;   // hours
 
 TEST(HarmonicYearModel, OneShallowWaterConstituentGivesItsCosineAcrossNewYear) {
-  const HarmonicYearModel model({{"MS4", 2.0, 40}}, 0, 1.5, 2026, 2027);
+  const HarmonicYearModel model({{"MS4", 2.0, 40}}, CurveKind::Heights, 1.5,
+                                M1Argument::PerigeeInArgument, 2026, 2027);
   const double newYear = UtcYearStart(2027);
   const std::vector<TideEvent> events = model.Events(newYear - 24, newYear + 24);
   ASSERT_GE(events.size(), 15u);
-  const double f2026 =
-      BuildHarmonicTable(std::vector<HarmonicConstant>{{"MS4", 1, 0}}, 2026, 0, 0).rows[0].f;
-  const double f2027 =
-      BuildHarmonicTable(std::vector<HarmonicConstant>{{"MS4", 1, 0}}, 2027, 0, 0).rows[0].f;
+  const double f2026 = BuildHarmonicTable(std::vector<HarmonicConstant>{{"MS4", 1, 0}}, 2026,
+                                          CurveKind::Heights, 0, M1Argument::PerigeeInArgument)
+                           .rows[0]
+                           .f;
+  const double f2027 = BuildHarmonicTable(std::vector<HarmonicConstant>{{"MS4", 1, 0}}, 2027,
+                                          CurveKind::Heights, 0, M1Argument::PerigeeInArgument)
+                           .rows[0]
+                           .f;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const TideEvent& e = events[i];
     const double f = e.time < newYear ? f2026 : f2027;
@@ -42,8 +47,10 @@ TEST(HarmonicYearModel, OneShallowWaterConstituentGivesItsCosineAcrossNewYear) {
 
 TEST(HarmonicYearModel, AYearNotSetUpIsComputedTheSame) {
   const std::vector<HarmonicYearModel::Constant> constants{{"M2", 1.0, 10}, {"M4", 0.2, 70}};
-  const HarmonicYearModel set(constants, 0, 0, 2027, 2027);
-  const HarmonicYearModel other(constants, 0, 0, 2020, 2020);
+  const HarmonicYearModel set(constants, CurveKind::Heights, 0, M1Argument::PerigeeInArgument, 2027,
+                              2027);
+  const HarmonicYearModel other(constants, CurveKind::Heights, 0, M1Argument::PerigeeInArgument,
+                                2020, 2020);
   const double t = UtcYearStart(2027) + 4000.25;
   EXPECT_EQ(set.At(t).height, other.At(t).height);
   const auto a = set.Events(t, t + 30);
@@ -53,7 +60,9 @@ TEST(HarmonicYearModel, AYearNotSetUpIsComputedTheSame) {
 }
 
 TEST(HarmonicYearModel, RefusesANameItDoesNotKnow) {
-  EXPECT_THROW(HarmonicYearModel({{"XX9", 1, 0}}, 0, 0, 2027, 2027), HarmonicConstantError);
+  EXPECT_THROW(HarmonicYearModel({{"XX9", 1, 0}}, CurveKind::Heights, 0,
+                                 M1Argument::PerigeeInArgument, 2027, 2027),
+               HarmonicConstantError);
 }
 
 }  // namespace
