@@ -25,7 +25,7 @@
 #include "engine/case_model.hpp"
 #include "engine/given_time_entry.hpp"
 #include "engine/tide_model.hpp"
-#include "engine/yearly_case_model.hpp"
+#include "engine/yearly_events.hpp"
 
 namespace tide {
 

@@ -6,7 +6,7 @@
 #include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
-#include "engine/yearly_case_model.hpp"
+#include "engine/yearly_events.hpp"
 
 namespace tide {
 

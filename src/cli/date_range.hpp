@@ -35,7 +35,7 @@ DateOperands ReadDateOperands(std::span<const std::string> operands);
 DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today);
 
 // The engine's model for FROM 00:00 to the end of TO in the display clock
-// (each time computed with the case of its UTC year, YearlyCaseModel), and
+// (each time computed with the model of its UTC year, MakeStationModel), and
 // where that interval lies in the listing's hours: hours since `start`, 00:00
 // station standard time of the day that holds FROM 00:00, which the result
 // writers count from.

@@ -7,9 +7,10 @@
 #include "astro/constituent_arguments.hpp"
 #include "astro/standard_constituents.hpp"
 #include "cli/value_units.hpp"
-#include "engine/harmonic_year_model.hpp"
+#include "engine/agency_convention.hpp"
+#include "engine/specified_formulas.hpp"
 #include "engine/subordinate_model.hpp"
-#include "engine/yearly_case_model.hpp"
+#include "engine/year_model.hpp"
 
 namespace tide {
 
@@ -37,13 +38,13 @@ bool IsOtherWithParentheses(const std::string& name) {
 // third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
 // whose arguments nothing documents) is left out, as is a second spelling of
 // one already taken.
-std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
+std::optional<std::vector<AgencyConvention::Constant>> GeneralConstants(
     const CommandStation& station) {
   const ResolvedStation& resolved = station.station;
   if (resolved.fromFile || resolved.constituents.empty()) return std::nullopt;
   // In the station data's units, as the case's: metres become feet, knots stay.
   const double factor = IsCurrentStation(resolved.data) ? 1.0 : 1.0 / MetresPerFoot;
-  std::vector<HarmonicYearModel::Constant> constants;
+  std::vector<AgencyConvention::Constant> constants;
   std::vector<const StandardConstituent*> taken;
   for (const PublishedConstituent& published : resolved.constituents) {
     if (IsOtherWithParentheses(published.name)) continue;
@@ -72,11 +73,12 @@ M1Argument AgencyM1(const ResolvedStation& resolved) {
 // A catalogue station, by the general model; its mean level is the station
 // file's, as the case's.
 std::unique_ptr<TideModel> MakeGeneralModel(const CommandStation& station,
-                                            std::vector<HarmonicYearModel::Constant> constants,
+                                            std::vector<AgencyConvention::Constant> constants,
                                             int firstYear, int lastYear) {
   const StationData& data = station.station.data;
-  return std::make_unique<HarmonicYearModel>(std::move(constants), CurveKindOf(data.kind), data.z0,
-                                             AgencyM1(station.station), firstYear, lastYear);
+  return std::make_unique<YearModel>(AgencyConvention(std::move(constants), CurveKindOf(data.kind),
+                                                      data.z0, AgencyM1(station.station)),
+                                     firstYear, lastYear);
 }
 
 }  // namespace
@@ -84,12 +86,13 @@ std::unique_ptr<TideModel> MakeGeneralModel(const CommandStation& station,
 std::unique_ptr<TideModel> MakeStationModel(const CommandStation& station, int firstYear,
                                             int lastYear) {
   if (station.station.subordinate) return MakeSubordinateModel(station, firstYear, lastYear);
-  if (std::optional<std::vector<HarmonicYearModel::Constant>> constants =
+  if (std::optional<std::vector<AgencyConvention::Constant>> constants =
           GeneralConstants(station)) {
     return MakeGeneralModel(station, std::move(*constants), firstYear, lastYear);
   }
   const int offset = station.zone.StandardOffset().value_or(0);
-  return std::make_unique<YearlyCaseModel>(station.station.data, offset, firstYear, lastYear);
+  return std::make_unique<YearModel>(SpecifiedFormulas(station.station.data, offset), firstYear,
+                                     lastYear);
 }
 
 std::unique_ptr<TideModel> MakeSubordinateModel(const CommandStation& station, int firstYear,
@@ -106,12 +109,12 @@ std::unique_ptr<TideModel> MakeSubordinateModel(const CommandStation& station, i
 }
 
 std::optional<int> GeneralModelConstituents(const CommandStation& station) {
-  const std::optional<std::vector<HarmonicYearModel::Constant>> constants =
+  const std::optional<std::vector<AgencyConvention::Constant>> constants =
       GeneralConstants(station);
   if (!constants) return std::nullopt;
   int used = 0;
   bool beyond37 = false;
-  for (const HarmonicYearModel::Constant& c : *constants) {
+  for (const AgencyConvention::Constant& c : *constants) {
     if (c.amplitude == 0) continue;
     ++used;
     beyond37 = beyond37 || !IsOneOfThe37(FindStandardConstituent(c.name));

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/yearly_case_model.hpp"
+#include "engine/yearly_events.hpp"
 
 namespace tide {
 

@@ -7,8 +7,9 @@
 namespace tide {
 
 // A station's tide over time, whatever model computes it: the specified
-// 37-constituent case today (case_model.hpp); a general harmonic model or a
-// subordinate station later. Callers know only this interface.
+// 37-constituent case (case_model.hpp), the year model of the command line by
+// either convention (year_model.hpp), a subordinate station over its
+// reference's (subordinate_model.hpp). Callers know only this interface.
 //
 // The contract, stated once for every model:
 //

@@ -1,7 +1,7 @@
 // Which model answers for a command's station: the case of each UTC year for a
-// station data file (bit for bit as YearlyCaseModel), the general harmonic
-// model for a catalogue station, however many constituents it publishes, with
-// M1 in its agency's form.
+// station data file (bit for bit as YearModel by SpecifiedFormulas), the
+// general harmonic model (AgencyConvention) for a catalogue station, however many constituents it
+// publishes, with M1 in its agency's form.
 #include "cli/station_model.hpp"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,9 @@
 
 #include "calendar/civil_date.hpp"
 #include "catalogue/catalogue.hpp"
-#include "engine/harmonic_year_model.hpp"
-#include "engine/yearly_case_model.hpp"
+#include "engine/harmonic_table.hpp"
+#include "engine/specified_formulas.hpp"
+#include "engine/year_model.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
@@ -39,9 +40,9 @@ const double YearStart = static_cast<double>(DaysFromCivil({Year, 1, 1})) * 24;
 TEST(StationModel, AStationFileStaysOnTheCaseOfEachYearBitForBit) {
   const CommandStation station = Boston({}, "");
   const auto model = MakeStationModel(station, Year, Year);
-  ASSERT_NE(dynamic_cast<const YearlyCaseModel*>(model.get()), nullptr);
+  ASSERT_NE(dynamic_cast<const YearModel*>(model.get()), nullptr);
   EXPECT_FALSE(GeneralModelConstituents(station));
-  const YearlyCaseModel expected(station.station.data, -5 * 3600, Year, Year);
+  const YearModel expected(SpecifiedFormulas(station.station.data, -5 * 3600), Year, Year);
   for (double t = July; t < July + 48; t += 0.7) {
     EXPECT_EQ(model->At(t).height, expected.At(t).height);
     EXPECT_EQ(model->At(t).rate, expected.At(t).rate);
@@ -84,7 +85,7 @@ TEST(StationModel, ACatalogueStationGoesToTheGeneralModelWhateverItPublishes) {
   for (const auto& c : cases) {
     const CommandStation station = Boston(c.published, c.id);
     const auto model = MakeStationModel(station, Year, Year);
-    ASSERT_NE(dynamic_cast<const HarmonicYearModel*>(model.get()), nullptr) << c.id;
+    ASSERT_NE(dynamic_cast<const YearModel*>(model.get()), nullptr) << c.id;
     EXPECT_EQ(GeneralModelConstituents(station), c.counted) << c.id;
     const HarmonicTable table = BuildHarmonicTable(
         c.predicted, Year, CurveKindOf(station.station.data.kind), station.station.data.z0, c.m1);

@@ -1,13 +1,15 @@
-// The general harmonic model over UTC years, on a fixture of one shallow-water
+// The agency's convention over UTC years (YearModel by AgencyConvention, the
+// general harmonic model), on a fixture of one shallow-water
 // constituent, MS4 (M2 + S2): a pure cosine of MS4's speed, so its highs are
 // f x H and its lows -f x H, half its period apart, across New Year as within
 // a year.
-#include "engine/harmonic_year_model.hpp"
+#include "engine/agency_convention.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/harmonic_table.hpp"
 #include "engine/yearly_events.hpp"
 
 namespace tide {
@@ -16,9 +18,10 @@ namespace {
 constexpr double Ms4DegreesPerHour = 28.9841042 + 30.0;  // M2 plus S2
 constexpr double HalfPeriod = 180 / Ms4DegreesPerHour;   // hours
 
-TEST(HarmonicYearModel, OneShallowWaterConstituentGivesItsCosineAcrossNewYear) {
-  const HarmonicYearModel model({{"MS4", 2.0, 40}}, CurveKind::Heights, 1.5,
-                                M1Argument::PerigeeInArgument, 2026, 2027);
+TEST(AgencyConvention, OneShallowWaterConstituentGivesItsCosineAcrossNewYear) {
+  const YearModel model(
+      AgencyConvention({{"MS4", 2.0, 40}}, CurveKind::Heights, 1.5, M1Argument::PerigeeInArgument),
+      2026, 2027);
   const double newYear = UtcYearStart(2027);
   const std::vector<TideEvent> events = model.Events(newYear - 24, newYear + 24);
   ASSERT_GE(events.size(), 15u);
@@ -45,12 +48,12 @@ TEST(HarmonicYearModel, OneShallowWaterConstituentGivesItsCosineAcrossNewYear) {
   EXPECT_NEAR(model.At(t).height, model.At(t + 2 * HalfPeriod).height, 1e-7);
 }
 
-TEST(HarmonicYearModel, AYearNotSetUpIsComputedTheSame) {
-  const std::vector<HarmonicYearModel::Constant> constants{{"M2", 1.0, 10}, {"M4", 0.2, 70}};
-  const HarmonicYearModel set(constants, CurveKind::Heights, 0, M1Argument::PerigeeInArgument, 2027,
-                              2027);
-  const HarmonicYearModel other(constants, CurveKind::Heights, 0, M1Argument::PerigeeInArgument,
-                                2020, 2020);
+TEST(AgencyConvention, AYearNotSetUpIsComputedTheSame) {
+  const std::vector<AgencyConvention::Constant> constants{{"M2", 1.0, 10}, {"M4", 0.2, 70}};
+  const AgencyConvention convention(constants, CurveKind::Heights, 0,
+                                    M1Argument::PerigeeInArgument);
+  const YearModel set(convention, 2027, 2027);
+  const YearModel other(convention, 2020, 2020);
   const double t = UtcYearStart(2027) + 4000.25;
   EXPECT_EQ(set.At(t).height, other.At(t).height);
   const auto a = set.Events(t, t + 30);
@@ -59,9 +62,15 @@ TEST(HarmonicYearModel, AYearNotSetUpIsComputedTheSame) {
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].time, b[i].time);
 }
 
-TEST(HarmonicYearModel, RefusesANameItDoesNotKnow) {
-  EXPECT_THROW(HarmonicYearModel({{"XX9", 1, 0}}, CurveKind::Heights, 0,
-                                 M1Argument::PerigeeInArgument, 2027, 2027),
+TEST(AgencyConvention, RefusesANameItDoesNotKnow) {
+  EXPECT_THROW(YearModel(AgencyConvention({{"XX9", 1, 0}}, CurveKind::Heights, 0,
+                                          M1Argument::PerigeeInArgument),
+                         2027, 2027),
+               HarmonicConstantError);
+  // Refused when no year is set up as well.
+  EXPECT_THROW(YearModel(AgencyConvention({{"XX9", 1, 0}}, CurveKind::Heights, 0,
+                                          M1Argument::PerigeeInArgument),
+                         2027, 2026),
                HarmonicConstantError);
 }
 
