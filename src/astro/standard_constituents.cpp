@@ -6,8 +6,8 @@
 #include "astro/angles.hpp"
 #include "astro/astro_elements.hpp"
 #include "astro/orbit_terms.hpp"
-#include "calendar/parse_date.hpp"
-#include "core/leap_year.hpp"
+#include "calendar/civil_date.hpp"
+#include "core/squared.hpp"
 
 namespace tide {
 
@@ -68,10 +68,6 @@ std::string_view NormalName(std::string_view name, std::array<char, LongestName>
     buffer[length++] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
   }
   return {buffer.data(), length};
-}
-
-double Squared(double x) {
-  return x * x;
 }
 
 // Schureman's node factors of the basic lunar terms, each a function of I over
@@ -169,18 +165,11 @@ const StandardConstituent* FindStandardConstituent(std::string_view name) {
 }
 
 DayNumber YearStartDay(int year) {
-  // The Julian day number of 1 January (the Gregorian rule, months from March).
-  const long y = static_cast<long>(year) + 4799;
-  const auto floorDiv = [](long a, long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-  };
-  const long dayNumber =
-      1 + 306 + 365 * y + floorDiv(y, 4) - floorDiv(y, 100) + floorDiv(y, 400) - 32045;
-  return static_cast<double>(dayNumber) - 0.5;
+  return DayNumberOf(CivilDate{year, 1, 1});
 }
 
 DayNumber YearMiddleDay(int year) {
-  return YearStartDay(year) + CumulativeMonthDays[7] + (IsLeapYear(year) ? 1 : 0);
+  return DayNumberOf(CivilDate{year, 7, 1});
 }
 
 StandardAstronomy ComputeStandardAstronomy(DayNumber argumentDay, DayNumber nodalDay) {
