@@ -62,6 +62,11 @@ class TideModel {
 using TideEvent = TideModel::Event;
 using TideEventKind = TideModel::EventKind;
 
+// Whether an event is a current's slack water rather than a turning point.
+constexpr bool IsSlack(TideEventKind kind) {
+  return kind == TideEventKind::SlackToEbb || kind == TideEventKind::SlackToFlood;
+}
+
 // Whether a turning point of this kind is a maximum of the value (high, max
 // flood, min ebb); false also for slack water.
 constexpr bool IsMaximum(TideEventKind kind) {
