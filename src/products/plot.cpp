@@ -4,8 +4,8 @@
 #include "console/dialog.hpp"
 #include "console/echo_output.hpp"
 #include "engine/kernel.hpp"
-#include "engine/plot_scale.hpp"
 #include "products/plot_rows.hpp"
+#include "products/plot_scale.hpp"
 #include "products/product_headings.hpp"
 #include "products/product_steps.hpp"
 
