@@ -69,9 +69,9 @@ ProductEnd RunPlot(const ProductCase& productCase, Console& console) {
       AdvanceDay(cursor);
       PutDateLabel(row, cursor.month, cursor.day);
     }
-    const int a = PlotColumn(scale, EvaluatePrediction(table, t).height);
+    const int a = PlotColumn(scale, EvaluateValue(table, t));
     t = t + plotInterval;
-    const int b = PlotColumn(scale, EvaluatePrediction(table, t).height);
+    const int b = PlotColumn(scale, EvaluateValue(table, t));
     PutPoints(row, a, b);
     WriteRow(out, row);
     t = t + plotInterval;
