@@ -71,8 +71,8 @@ void BM_YearOfEventsGeneral(benchmark::State& state) {
   if (!station) return;
   const std::vector<HarmonicConstant> constants =
       Constants(*station, static_cast<std::size_t>(state.range(0)));
-  const HarmonicTable table = BuildHarmonicTable(constants, Year, CurveKindOf(station->kind),
-                                                 station->z0, M1Argument::Schureman);
+  const ConstituentTable table = BuildHarmonicTable(constants, Year, CurveKindOf(station->kind),
+                                                    station->z0, M1Argument::Schureman);
   state.counters["constituents"] = static_cast<double>(table.rows.size());
   const double hours = (YearStartDay(Year + 1) - YearStartDay(Year)) * 24;
   const Curve curve = [&table](double t) { return EvaluateHarmonic(table, t); };

@@ -16,7 +16,7 @@ namespace {
 // New Year, where its walk starts.
 class HarmonicYear final : public TideModel {
  public:
-  HarmonicYear(HarmonicTable table, double yearStart)
+  HarmonicYear(ConstituentTable table, double yearStart)
       : table_(std::move(table)), yearStart_(yearStart) {}
 
   bool IsCurrent() const override { return tide::IsCurrent(table_.kind); }
@@ -24,7 +24,7 @@ class HarmonicYear final : public TideModel {
   Prediction At(double t) const override { return EvaluateHarmonic(table_, t - yearStart_); }
 
   std::vector<TideEvent> Events(double from, double to) const override {
-    const HarmonicTable& table = table_;
+    const ConstituentTable& table = table_;
     CurveEventWalk walk(
         CurveEventWalk::WalkedCurve{
             [&table](HoursSinceStart h) { return EvaluateHarmonic(table, h); }, yearStart_,
@@ -34,7 +34,7 @@ class HarmonicYear final : public TideModel {
   }
 
  private:
-  HarmonicTable table_;
+  ConstituentTable table_;
   double yearStart_;
 };
 

@@ -87,7 +87,7 @@ TEST(StationModel, ACatalogueStationGoesToTheGeneralModelWhateverItPublishes) {
     const auto model = MakeStationModel(station, Year, Year);
     ASSERT_NE(dynamic_cast<const YearModel*>(model.get()), nullptr) << c.id;
     EXPECT_EQ(GeneralModelConstituents(station), c.counted) << c.id;
-    const HarmonicTable table = BuildHarmonicTable(
+    const ConstituentTable table = BuildHarmonicTable(
         c.predicted, Year, CurveKindOf(station.station.data.kind), station.station.data.z0, c.m1);
     for (double t = July; t < July + 30; t += 1.3)
       EXPECT_EQ(model->At(t).height, EvaluateHarmonic(table, t - YearStart).height) << c.id;

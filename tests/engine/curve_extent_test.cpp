@@ -30,8 +30,8 @@ TEST(CurveExtent, NodeFactorsAndSpeedsStayBelowTheirBounds) {
   for (int node = 0; node < 360; node += 5) {
     const ConstituentTable table = BuildCaseTable(station, AstronomyWithNode(node));
     for (int k = 1; k <= ConstituentCount; ++k) {
-      EXPECT_LT(std::fabs(table.rows[k].f), MaxNodeFactor) << node << " " << k;
-      EXPECT_LT(std::fabs(table.rows[k].speed), MaxSpeed) << k;
+      EXPECT_LT(std::fabs(table.Row(k).f), MaxNodeFactor) << node << " " << k;
+      EXPECT_LT(std::fabs(table.Row(k).speed), MaxSpeed) << k;
     }
   }
 }
