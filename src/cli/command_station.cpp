@@ -3,34 +3,40 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/station_clock.hpp"
-#include "cli/station_model.hpp"
+#include "cli/station_errors.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
+#include "station_service/station_model.hpp"
 
 namespace tide {
 
-CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
-  // A file's zone and offset matter only to a clock other than its own.
-  const bool recognise =
-      (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
-  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
-  if (station.chosen && !options.quiet) {
-    const std::string line = "tidepred: " + *station.chosen + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  }
-  DisplayZone zone = ChooseDisplayZone(options, station);
-  ValueUnits units = ChooseUnits(options, station);
-  return CommandStation{std::move(station), std::move(zone), std::move(units)};
+namespace {
+
+void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options) {
+  if (!chosen || options.quiet) return;
+  const std::string line = "tidepred: " + *chosen + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void RefuseOverflowingStation(const CommandStation& station, std::string_view use) {
+}  // namespace
+
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options) {
+  StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
+  if (!opened.HasValue()) {
+    SayChosen(opened.Problem().chosen, options);
+    ThrowStationProblem(opened.Problem());
+  }
+  SayChosen(opened.Value().station.chosen, options);
+  return std::move(opened.Value());
+}
+
+void RefuseOverflowingStation(const StationRecord& station, std::string_view use) {
   if (StationCurveIsFinite(station.station.data)) return;
   throw WorkFailure(station.station.name + ": the predicted values are too large to " +
                     std::string(use));
 }
 
-ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
+ResultHeading HeadingFor(const StationRecord& station, ResultKind kind) {
   ResultHeading heading;
   heading.station = station.station.name;
   heading.current = IsCurrentStation(station.station.data);
@@ -38,7 +44,7 @@ ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;
-  heading.constituents = GeneralModelConstituents(station);
+  heading.constituents = GeneralModelConstituents(station.station);
   return heading;
 }
 
