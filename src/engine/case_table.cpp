@@ -20,8 +20,7 @@ void ApplyAmplitudes(const StationData& station, ConstituentTable& table) {
     row.fH = station.amplitude[k] * row.f;
     sum = row.fH + sum;
   }
-  if (table.kind == CurveKind::SquareRootCurrents) sum = sum > 0 ? std::sqrt(sum) : 0.0;
-  table.amplitudeSum = sum;
+  table.amplitudeSum = AmplitudeSumOf(table.kind, sum);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -57,6 +58,23 @@ struct ConstituentTable {
   const ConstituentRow& Row(int k) const { return rows[static_cast<std::size_t>(k - 1)]; }
   ConstituentRow& Row(int k) { return rows[static_cast<std::size_t>(k - 1)]; }
 };
+
+// The value a kernel gives for its sum of the rows: z0 added, after the signed
+// square root for square-root currents (whose rate and acceleration stay those
+// of the sum, which changes sign where the value turns).
+inline double ValueOfSum(const ConstituentTable& table, double sum) {
+  if (table.kind == CurveKind::SquareRootCurrents)
+    sum = sum > 0 ? std::sqrt(sum) : (sum < 0 ? -std::sqrt(-sum) : 0.0);
+  return sum + table.z0;
+}
+
+// The table's amplitude sum from the sum of its fH: for square-root currents
+// its root, which the kernel's signed square root keeps predictions within
+// (only negative amplitudes can make the sum negative).
+inline double AmplitudeSumOf(CurveKind kind, double sum) {
+  if (kind == CurveKind::SquareRootCurrents) return sum > 0 ? std::sqrt(sum) : 0.0;
+  return sum;
+}
 
 // The specified case's table before its rows are filled: the 37 rows, zero.
 inline ConstituentTable CaseTableOfZeros() {

@@ -83,8 +83,7 @@ ConstituentTable BuildHarmonicTable(std::span<const HarmonicConstant> constants,
     IndexPowers(c->doodson, row, table);
     table.rows.push_back(row);
   }
-  if (kind == CurveKind::SquareRootCurrents) sum = sum > 0 ? std::sqrt(sum) : 0.0;
-  table.amplitudeSum = sum;
+  table.amplitudeSum = AmplitudeSumOf(kind, sum);
   return table;
 }
 
@@ -117,9 +116,7 @@ Prediction EvaluateHarmonic(const ConstituentTable& table, HoursSinceYearStart t
     rate = rate - row.fH * row.speed * turn.sine;
     acceleration = acceleration - row.speed * row.speed * c;
   }
-  if (table.kind == CurveKind::SquareRootCurrents)
-    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
-  return {S + table.z0, rate, acceleration};
+  return {ValueOfSum(table, S), rate, acceleration};
 }
 
 }  // namespace tide

@@ -75,14 +75,6 @@ void ForEachAngleByGroup(const ConstituentTable& table, HoursSinceStart t, Take 
   }
 }
 
-// The value from the sum, as the kernel gives it: z0 added, the signed square
-// root for square-root currents.
-double ValueOfSum(const ConstituentTable& table, double S) {
-  if (table.kind == CurveKind::SquareRootCurrents)
-    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
-  return S + table.z0;
-}
-
 }  // namespace
 
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) {
