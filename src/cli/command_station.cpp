@@ -1,6 +1,5 @@
 #include "cli/command_station.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "cli/station_errors.hpp"
@@ -12,21 +11,23 @@ namespace tide {
 
 namespace {
 
-void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options) {
+void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options,
+               OutputStream& messages) {
   if (!chosen || options.quiet) return;
-  const std::string line = "tidepred: " + *chosen + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  messages.Write("tidepred: " + *chosen + "\n");
+  messages.Flush();
 }
 
 }  // namespace
 
-StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options) {
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
+                             OutputStream& messages) {
   StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
   if (!opened.HasValue()) {
-    SayChosen(opened.Problem().chosen, options);
-    ThrowStationProblem(opened.Problem());
+    SayChosen(opened.Problem().chosen, options, messages);
+    ThrowStationProblem(opened.Problem(), messages);
   }
-  SayChosen(opened.Value().station.chosen, options);
+  SayChosen(opened.Value().station.chosen, options, messages);
   return std::move(opened.Value());
 }
 
