@@ -23,8 +23,8 @@
 #include "cli/station_operands.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
+#include "engine/case_hour.hpp"
 #include "engine/case_model.hpp"
-#include "engine/given_time_entry.hpp"
 #include "engine/tide_model.hpp"
 
 namespace tide {
