@@ -150,7 +150,9 @@ class Page(unittest.TestCase):
         status, _, body = self.server.get("/station/noaa/8443970?date=2027-01-05")
         self.assertEqual(status, 200)
         self.assertIn(b'<table class="tides">', body)
-        self.assertIn(b"<td>2027-01-05 09:22 -05:00</td>", body)
+        for time, value, event in text_rows(PROGRAM, "noaa/8443970", "2027-01-05"):
+            self.assertIn(f'<td>{time}</td><td class="value">{value}</td><td>{event}</td>'.encode(),
+                          body)
 
 
 if __name__ == "__main__":
