@@ -28,8 +28,9 @@ constexpr std::string_view Usage =
     "                       address in brackets ([::1]:8080)\n"
     "  --threads N          worker threads (default 4), each serving many\n"
     "                       connections\n"
-    "  --cache-mb M         memory for the models kept between requests\n"
-    "                       (default 256)\n"
+    "  --cache-mb M         memory for the answers kept between requests\n"
+    "                       (default 256): those for given dates, which never\n"
+    "                       change\n"
     "\n"
     "Says where it listens on standard error. SIGTERM or SIGINT: the requests\n"
     "under way finish (at most 10 seconds), then it exits with status 0.\n";
@@ -46,7 +47,8 @@ int RunServe(std::span<const std::string> args, CommandOutput& output) {
     output.results.Flush();
     return ExitSuccess;
   }
-  const Site site{RunServedCall, MakeStationPages(), TodayUtc};
+  ResponseCache cache(static_cast<std::size_t>(options.cacheMegabytes) << 20);
+  const Site site{RunServedCall, MakeStationPages(), TodayUtc, &cache};
   ServeUntilStopped(options, site, [&output](std::string_view line) {
     output.messages.Write("tidepred serve: " + std::string(line) + "\n");
     output.messages.Flush();

@@ -34,6 +34,18 @@ std::string_view ContentTypeOfFile(std::string_view name) {
   return "application/octet-stream";
 }
 
+// Whether the answer is the same whenever it is asked: not the tide now, nor
+// anything whose span or times count from today.
+bool AnswerNeverChanges(std::string_view route, const QueryParameters& parameters) {
+  if (route == "now") return false;
+  if (route.starts_with("stations")) return true;
+  if (route == "at") return parameters.Find("time").value_or("now").find("now") == std::string_view::npos;
+  if (route == "calendar") return parameters.Find("month").has_value();
+  const std::string_view to = parameters.Find("to").value_or("");
+  return parameters.Find("from").has_value() &&
+         to.find_first_not_of("0123456789-+dwm") == std::string_view::npos;
+}
+
 HttpResponse AnswerApi(std::string_view route, const HttpRequest& request, const Site& site) {
   const QueryReading reading = ReadQueryString(request.query);
   if (!reading.error.empty()) return JsonError(reading.tooLarge ? 413 : 400, reading.error);
@@ -43,14 +55,21 @@ HttpResponse AnswerApi(std::string_view route, const HttpRequest& request, const
     return JsonError(refusal->status, refusal->message);
   }
   const CommandCall& call = std::get<CommandCall>(mapped);
-  const CommandAnswer answer = site.run(call);
-  if (answer.exitStatus != 0) {
-    return JsonError(answer.unknownStation ? 404 : 400,
-                     answer.error.empty() ? "the request could not be answered" : answer.error);
-  }
   HttpResponse response;
   response.contentType = call.contentType;
-  response.body = answer.output;
+  const bool keep = site.cache != nullptr && AnswerNeverChanges(route, reading.parameters);
+  const std::string key = std::string(route) + "?" + std::string(request.query);
+  if (std::optional<std::string> kept = keep ? site.cache->Find(key) : std::nullopt) {
+    response.body = std::move(*kept);
+  } else {
+    const CommandAnswer answer = site.run(call);
+    if (answer.exitStatus != 0) {
+      return JsonError(answer.unknownStation ? 404 : 400,
+                       answer.error.empty() ? "the request could not be answered" : answer.error);
+    }
+    response.body = answer.output;
+    if (keep) site.cache->Keep(key, answer.output);
+  }
   SetCacheHeaders(response, request.ifNoneMatch, PredictionMaxAge);
   return response;
 }

@@ -5,6 +5,7 @@
 
 #include "http/http_server.hpp"
 #include "server/api_request.hpp"
+#include "server/response_cache.hpp"
 
 namespace tide {
 
@@ -42,6 +43,9 @@ struct Site {
   CallRunner run;
   PageRenderer pages;
   std::function<long()> today;
+  // Where the answers that never change are kept between requests; none:
+  // every request is answered afresh.
+  ResponseCache* cache = nullptr;
 };
 
 // Every request of the server: /api/v1/... (JSON errors with 400, 404 or

@@ -113,6 +113,34 @@ TEST(AnswerRequest, GivesACommandsFailureAsItsErrorLine) {
   EXPECT_EQ(usage.status, 400u);
 }
 
+TEST(AnswerRequest, KeepsTheAnswersForGivenDatesAndAsksAgainForToday) {
+  Recorder recorder;
+  Site site = MakeSite(recorder);
+  ResponseCache cache(1 << 20);
+  site.cache = &cache;
+  const std::string dated = "station=noaa%2F8443970&from=2027-01-05&to=%2B7d";
+  for (int k = 0; k < 3; ++k) {
+    const HttpResponse response = AnswerRequest(Get("/api/v1/events", dated), site);
+    EXPECT_EQ(response.status, 200u);
+    EXPECT_EQ(response.body, "{\"events\":[]}\n");
+    EXPECT_EQ(response.contentType, "application/json");
+  }
+  EXPECT_EQ(recorder.calls.size(), 1u);
+  for (const auto& [path, query] : {std::pair{"/api/v1/events", "station=noaa%2F8443970"},
+                                     std::pair{"/api/v1/at", "station=x&time=now"}}) {
+    AnswerRequest(Get(path, query), site);
+    AnswerRequest(Get(path, query), site);
+  }
+  AnswerRequest(Get("/api/v1/now", "station=x"), site);
+  AnswerRequest(Get("/api/v1/now", "station=x"), site);
+  EXPECT_EQ(recorder.calls.size(), 7u);
+  // A failure is never kept.
+  recorder.answer = CommandAnswer{2, "", "bad", false};
+  AnswerRequest(Get("/api/v1/events", "station=y&from=2027-01-05"), site);
+  AnswerRequest(Get("/api/v1/events", "station=y&from=2027-01-05"), site);
+  EXPECT_EQ(recorder.calls.size(), 9u);
+}
+
 TEST(AnswerRequest, ServesThePagesFilesAndPages) {
   Recorder recorder;
   const Site site = MakeSite(recorder);
