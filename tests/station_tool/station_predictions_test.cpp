@@ -5,12 +5,12 @@
 #include <string>
 
 #include "astro/angles.hpp"
-#include "station_tool/atomic_write.hpp"
 #include "catalogue/station_file_values.hpp"
-#include "station_tool/constants_table.hpp"
 #include "engine/kernel.hpp"
 #include "station/station_loader.hpp"
 #include "station/temp_folder.hpp"
+#include "station_tool/atomic_write.hpp"
+#include "station_tool/constants_table.hpp"
 #include "station_tool/station_import.hpp"
 #include "support/case_fixture.hpp"
 
@@ -25,7 +25,7 @@ StationData ImportAndLoad(const TempFolder& folder, const std::string& text,
                           const ImportOptions& options) {
   const ImportResult result = ImportConstants(ParseConstantsTable("TABLE.csv", text), options);
   const std::string file = (folder.Path() / "STATION.TXT").string();
-  WriteFileAtomically(file, FormatStationFile(result.values));
+  WriteFileAtomically(file, FormatStationFile(result.values), ReplacedKind::StationFile);
   StationData station;
   const LoadOutcome outcome = LoadStationData(file, station);
   EXPECT_FALSE(outcome.refused) << outcome.message;
