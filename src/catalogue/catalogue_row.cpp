@@ -8,6 +8,7 @@
 
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/text_folding.hpp"
+#include "core/amplitude_bound.hpp"
 
 namespace tide {
 
@@ -28,7 +29,8 @@ CatalogueKind KindValue(RowFields& fields) {
 void ReadConstituents(RowFields& fields, CatalogueStation& station) {
   for (int k = 1; k <= ConstituentCount; ++k) {
     const std::string_view name = ConstituentSpellings[k].spellings[0];
-    const std::optional<double> amplitude = fields.OptionalNumber({name, "_amplitude"}, 0, 1e6);
+    const std::optional<double> amplitude =
+        fields.OptionalNumber({name, "_amplitude"}, 0, LargestAmplitudeMetres);
     const std::optional<double> phase = fields.OptionalNumber({name, "_phase"}, -1e6, 1e6);
     station.amplitude.Set(k, amplitude);
     station.phase.Set(k, phase);

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/row_fields.hpp"
+#include "core/amplitude_bound.hpp"
 
 namespace tide {
 
@@ -145,7 +146,8 @@ void ReadRows(ConstituentRows& rows, std::vector<CatalogueStation>& stations) {
                                                 : " is not after " + list->back().name +
                                                       " (a station's rows are sorted by name)"));
     }
-    list->push_back({std::string(fields[1]), Value(rows, fields[2], "amplitude", 0, 1e6),
+    list->push_back({std::string(fields[1]),
+                     Value(rows, fields[2], "amplitude", 0, LargestAmplitudeMetres),
                      Value(rows, fields[3], "phase", -1e6, 1e6)});
   }
 }

@@ -1,11 +1,15 @@
 #include "cli/command_station.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "astro/constituent_arguments.hpp"
 #include "cli/station_clock.hpp"
 #include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
+#include "core/amplitude_bound.hpp"
 #include "engine/curve_extent.hpp"
 
 namespace tide {
@@ -24,10 +28,37 @@ CommandStation PrepareStation(std::string_view stationArgument, const CaseOption
   return CommandStation{std::move(station), std::move(zone), std::move(units)};
 }
 
+namespace {
+
+std::string Shortest(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// Refuses the first amplitude above the physical bound.
+void RefuseUnphysicalAmplitudes(const CommandStation& station) {
+  const StationData& data = station.station.data;
+  const bool current = IsCurrentStation(data);
+  const double bound = LargestStationFileAmplitude(current);
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    if (!(std::fabs(data.amplitude[k]) > bound)) continue;
+    const std::string units = current ? " knots" : " feet";
+    throw WorkFailure(station.station.name + ": the amplitude of " +
+                      std::string(ConstituentNames()[k]) + ", " + Shortest(data.amplitude[k]) +
+                      units + ", is above " + Shortest(std::round(bound)) + units +
+                      ", more than any tide has: the station is refused");
+  }
+}
+
+}  // namespace
+
 void RefuseOverflowingStation(const CommandStation& station, std::string_view use) {
-  if (StationCurveIsFinite(station.station.data)) return;
-  throw WorkFailure(station.station.name + ": the predicted values are too large to " +
-                    std::string(use));
+  if (!StationCurveIsFinite(station.station.data)) {
+    throw WorkFailure(station.station.name + ": the predicted values are too large to " +
+                      std::string(use));
+  }
+  RefuseUnphysicalAmplitudes(station);
 }
 
 ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {

@@ -5,6 +5,7 @@
 
 #include "astro/constituent_arguments.hpp"
 #include "catalogue/constituent_spellings.hpp"
+#include "core/amplitude_bound.hpp"
 #include "station_tool/tool_error.hpp"
 
 namespace tide {
@@ -87,6 +88,13 @@ ImportResult ImportConstants(const ConstantsTable& table, const ImportOptions& o
     }
     givenOnLine[*k] = row.line;
     values.amplitude[*k] = FileAmplitude(row.amplitude, options.units);
+    const bool current = options.units == AmplitudeUnits::Knots;
+    if (values.amplitude[*k] > LargestStationFileAmplitude(current)) {
+      throw ToolError{AtLine(table.fileName, row.line,
+                             "the amplitude of " + name + " is above " +
+                                 (current ? "100 knots" : "100 metres") +
+                                 ", more than any tide has")};
+    }
     values.epoch[*k] = FileEpoch(row.phase, options.phase, options.utcOffset.value_or(0), *k);
   }
   for (int k = 1; k <= ConstituentCount; ++k) {
