@@ -8,6 +8,7 @@
 
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/text_folding.hpp"
+#include "catalogue/visible_text.hpp"
 #include "core/amplitude_bound.hpp"
 
 namespace tide {
@@ -23,7 +24,7 @@ CatalogueKind KindValue(RowFields& fields) {
   const std::string kind = fields.Text("kind", true);
   if (kind == "tide") return CatalogueKind::Tide;
   if (kind == "current") return CatalogueKind::Current;
-  fields.Fail("kind", "\"" + kind + "\" is neither tide nor current");
+  fields.Fail("kind", "\"" + VisibleText(kind) + "\" is neither tide nor current");
 }
 
 void ReadConstituents(RowFields& fields, CatalogueStation& station) {
@@ -38,24 +39,6 @@ void ReadConstituents(RowFields& fields, CatalogueStation& station) {
       fields.Fail({name, ""}, "has an amplitude or a phase without the other");
     }
   }
-}
-
-// A header field for a message: control bytes (a stray CR) as escapes, so
-// that they show instead of moving the terminal's cursor.
-std::string VisibleText(std::string_view text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string visible;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\r') {
-      visible += "\\r";
-    } else if (byte < 32 || byte == 127) {
-      visible += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 15];
-    } else {
-      visible += c;
-    }
-  }
-  return visible;
 }
 
 }  // namespace

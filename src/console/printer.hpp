@@ -41,6 +41,11 @@ std::chrono::milliseconds PrinterPatience(const char* setting);
 // starts: a "|" without a command.
 std::optional<std::string> PrinterSettingProblem(const char* setting);
 
+// What is wrong with a TIDE_PRINTER_TIMEOUT setting that is given (set and
+// not empty) but is no number of seconds above 0 and at most a day, refused
+// before the dialog starts.
+std::optional<std::string> PatienceSettingProblem(const char* setting);
+
 // The TIDE_PRINTER setting: unset or empty gives the file PRINTER.PRN in the
 // current directory; "|command" pipes to a command; anything else is a file
 // path. Output is appended. The sink opens on its first write, so a session

@@ -60,6 +60,28 @@ class FifosAreNotFiles(unittest.TestCase):
                               f" {self.work}\n")
 
 
+class BadZoneInTheCatalogue(unittest.TestCase):
+    def test_a_subordinate_s_unknown_zone_names_its_file(self):
+        work = tempfile.mkdtemp(prefix="tide-zone-")
+        self.addCleanup(shutil.rmtree, work, True)
+        for name in os.listdir(ts.STATIONS_DIR):
+            source = os.path.join(ts.STATIONS_DIR, name)
+            if os.path.isfile(source):
+                shutil.copy(source, work)
+        path = os.path.join(work, "subordinates.csv")
+        with open(path, encoding="utf-8", newline="") as f:
+            text = f.read()
+        row = "noaa/1610367,Nonopapa,,HI,HI,US,21.87,-160.235,tide,Pacific/Honolulu,"
+        self.assertIn(row, text)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text.replace(row, row.replace("Pacific/Honolulu", "Nowhere/Land")))
+        status, out, err = run([PROGRAM, "events", "noaa/1610367", "2026-07-01"],
+                               {"TIDE_STATIONS": work, "TZDIR": "/usr/share/zoneinfo"})
+        self.assertEqual((status, out), (1, ""))
+        self.assertEqual(err, "tidepred events: subordinates.csv: the time_zone 'Nowhere/Land'"
+                              " of noaa/1610367 is not a time zone of /usr/share/zoneinfo\n")
+
+
 class ManyWords(unittest.TestCase):
     env = {"TIDE_STATIONS": ts.STATIONS_DIR}
 

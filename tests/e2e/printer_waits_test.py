@@ -101,6 +101,22 @@ class PrinterThatDoesNotRead(unittest.TestCase):
         self.assertFalse(any("waiting for the printer" in row for snapshot in result.snapshots
                              for row in snapshot.rows))
 
+    def test_an_unusable_timeout_or_date_is_refused_before_the_dialog(self):
+        for name, setting, advice in (
+                ("TIDE_PRINTER_TIMEOUT", "garbage", "give the seconds a printer may take nothing,"
+                 " a number above 0 and at most 86400"),
+                ("TIDE_PRINTER_TIMEOUT", "0", "give the seconds a printer may take nothing,"
+                 " a number above 0 and at most 86400"),
+                ("TIDE_DATE", "2024-02-30", "give the heading's date as YYYY-MM-DD, a day of"
+                 " the calendar")):
+            with self.subTest(name=name, setting=setting):
+                env = {"TIDE_PRINTER": "out.prn", "TIDE_PRINTER_TIMEOUT": "10", name: setting}
+                result = ts.run(PROGRAM, printed_case("2024/06/01", "2024/06/02"), self.work,
+                                timeout=RUN_LIMIT, env=env)
+                self.assertEqual(result.status, 2)
+                self.assertEqual(result.snapshots, [])
+                self.assertEqual(result.stderr, f'tidepred: {name} is "{setting}": {advice}\n')
+
     def test_a_bar_without_a_command_is_refused_before_the_dialog(self):
         for setting in ("|", "|  "):
             with self.subTest(setting):
