@@ -119,9 +119,9 @@ bool CsvRecords::Next(CsvRecord& record) {
 
 void RequireFieldCount(const CsvRecord& record, const std::string& fileName, std::size_t count) {
   if (record.fields.size() == count) return;
-  throw CatalogueError(
-      fileName, record.line,
-      std::to_string(record.fields.size()) + " fields instead of " + std::to_string(count));
+  throw CatalogueError(fileName, record.line,
+                       std::to_string(record.fields.size()) + " fields instead of " +
+                           std::to_string(count));
 }
 
 }  // namespace tide
