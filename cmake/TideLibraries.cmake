@@ -53,8 +53,9 @@ target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
 tide_layer(tide_station  station  tide_core)
 # The station catalogue: its reader, search and conversion into station files.
 tide_layer(tide_catalogue catalogue tide_station tide_astro tide_core)
-target_compile_definitions(tide_catalogue PRIVATE
-  TIDE_SOURCE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations" TIDE_BUILD_TREE_DIR="${CMAKE_BINARY_DIR}")
+# A program run from its build tree finds the source tree's stations through
+# a link in the build folder, which no install has; no path is compiled in.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/stations ${CMAKE_BINARY_DIR}/source-stations SYMBOLIC)
 tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
