@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "catalogue/catalogue_row.hpp"
+#include "catalogue/companion_file.hpp"
 #include "catalogue/csv_records.hpp"
 #include "catalogue/extra_constituents.hpp"
 #include "catalogue/mapped_file.hpp"
@@ -143,6 +144,8 @@ Catalogue ReadCatalogue(const std::string& path, CatalogueContent content) {
   texts.subordinatesName = beside(SubordinatesFileName);
   texts.shortIdsName = beside(ShortIdsFileName);
   texts.constituentsName = beside(ConstituentsFileName);
+  RefuseUnreadableCompanion(texts.subordinatesName);
+  RefuseUnreadableCompanion(texts.shortIdsName);
   const std::optional<MappedFile> subordinates = MappedFile::Open(texts.subordinatesName);
   const std::optional<MappedFile> shortIds = MappedFile::Open(texts.shortIdsName);
   // A search reads no constituents: the file is not even opened.

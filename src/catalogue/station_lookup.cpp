@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_row.hpp"
+#include "catalogue/companion_file.hpp"
 #include "catalogue/csv_records.hpp"
 #include "catalogue/extra_constituents.hpp"
 #include "catalogue/mapped_file.hpp"
@@ -171,6 +172,8 @@ StationLookUp LookUpStation(const std::string& path, std::string_view id,
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   File catalogue{MappedFile::Open(path, MappedPages::Touched), path};
   if (!catalogue.mapped) throw CatalogueError(path, 0, "cannot be read");
+  RefuseUnreadableCompanion((folder / SubordinatesFileName).string());
+  RefuseUnreadableCompanion((folder / ShortIdsFileName).string());
   File subordinates{
       MappedFile::Open((folder / SubordinatesFileName).string(), MappedPages::Touched),
       (folder / SubordinatesFileName).string()};

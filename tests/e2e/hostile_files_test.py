@@ -50,6 +50,21 @@ class FifosAreNotFiles(unittest.TestCase):
         self.assertEqual(len(err.splitlines()), 1, err)
         self.assertIn("catalogue.csv", err)
 
+    def test_a_fifo_beside_the_catalogue_is_refused_not_taken_for_no_file(self):
+        for name in ("subordinates.csv", "short_ids.csv"):
+            with self.subTest(name):
+                folder = tempfile.mkdtemp(dir=self.work)
+                for companion in ("catalogue.csv", "subordinates.csv", "short_ids.csv"):
+                    if companion != name:
+                        shutil.copy(os.path.join(ts.STATIONS_DIR, companion), folder)
+                os.mkfifo(os.path.join(folder, name))
+                for argv in ([PROGRAM, "events", "noaa/1610367", "2026-07-01"],
+                             [PROGRAM, "stations", "nonopapa"]):
+                    status, out, err = run(argv, {"TIDE_STATIONS": folder})
+                    self.assertEqual((status, out), (1, ""), err)
+                    self.assertEqual(err, f"tidepred {argv[1]}: {folder}/{name}: is a FIFO,"
+                                          " not a file\n")
+
     def test_a_fifo_zone_is_refused(self):
         os.makedirs(os.path.join(self.work, "Bad"))
         os.mkfifo(os.path.join(self.work, "Bad", "Fifo"))
