@@ -6,29 +6,21 @@
 #include <string>
 
 #include "astro/constituent_arguments.hpp"
-#include "cli/station_clock.hpp"
-#include "cli/station_model.hpp"
+#include "cli/station_errors.hpp"
 #include "command_kit/command_errors.hpp"
 #include "core/amplitude_bound.hpp"
 #include "engine/curve_extent.hpp"
+#include "station_service/station_model.hpp"
 
 namespace tide {
 
-CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
-  // A file's zone and offset matter only to a clock other than its own.
-  const bool recognise =
-      (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
-  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
-  if (station.chosen && !options.quiet) {
-    const std::string line = "tidepred: " + *station.chosen + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  }
-  DisplayZone zone = ChooseDisplayZone(options, station);
-  ValueUnits units = ChooseUnits(options, station);
-  return CommandStation{std::move(station), std::move(zone), std::move(units)};
-}
-
 namespace {
+
+void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options) {
+  if (!chosen || options.quiet) return;
+  const std::string line = "tidepred: " + *chosen + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 std::string Shortest(double value) {
   char text[32];
@@ -37,7 +29,7 @@ std::string Shortest(double value) {
 }
 
 // Refuses the first amplitude above the physical bound.
-void RefuseUnphysicalAmplitudes(const CommandStation& station) {
+void RefuseUnphysicalAmplitudes(const StationRecord& station) {
   const StationData& data = station.station.data;
   const bool current = IsCurrentStation(data);
   const double bound = LargestStationFileAmplitude(current);
@@ -53,7 +45,17 @@ void RefuseUnphysicalAmplitudes(const CommandStation& station) {
 
 }  // namespace
 
-void RefuseOverflowingStation(const CommandStation& station, std::string_view use) {
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options) {
+  StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
+  if (!opened.HasValue()) {
+    SayChosen(opened.Problem().chosen, options);
+    ThrowStationProblem(opened.Problem());
+  }
+  SayChosen(opened.Value().station.chosen, options);
+  return std::move(opened.Value());
+}
+
+void RefuseOverflowingStation(const StationRecord& station, std::string_view use) {
   if (!StationCurveIsFinite(station.station.data)) {
     throw WorkFailure(station.station.name + ": the predicted values are too large to " +
                       std::string(use));
@@ -61,7 +63,7 @@ void RefuseOverflowingStation(const CommandStation& station, std::string_view us
   RefuseUnphysicalAmplitudes(station);
 }
 
-ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
+ResultHeading HeadingFor(const StationRecord& station, ResultKind kind) {
   ResultHeading heading;
   heading.station = station.station.name;
   heading.current = IsCurrentStation(station.station.data);
@@ -69,7 +71,7 @@ ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;
-  heading.constituents = GeneralModelConstituents(station);
+  heading.constituents = GeneralModelConstituents(station.station);
   return heading;
 }
 

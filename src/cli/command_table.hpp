@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "command_kit/command_registry.hpp"
 #include "command_kit/output_stream.hpp"
 
 namespace tide {
@@ -12,13 +13,8 @@ namespace tide {
 // `out`; it returns its exit status, or throws UsageError / WorkFailure.
 using CommandRunner = int (*)(std::span<const std::string> args, OutputStream& out);
 
-struct CommandEntry {
-  std::string_view name;
-  std::string_view synopsis;  // operands, for the program's usage
-  std::string_view summary;   // one line
-  std::string_view usage;     // the command's --help
-  CommandRunner run = nullptr;
-};
+// A tidepred command: its name, operands, one-line summary and --help.
+using CommandEntry = RegisteredCommand<CommandRunner>;
 
 // The commands of `tidepred COMMAND ...`, in the order --help lists them.
 std::span<const CommandEntry> Commands();

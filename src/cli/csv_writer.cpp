@@ -27,7 +27,7 @@ std::string_view HeaderRow(ResultKind kind) {
 
 class CsvWriter : public StreamResultWriter {
  public:
-  CsvWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+  CsvWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times) {
     out_.Write(HeaderRow(kind_));
   }
@@ -54,7 +54,7 @@ class CsvWriter : public StreamResultWriter {
 }  // namespace
 
 std::unique_ptr<ResultWriter> MakeCsvWriter(OutputStream& out, const ResultHeading& heading,
-                                            const CaseTimes& times) {
+                                            const ListingClock& times) {
   return std::make_unique<CsvWriter>(out, heading, times);
 }
 

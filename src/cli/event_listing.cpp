@@ -26,7 +26,7 @@ std::string_view EventWord(TideEventKind kind) {
   return "slack (ebb to flood)";
 }
 
-void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer) {
+void WriteEvents(const DateRangeModel& range, double factor, ResultWriter& writer) {
   if (range.FlatWhenPrinted(factor)) return;
   for (const TideEvent& event : range.Events()) {
     writer.Row(ResultRow{range.ListingHours(event.time), event.value * factor, 0, 0,

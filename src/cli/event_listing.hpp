@@ -16,7 +16,7 @@ std::string_view EventWord(TideEventKind kind);
 // Writes the model's events in [begin, end) of the range, each as a row with
 // its word and its value times `factor`. The events command lists them; the
 // graph command marks the very same ones. A curve flat to the printed
-// precision (DateRangeCase::FlatWhenPrinted) has none.
-void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer);
+// precision (DateRangeModel::FlatWhenPrinted) has none.
+void WriteEvents(const DateRangeModel& range, double factor, ResultWriter& writer);
 
 }  // namespace tide

@@ -1,7 +1,7 @@
-// tidepred events STATION [FROM [TO]]: every turning point of the case of its
-// UTC year (those the highs-and-lows product prints for that case, and the close
-// pairs its walk passes over), with their kind, and for currents the slack
-// water between them.
+// tidepred events STATION [FROM [TO]]: every turning point of the station's
+// model (for a station of the 37, those the highs-and-lows product prints for
+// the case of its UTC year, and the close pairs its walk passes over), with
+// their kind, and for currents the slack water between them.
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
@@ -23,7 +23,8 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n", CaseOptionsHelp,
+    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    PredictionOptionsHelp,
     "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
     "slack (flood to ebb), slack (ebb to flood).\n");
@@ -36,12 +37,12 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const OutputFormat format = ReadFormatOption(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
-  const CommandStation& station = rangeCase.station;
+  const StationRange stationRange(*arguments, dates);
+  const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
-      station, rangeCase.range.start, ResultKind::Events, format, out,
-      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units.factor, writer); });
+      station, stationRange.range.start, ResultKind::Events, format, out,
+      [&](ResultWriter& writer) { WriteEvents(stationRange.range, station.units.factor, writer); });
   return ExitSuccess;
 }
 

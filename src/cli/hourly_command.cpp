@@ -1,5 +1,6 @@
-// tidepred hourly STATION [FROM [TO]] [--step DURATION]: the values of the
-// hourly table for the case of each hour's UTC year, or at another step.
+// tidepred hourly STATION [FROM [TO]] [--step DURATION]: the station's model's
+// values each hour (for a station of the 37, the hourly table's for the case
+// of each hour's UTC year), or at another step.
 #include <array>
 #include <cstdint>
 
@@ -29,7 +30,7 @@ constexpr auto UsageText = JoinText(
     "                       seconds: 10m, 30min, 1h, 1h30m, 90s, 0:10, or hours\n"
     "                       (0.5); default 1h\n"
     "  --format FORMAT      text (default), csv (time,value) or json\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 constexpr std::int64_t MinimumStepSeconds = 60;
@@ -45,7 +46,7 @@ std::int64_t ReadStep(const ReadArguments& read) {
   return step;
 }
 
-void WriteValues(const DateRangeCase& range, std::int64_t stepSeconds, double factor,
+void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, double factor,
                  ResultWriter& writer) {
   for (std::int64_t k = 0;; ++k) {
     // Counted from the start in whole seconds, so that no rounding accumulates.
@@ -64,13 +65,13 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
   const std::int64_t step = ReadStep(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
-  const CommandStation& station = rangeCase.station;
+  const StationRange stationRange(*arguments, dates);
+  const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
-      station, rangeCase.range.start, ResultKind::Values, format, out,
+      station, stationRange.range.start, ResultKind::Values, format, out,
       [&](ResultWriter& writer) {
-        WriteValues(rangeCase.range, step, station.units.factor, writer);
+        WriteValues(stationRange.range, step, station.units.factor, writer);
       },
       step % 60 != 0);
   return ExitSuccess;

@@ -22,13 +22,6 @@ void PrintError(std::string_view prefix, std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-const CommandEntry* FindCommand(std::string_view name) {
-  for (const CommandEntry& command : Commands()) {
-    if (command.name == name) return &command;
-  }
-  return nullptr;
-}
-
 int WriteOut(std::string_view text) {
   OutputStream out(STDOUT_FILENO);
   out.Write(text);
@@ -67,7 +60,7 @@ int Dispatch(std::span<const std::string> args) {
     return WriteOut(ProgramUsage());
   }
   if (first == "--version") return WriteOut("tidepred " + std::string(ProgramVersion) + "\n");
-  if (const CommandEntry* command = FindCommand(first))
+  if (const CommandEntry* command = FindRegistered(Commands(), first))
     return RunCommand(*command, args.subspan(1));
   if (!first.empty() && first[0] == '-') {
     PrintError("tidepred", "unknown option '" + first + "'; see 'tidepred --help'");

@@ -12,10 +12,11 @@
 #include "catalogue/station_search.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_table.hpp"
-#include "cli/installed_catalogue.hpp"
+#include "cli/station_errors.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/number_argument.hpp"
+#include "station_service/installed_catalogue.hpp"
 
 namespace tide {
 
@@ -97,7 +98,7 @@ int RunStations(std::span<const std::string> args, OutputStream& out) {
   const StationQuery query = ReadQuery(read);
   const std::size_t limit = ReadLimit(read);
   const Catalogue catalogue =
-      ReadInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions);
+      TakeStation(OpenInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions));
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = ShownMatches(matches.size(), limit);

@@ -41,7 +41,7 @@ constexpr auto UsageText = JoinText(
     "  --height PX          height in pixels (default 500; at least what the\n"
     "                       caption, wrapped to the width, and the plot need)\n"
     "  --dark               the dark theme\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 constexpr int MaximumDays = 31;
@@ -58,7 +58,7 @@ constexpr std::array<OptionRule, 5> GraphOwnRules{{
 }};
 
 std::vector<OptionRule> GraphOptionRules() {
-  std::vector<OptionRule> rules(CaseOptionRules.begin(), CaseOptionRules.end());
+  std::vector<OptionRule> rules(SharedPredictionRules.begin(), SharedPredictionRules.end());
   rules.insert(rules.end(), GraphOwnRules.begin(), GraphOwnRules.end());
   return rules;
 }
@@ -141,10 +141,10 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates, CheckGraphSpan);
-  RefuseOverflowingStation(rangeCase.station, "draw");
-  const GraphPicture picture = BuildGraphPicture(rangeCase.station, arguments->options,
-                                                 rangeCase.dates, rangeCase.range, look);
+  const StationRange stationRange(*arguments, dates, CheckGraphSpan);
+  RefuseOverflowingStation(stationRange.station, "draw");
+  const GraphPicture picture = BuildGraphPicture(stationRange.station, arguments->options,
+                                                 stationRange.dates, stationRange.range, look);
   std::string bytes;
   try {
     const int least = LeastRenderedHeight(picture);

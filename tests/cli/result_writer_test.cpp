@@ -28,7 +28,7 @@ std::string Captured(Write write) {
 const EpochSeconds July1 = SecondsFromCivil({{2026, 7, 1}, 0, 0, 0});
 
 std::string Write(OutputFormat format, ResultKind kind, const DisplayZone& zone, bool current) {
-  const CaseTimes times(July1, zone);
+  const ListingClock times(July1, zone);
   return Captured([&](OutputStream& out) {
     const ResultHeading heading{"CHARLESTON \"OFF\" SUMTER", current, current ? "knots" : "feet",
                                 kind};
@@ -76,7 +76,7 @@ TEST(JsonWriter, WritesOneObjectWithTheCsvFieldNames) {
 
 TEST(JsonWriter, AnEmptyListIsAnEmptyArray) {
   const DisplayZone zone = DisplayZone::Utc(0);
-  const CaseTimes times(July1, zone);
+  const ListingClock times(July1, zone);
   const std::string json = Captured([&](OutputStream& out) {
     MakeResultWriter(OutputFormat::Json, out, {"S", false, "metres", ResultKind::Values}, times)
         ->End();

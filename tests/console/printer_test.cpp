@@ -441,7 +441,7 @@ TEST(PrinterSetting, ThePatienceIsThirtySecondsUnlessAPositiveNumberIsGiven) {
 // A timeout given but unusable is refused, instead of becoming 30 seconds
 // without a word.
 TEST(PrinterSetting, AGivenTimeoutThatIsNoPositiveNumberIsRefused) {
-  for (const char* setting : {"garbage", "0", "-1", "nan", "inf", "1x", "1e9", " 2"}) {
+  for (const char* setting : {"garbage", "0", "-1", "nan", "inf", "1x", "1e9", "2 "}) {
     EXPECT_EQ(PatienceSettingProblem(setting),
               std::string("TIDE_PRINTER_TIMEOUT is \"") + setting +
                   "\": give the seconds a printer may take nothing, a number above 0 and at "
