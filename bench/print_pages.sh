@@ -2,6 +2,7 @@
 # tidepred-print --pdf of streams of form feeds alone (a page each): the time
 # and the peak memory for 100k and 200k pages, and their ratios; the time
 # must grow with the length of the stream, not faster.
+# The peak memory needs GNU time (/usr/bin/time); without it only the times.
 # Usage: bench/print_pages.sh path/to/tidepred (tidepred-print next to it)
 set -euo pipefail
 
@@ -10,9 +11,17 @@ filter="$(dirname "$program")/tidepred-print"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-measure() {  # prints "seconds kilobytes" of one run
-  /usr/bin/time -f "%e %M" -o "$work/time" "$filter" --pdf - <"$work/ff$1" >/dev/null
-  cat "$work/time"
+measure() {  # prints "seconds kilobytes" of one run (GNU time gives the memory)
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f "%e %M" -o "$work/time" "$filter" --pdf - <"$work/ff$1" >/dev/null
+    cat "$work/time"
+  else
+    local start stop
+    start=$(date +%s%N)
+    "$filter" --pdf - <"$work/ff$1" >/dev/null
+    stop=$(date +%s%N)
+    awk -v ns=$((stop - start)) 'BEGIN { printf "%.2f 0\n", ns / 1e9 }'
+  fi
 }
 
 for feeds in 100000 200000; do
