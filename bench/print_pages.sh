@@ -32,4 +32,4 @@ read -r large_s large_kb < <(measure 200000)
 echo "100k form feeds: ${small_s} s, ${small_kb} KB peak"
 echo "200k form feeds: ${large_s} s, ${large_kb} KB peak"
 awk -v a="$small_s" -v b="$large_s" -v c="$small_kb" -v d="$large_kb" \
-  'BEGIN { printf "ratio 200k/100k: time %.2f, memory %s\n", b / a, c > 0 ? sprintf("%.2f", d / c) : "?" }'
+  'BEGIN { printf "ratio 200k/100k: time %.2f, memory %s\n", b / a, (c > 0 ? sprintf("%.2f", d / c) : "?") }'
