@@ -75,8 +75,8 @@ tide_layer(tide_station_service station_service tide_command_kit tide_catalogue 
            tide_station tide_astro tide_calendar tide_core tide::cctz)
 # The command line: beside the products, on the same engine, with no console.
 tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_catalogue tide_engine tide_station tide_calendar tide_core)
-# The graph command over cli and graph, for the program tidepred-graph alone:
-# tidepred itself then loads no cairo.
+# The graph command over cli and graph: the drawing of tidepred graph, and of
+# tidepred-graph.
 tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core
            GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_station_service tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)

@@ -97,7 +97,8 @@ void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& mo
   }
 }
 
-int RunAt(std::span<const std::string> args, OutputStream& out) {
+int RunAt(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::vector<OptionRule> rules = PredictionOptionRules();
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, rules, Usage, out);
   if (!given) return ExitSuccess;
@@ -109,7 +110,7 @@ int RunAt(std::span<const std::string> args, OutputStream& out) {
   const std::span<const std::string> operands = std::span(read.operands).subspan(1);
   const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
 
-  const StationRecord station = PrepareStation(read.operands[0], options);
+  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
   RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());

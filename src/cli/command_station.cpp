@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "astro/constituent_arguments.hpp"
@@ -16,10 +15,11 @@ namespace tide {
 
 namespace {
 
-void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options) {
+void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options,
+               OutputStream& messages) {
   if (!chosen || options.quiet) return;
-  const std::string line = "tidepred: " + *chosen + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  messages.Write("tidepred: " + *chosen + "\n");
+  messages.Flush();
 }
 
 std::string Shortest(double value) {
@@ -45,13 +45,14 @@ void RefuseUnphysicalAmplitudes(const StationRecord& station) {
 
 }  // namespace
 
-StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options) {
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
+                             OutputStream& messages) {
   StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
   if (!opened.HasValue()) {
-    SayChosen(opened.Problem().chosen, options);
-    ThrowStationProblem(opened.Problem());
+    SayChosen(opened.Problem().chosen, options, messages);
+    ThrowStationProblem(opened.Problem(), messages);
   }
-  SayChosen(opened.Value().station.chosen, options);
+  SayChosen(opened.Value().station.chosen, options, messages);
   return std::move(opened.Value());
 }
 

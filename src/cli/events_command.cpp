@@ -30,14 +30,15 @@ constexpr auto UsageText = JoinText(
     "slack (flood to ebb), slack (ebb to flood).\n");
 constexpr std::string_view Usage = UsageText.View();
 
-int RunEvents(std::span<const std::string> args, OutputStream& out) {
+int RunEvents(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::vector<OptionRule> rules = PredictionOptionRules();
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const OutputFormat format = ReadFormatOption(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const StationRange stationRange(*arguments, dates);
+  const StationRange stationRange(*arguments, dates, output.messages);
   const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(

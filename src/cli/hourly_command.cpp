@@ -56,7 +56,8 @@ void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, double f
   }
 }
 
-int RunHourly(std::span<const std::string> args, OutputStream& out) {
+int RunHourly(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   constexpr std::array<OptionRule, 1> own{{{"step", true}}};
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
@@ -65,7 +66,7 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
   const std::int64_t step = ReadStep(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const StationRange stationRange(*arguments, dates);
+  const StationRange stationRange(*arguments, dates, output.messages);
   const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(

@@ -35,8 +35,8 @@ DateArguments CheckedDates(const DateOperands& operands, const StationRecord& st
 }  // namespace
 
 StationRange::StationRange(const RangeArguments& arguments, const DateOperands& operands,
-                           void (*check)(const DateArguments&))
-    : station(PrepareStation(arguments.read.operands[0], arguments.options)),
+                           OutputStream& messages, void (*check)(const DateArguments&))
+    : station(PrepareStation(arguments.read.operands[0], arguments.options, messages)),
       dates(CheckedDates(operands, station, check)),
       range(SetUpDateRange(station, dates)) {}
 

@@ -1,16 +1,14 @@
 #include "cli/station_errors.hpp"
 
-#include <unistd.h>
 
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
 
-void ThrowStationProblem(const StationProblem& problem) {
+void ThrowStationProblem(const StationProblem& problem, const OutputStream& messages) {
   if (problem.kind == StationProblem::Kind::Work) throw WorkFailure(problem.message);
   // A list for people fits their terminal; one for a file keeps whole values.
-  const bool terminal = ::isatty(STDERR_FILENO) != 0;
-  throw UsageError(problem.message, terminal ? problem.terminalRows : problem.rows);
+  throw UsageError(problem.message, messages.IsTerminal() ? problem.terminalRows : problem.rows);
 }
 
 }  // namespace tide

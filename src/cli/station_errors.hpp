@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command_kit/output_stream.hpp"
+
 #include <utility>
 
 #include "station_service/station_problem.hpp"
@@ -8,14 +10,14 @@ namespace tide {
 
 // A station layer's problem as the commands report it: a Usage problem is a
 // UsageError (status 2), with the matching stations' rows as its details (80
-// columns when standard error is a terminal, whole values otherwise); a Work
+// columns when the messages go to a terminal, whole values otherwise); a Work
 // problem is a WorkFailure (status 1).
-[[noreturn]] void ThrowStationProblem(const StationProblem& problem);
+[[noreturn]] void ThrowStationProblem(const StationProblem& problem, const OutputStream& messages);
 
 // The outcome's value, or its problem thrown as above.
 template <class T>
-T TakeStation(StationOutcome<T> outcome) {
-  if (!outcome.HasValue()) ThrowStationProblem(outcome.Problem());
+T TakeStation(StationOutcome<T> outcome, const OutputStream& messages) {
+  if (!outcome.HasValue()) ThrowStationProblem(outcome.Problem(), messages);
   return std::move(outcome.Value());
 }
 

@@ -1,28 +1,24 @@
 #include "cli/result_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
+
+#include "command_kit/output_sink.hpp"
 
 namespace tide {
 namespace {
 
-// Runs `write` against an OutputStream on a temporary file and returns the bytes.
+// Runs `write` against an OutputStream into memory and returns the bytes.
 template <typename Write>
 std::string Captured(Write write) {
-  std::FILE* file = std::tmpfile();
+  MemoryOutput sink;
   {
-    OutputStream out(fileno(file));
+    OutputStream out(sink);
     write(out);
     out.Flush();
   }
-  std::rewind(file);
-  std::string bytes;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes += static_cast<char>(c);
-  std::fclose(file);
-  return bytes;
+  return sink.Bytes();
 }
 
 const EpochSeconds July1 = SecondsFromCivil({{2026, 7, 1}, 0, 0, 0});

@@ -62,8 +62,8 @@ class FifosAreNotFiles(unittest.TestCase):
                              [PROGRAM, "stations", "nonopapa"]):
                     status, out, err = run(argv, {"TIDE_STATIONS": folder})
                     self.assertEqual((status, out), (1, ""), err)
-                    self.assertEqual(err, f"tidepred {argv[1]}: {folder}/{name}: is a FIFO,"
-                                          " not a file\n")
+                    self.assertEqual(err, f"tidepred {argv[1]}: {folder}/{name}: is not a"
+                                          " regular file\n")
 
     def test_a_fifo_zone_is_refused(self):
         os.makedirs(os.path.join(self.work, "Bad"))
