@@ -71,7 +71,8 @@ void BM_YearOfEventsGeneral(benchmark::State& state) {
   if (!station) return;
   const std::vector<HarmonicConstant> constants =
       Constants(*station, static_cast<std::size_t>(state.range(0)));
-  const HarmonicTable table = BuildHarmonicTable(constants, Year, station->kind, station->z0);
+  const ConstituentTable table = BuildHarmonicTable(constants, Year, CurveKindOf(station->kind),
+                                                    station->z0, M1Argument::Schureman);
   state.counters["constituents"] = static_cast<double>(table.rows.size());
   const double hours = (YearStartDay(Year + 1) - YearStartDay(Year)) * 24;
   const Curve curve = [&table](double t) { return EvaluateHarmonic(table, t); };
@@ -84,7 +85,8 @@ void BM_BuildHarmonicTable60(benchmark::State& state) {
   if (!station) return;
   const std::vector<HarmonicConstant> constants = Constants(*station, 26);
   for (auto _ : state)
-    benchmark::DoNotOptimize(BuildHarmonicTable(constants, Year, station->kind, station->z0));
+    benchmark::DoNotOptimize(BuildHarmonicTable(constants, Year, CurveKindOf(station->kind),
+                                                station->z0, M1Argument::Schureman));
 }
 BENCHMARK(BM_BuildHarmonicTable60);
 

@@ -10,10 +10,10 @@
 
 #include "calendar/parse_date.hpp"
 #include "core/failure.hpp"
-#include "engine/given_time_entry.hpp"
 #include "fuzz_case.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_devices.hpp"
+#include "products/given_time_entry.hpp"
 #include "products/given_times.hpp"
 #include "support/test_console.hpp"
 

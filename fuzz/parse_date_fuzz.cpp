@@ -16,7 +16,7 @@ namespace {
 using tide::fuzz::Check;
 
 // Days from 1970-01-01 to the first of a month of the proleptic Gregorian
-// calendar, by eras of 400 years (an algorithm unlike the program's cycles).
+// calendar, by eras of 400 years, written out here apart from the program's.
 long DaysToFirstOfMonth(long year, long month) {
   year -= month <= 2 ? 1 : 0;
   const long era = (year >= 0 ? year : year - 399) / 400;
@@ -46,14 +46,6 @@ void CheckDate(const tide::ParsedDate& date) {
   Check(date.dayNumber == expected, "day number");
 }
 
-void CheckCycles(int year) {
-  const tide::YearCycleParts c = tide::YearCycles(year);
-  Check(c.r400 >= 0 && c.r400 <= 399 && c.r100 >= 0 && c.r100 <= 99 && c.r4 >= 0 && c.r4 <= 3,
-        "cycle remainders");
-  Check(400 * c.q400 + 100 * c.q100 + 4 * c.q4 + c.r4 == year - 1, "cycles add up");
-  Check(c.leapFlag == (GregorianLeap(year) ? 1 : 0), "cycle leap flag");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,11 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (other.size() > 10) other.resize(10);
   Check(tide::ParseDate(other).dayNumber == date.dayNumber, "ignored characters matter");
-
-  if (size >= 2) {
-    const int year = static_cast<std::int16_t>(data[0] | (data[1] << 8));
-    CheckCycles(year);
-  }
   tide::ReadDateField(text);
   return 0;
 }

@@ -36,7 +36,7 @@ std::int32_t HourCount(tide::fuzz::InputCutter& input) {
 void Reshape(tide::testing::CaseRecord& program, double z0, double scale) {
   if (std::isfinite(z0)) program.station.z0 = program.table.z0 = z0;
   if (!std::isfinite(scale)) return;
-  for (int k = 1; k <= tide::ConstituentCount; ++k) program.table.rows[k].fH *= scale;
+  for (int k = 1; k <= tide::ConstituentCount; ++k) program.table.Row(k).fH *= scale;
   program.table.amplitudeSum *= scale;
 }
 

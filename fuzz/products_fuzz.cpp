@@ -41,7 +41,7 @@ const Product Products[] = {
 void Reshape(tide::testing::CaseRecord& program, tide::fuzz::InputCutter& input) {
   double sum = 0;
   for (int k = 1; k <= tide::ConstituentCount; ++k) {
-    tide::ConstituentRow& row = program.table.rows[k];
+    tide::ConstituentRow& row = program.table.Row(k);
     const std::uint8_t scale = input.Byte();
     row.fH = scale == 0 ? 0 : std::ldexp(row.fH == 0 ? 1 : row.fH, scale - 64);
     row.phase += input.Byte() * (2 * 3.141592653589793 / 256);

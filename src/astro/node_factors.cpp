@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "astro/node_factor_table.hpp"
+#include "core/squared.hpp"
 
 namespace tide {
 
 namespace {
-
-double Squared(double x) {
-  return x * x;
-}
 
 // The eight factors of their own: a term in the case's I over its mean value over the
 // nodal cycle, which depends only on w and i (K1 and K2: lunar plus solar parts).

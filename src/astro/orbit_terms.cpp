@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "astro/angles.hpp"
+#include "core/squared.hpp"
 
 namespace tide {
 
 namespace {
-
-double Squared(double x) {
-  return x * x;
-}
 
 struct Intersection {
   double cosI, sinNU, cosNU;

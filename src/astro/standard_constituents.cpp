@@ -6,8 +6,8 @@
 #include "astro/angles.hpp"
 #include "astro/astro_elements.hpp"
 #include "astro/orbit_terms.hpp"
-#include "calendar/parse_date.hpp"
-#include "core/leap_year.hpp"
+#include "calendar/civil_date.hpp"
+#include "core/squared.hpp"
 
 namespace tide {
 
@@ -70,10 +70,6 @@ std::string_view NormalName(std::string_view name, std::array<char, LongestName>
   return {buffer.data(), length};
 }
 
-double Squared(double x) {
-  return x * x;
-}
-
 // Schureman's node factors of the basic lunar terms, each a function of I over
 // its mean value over the nodal cycle (his formulas 73 to 78, and 149 for M3).
 double FactorMm(double I) {
@@ -126,13 +122,17 @@ NodalCorrection L2Correction(const StandardAstronomy& a) {
 }
 
 // M1 (formula 206): the O1 factor times 1/Qa = (2.310 + 1.435 cos 2P)^(1/2)
-// (formula 197). Schureman's argument is T - s + h - 90 + xi - nu + Q with
-// tan Q = 0.483 tan P, Q in P's quadrant; the Doodson numbers hold p for the
-// published speed, so u carries Q - P (P = p - xi) besides -nu.
-NodalCorrection M1Correction(const StandardAstronomy& a) {
+// (formula 197), tan Q = 0.483 tan P with Q in P's quadrant. The Doodson
+// numbers hold p for the published speed, so V0 holds p at the argument
+// instant: Schureman's argument T - s + h - 90 + xi - nu + Q takes it out
+// again in u; the perigee-in-argument form keeps it and takes P = p - xi of
+// the nodal instant out of Q instead.
+NodalCorrection M1Correction(const StandardAstronomy& a, M1Argument form) {
   const double inverseQa = std::sqrt(2.310 + 1.435 * std::cos(2 * a.P));
   const double Q = std::atan2(0.483 * std::sin(a.P), std::cos(a.P));
-  return {FactorO1(a.I) * inverseQa, Q - a.P - a.nu};
+  const double f = FactorO1(a.I) * inverseQa;
+  if (form == M1Argument::Schureman) return {f, a.xi - a.nu + Q - a.p};
+  return {f, Q - a.P - a.nu};
 }
 
 double RadiansPerHour(double degreesPerDay) {
@@ -165,18 +165,11 @@ const StandardConstituent* FindStandardConstituent(std::string_view name) {
 }
 
 DayNumber YearStartDay(int year) {
-  // The Julian day number of 1 January (the Gregorian rule, months from March).
-  const long y = static_cast<long>(year) + 4799;
-  const auto floorDiv = [](long a, long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-  };
-  const long dayNumber =
-      1 + 306 + 365 * y + floorDiv(y, 4) - floorDiv(y, 100) + floorDiv(y, 400) - 32045;
-  return static_cast<double>(dayNumber) - 0.5;
+  return DayNumberOf(CivilDate{year, 1, 1});
 }
 
 DayNumber YearMiddleDay(int year) {
-  return YearStartDay(year) + CumulativeMonthDays[7] + (IsLeapYear(year) ? 1 : 0);
+  return DayNumberOf(CivilDate{year, 7, 1});
 }
 
 StandardAstronomy ComputeStandardAstronomy(DayNumber argumentDay, DayNumber nodalDay) {
@@ -208,7 +201,7 @@ StandardAstronomy ComputeStandardAstronomy(int year) {
   return ComputeStandardAstronomy(YearStartDay(year), YearMiddleDay(year));
 }
 
-NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& a) {
+NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& a, M1Argument m1) {
   switch (rule) {
     case NodalRule::Solar:
       return {1, 0};
@@ -231,7 +224,7 @@ NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& 
     case NodalRule::K2:
       return K2Correction(a);
     case NodalRule::M1:
-      return M1Correction(a);
+      return M1Correction(a, m1);
     case NodalRule::L2:
       return L2Correction(a);
   }
@@ -239,7 +232,7 @@ NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& 
 }
 
 ConstituentYearValues ComputeConstituentYearValues(const StandardConstituent& c,
-                                                   const StandardAstronomy& a) {
+                                                   const StandardAstronomy& a, M1Argument m1) {
   const Doodson& d = c.doodson;
   ConstituentYearValues values;
   values.speed = d.T * a.TRate + d.s * a.sRate + d.h * a.hRate + d.p * a.pRate + d.N * a.NRate +
@@ -249,7 +242,7 @@ ConstituentYearValues ComputeConstituentYearValues(const StandardConstituent& c,
   values.nodal = {1, 0};
   for (int k = 0; k < c.nodalCount; ++k) {
     const NodalTerm& term = c.nodal[static_cast<std::size_t>(k)];
-    const NodalCorrection one = ComputeNodalCorrection(term.rule, a);
+    const NodalCorrection one = ComputeNodalCorrection(term.rule, a, m1);
     values.nodal.f *= std::pow(one.f, std::abs(term.times));
     values.nodal.u += term.times * one.u;
   }

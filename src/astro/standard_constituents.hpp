@@ -67,7 +67,27 @@ struct NodalCorrection {
   double u = 0;
 };
 
-NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& astronomy);
+// The two documented arguments of M1, which differ by the perigee's motion
+// from the argument instant to the nodal instant (about 20.3 degrees: p moves
+// 0.1114 degrees a day), so the constants of an analysis are right only with
+// the form it used. Both have the speed of T - s + h + p and the factor of O1
+// times 1/Qa = (2.310 + 1.435 cos 2P)^(1/2) (Schureman's formulas 197 and 206).
+enum class M1Argument {
+  // Schureman's (formula 206, the argument NOAA predicts its published M1
+  // with): V = T - s + h - 90 degrees at the argument instant, without p, and
+  // u = xi - nu + Q at the nodal instant, tan Q = 0.483 tan P, Q in P's
+  // quadrant: the perigee enters through Q alone, held for the year as the
+  // other nodal terms are.
+  Schureman,
+  // The perigee in V: V = T - s + h + p - 90 degrees at the argument instant,
+  // u = -nu + Q - P at the nodal instant (P = p - xi), which follows the
+  // specified formulas (T - s + h + p - 90 - nu - QU) to a few tenths of a
+  // degree.
+  PerigeeInArgument,
+};
+
+NodalCorrection ComputeNodalCorrection(NodalRule rule, const StandardAstronomy& astronomy,
+                                       M1Argument m1);
 
 // A constituent's speed (radians per hour), V0 at the argument instant (radians,
 // not reduced) and nodal correction for the year.
@@ -78,6 +98,7 @@ struct ConstituentYearValues {
 };
 
 ConstituentYearValues ComputeConstituentYearValues(const StandardConstituent& constituent,
-                                                   const StandardAstronomy& astronomy);
+                                                   const StandardAstronomy& astronomy,
+                                                   M1Argument m1);
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #include "calendar/day_cursor.hpp"
 
 #include "calendar/parse_date.hpp"
+#include "core/leap_year.hpp"
 
 namespace tide {
 
@@ -28,7 +29,7 @@ void AdvanceDay(DayCursor& cursor) {
 
   if (cursor.dayOfYear > 365 + cursor.leapFlag) {
     cursor.year = static_cast<std::int16_t>(cursor.year + 1);
-    cursor.leapFlag = YearCycles(cursor.year).leapFlag;
+    cursor.leapFlag = IsLeapYear(cursor.year) ? 1 : 0;
     cursor.dayOfYear = 1;
     cursor.month = 1;
     cursor.day = 1;

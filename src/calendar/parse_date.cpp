@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calendar/civil_date.hpp"
 #include "core/characters.hpp"
 #include "core/leap_year.hpp"
 #include "core/number_scan.hpp"
@@ -44,32 +45,6 @@ std::int16_t ReadDateField(std::string_view field) {
   return RoundToInt16(NearestDouble(number));
 }
 
-YearCycleParts YearCycles(int year) {
-  // Floor division keeps every remainder non-negative, also for years of 0 and below.
-  const auto floorDiv = [](int a, int b) {
-    int q = a / b;
-    if (a % b != 0 && (a < 0) != (b < 0)) --q;
-    return q;
-  };
-  const int y = year - 1;
-  const int q400 = floorDiv(y, 400);
-  const int r400 = y - 400 * q400;
-  const int q100 = floorDiv(r400, 100);
-  const int r100 = r400 - 100 * q100;
-  const int q4 = floorDiv(r100, 4);
-  const int r4 = r100 - 4 * q4;
-
-  YearCycleParts parts;
-  parts.q400 = ClampToInt16(q400);
-  parts.r400 = static_cast<std::int16_t>(r400);
-  parts.q100 = static_cast<std::int16_t>(q100);
-  parts.r100 = static_cast<std::int16_t>(r100);
-  parts.q4 = static_cast<std::int16_t>(q4);
-  parts.r4 = static_cast<std::int16_t>(r4);
-  parts.leapFlag = IsLeapYear(year) ? 1 : 0;
-  return parts;
-}
-
 ParsedDate ParseDate(std::string_view text) {
   // Wider than 16 bits while normalising, so that a clamped year cannot wrap.
   int year = ReadDateField(Field(text, 1, 4));
@@ -85,17 +60,13 @@ ParsedDate ParseDate(std::string_view text) {
     year += 1;
   }
 
-  const YearCycleParts cycles = YearCycles(year);
-  double dayNumber = 146097.0 * cycles.q400 + 36524.0 * cycles.q100 + 1461.0 * cycles.q4 +
-                     365.0 * cycles.r4 + CumulativeMonthDays[month] + day + 1721424.5;
-  if (month > 2) dayNumber += cycles.leapFlag;
-
+  // The day field counts on from the month's first day, whatever its value.
   ParsedDate parsed;
   parsed.year = ClampToInt16(year);
   parsed.month = static_cast<std::int16_t>(month);
   parsed.day = day;
-  parsed.leapFlag = cycles.leapFlag;
-  parsed.dayNumber = dayNumber;
+  parsed.leapFlag = IsLeapYear(year) ? 1 : 0;
+  parsed.dayNumber = DayNumberOf(CivilDate{year, month, day});
   return parsed;
 }
 

@@ -12,14 +12,6 @@ namespace tide {
 inline constexpr OneBasedArray<std::int16_t, 13> CumulativeMonthDays{
     {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365}};
 
-struct YearCycleParts {
-  std::int16_t q400 = 0, r400 = 0, q100 = 0, r100 = 0, q4 = 0, r4 = 0;
-  std::int16_t leapFlag = 0;
-};
-
-// The 400-, 100- and 4-year cycles of a year, floor-based (year 0 is a leap year).
-YearCycleParts YearCycles(int year);
-
 struct ParsedDate {
   std::int16_t year = 0;   // after month normalisation
   std::int16_t month = 0;  // 1..12
@@ -28,7 +20,9 @@ struct ParsedDate {
   DayNumber dayNumber = 0;
 };
 
-// YYYY/MM/DD by fixed character positions (1-4, 6-7, 9-10); never fails.
+// YYYY/MM/DD by fixed character positions (1-4, 6-7, 9-10); never fails. The
+// month is normalised into the year and the day counts on from the month's
+// first day (DayNumberOf), whatever its value.
 ParsedDate ParseDate(std::string_view text);
 
 // The numeric reading of a field: leading blanks skipped, an optional sign and a

@@ -23,7 +23,7 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    "  -f, --format FORMAT  text (default), csv (time,value,event) or json\n",
     PredictionOptionsHelp,
     "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"

@@ -1,6 +1,6 @@
 #include "cli/listing_model.hpp"
 
-#include "engine/yearly_case_model.hpp"
+#include "engine/yearly_events.hpp"
 
 namespace tide {
 

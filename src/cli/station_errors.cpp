@@ -1,6 +1,5 @@
 #include "cli/station_errors.hpp"
 
-
 #include "command_kit/command_errors.hpp"
 
 namespace tide {

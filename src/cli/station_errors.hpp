@@ -1,9 +1,8 @@
 #pragma once
 
-#include "command_kit/output_stream.hpp"
-
 #include <utility>
 
+#include "command_kit/output_stream.hpp"
 #include "station_service/station_problem.hpp"
 
 namespace tide {

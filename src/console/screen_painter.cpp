@@ -5,17 +5,6 @@
 
 namespace tide {
 
-CellGrid CellsOf(const Screen& screen) {
-  CellGrid cells{};
-  for (int row = 1; row <= ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) {
-      cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
-          screen.CharAt(row, column);
-    }
-  }
-  return cells;
-}
-
 void ScreenPainter::Invalidate() {
   std::fill(valid_.begin(), valid_.end(), false);
 }

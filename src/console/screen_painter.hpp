@@ -12,8 +12,6 @@ namespace tide {
 // The cell codes of the 80 x 25 screen, [row - 1][column - 1].
 using CellGrid = std::array<ScreenRow, ScreenRows>;
 
-CellGrid CellsOf(const Screen& screen);
-
 // Where the painter sends its cells: a terminal, or a model of one in tests.
 // Rows are those of the view, counted from 1 at its top.
 class CellCanvas {

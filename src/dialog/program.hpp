@@ -15,7 +15,7 @@ struct Program {
   CaseSettings settings;
   StationData station;
   CaseAstronomy astronomy;
-  ConstituentTable table;
+  ConstituentTable table = CaseTableOfZeros();
   StationFolders folders;  // where station files are looked for
 };
 

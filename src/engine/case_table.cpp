@@ -16,12 +16,11 @@ namespace {
 void ApplyAmplitudes(const StationData& station, ConstituentTable& table) {
   double sum = 0;
   for (int k = 1; k <= ConstituentCount; ++k) {
-    ConstituentRow& row = table.rows[k];
+    ConstituentRow& row = table.Row(k);
     row.fH = station.amplitude[k] * row.f;
     sum = row.fH + sum;
   }
-  if (table.kind == CurveKind::SquareRootCurrents) sum = sum > 0 ? std::sqrt(sum) : 0.0;
-  table.amplitudeSum = sum;
+  table.amplitudeSum = AmplitudeSumOf(table.kind, sum);
 }
 
 }  // namespace
@@ -39,9 +38,9 @@ ConstituentTable BuildCaseTable(const StationData& station, const CaseAstronomy&
   const PerConstituent<double> factors = ComputeNodeFactors(astronomy.elements, astronomy.orbit);
   const PerConstituent<std::string_view>& names = ConstituentNames();
 
-  ConstituentTable table;
+  ConstituentTable table = CaseTableOfZeros();
   for (int k = 1; k <= ConstituentCount; ++k) {
-    ConstituentRow& row = table.rows[k];
+    ConstituentRow& row = table.Row(k);
     row.name = names[k];
     row.speed = angles[k].speed;
     row.v0u = angles[k].v0u;

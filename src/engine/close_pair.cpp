@@ -40,16 +40,7 @@ std::optional<CurvePoint> OtherSignBetween(const Curve& curve, const CurvePoint&
 
 double RateCurvatureBound(const ConstituentTable& table) {
   double bound = 0;
-  for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
-    bound += std::fabs(row.fH) * std::fabs(row.speed * row.speed * row.speed);
-  }
-  return bound;
-}
-
-double RateCurvatureBound(const HarmonicTable& table) {
-  double bound = 0;
-  for (const HarmonicRow& row : table.rows)
+  for (const ConstituentRow& row : table.rows)
     bound += std::fabs(row.fH) * std::fabs(row.speed * row.speed * row.speed);
   return bound;
 }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/constituent_table.hpp"
-#include "engine/harmonic_table.hpp"
 #include "engine/turning_point.hpp"
 
 namespace tide {
@@ -17,7 +16,6 @@ inline constexpr double ClosePairResolution = 1.0 / 60;  // hours
 // A bound on the rate's second derivative: the sum of |fH| times the cube of
 // the speed over the table's rows (per hour cubed).
 double RateCurvatureBound(const ConstituentTable& table);
-double RateCurvatureBound(const HarmonicTable& table);
 
 // Two turning points inside one walk step [lo, hi] whose ends give the rate
 // the same sign `sign`: where the rate comes back across zero and returns.

@@ -30,10 +30,4 @@ double StationSwingBound(const StationData& station) {
   return Swing(MaxNodeFactor * AmplitudeMagnitudeSum(station), CurveKindOf(station.kind));
 }
 
-double CaseSwingBound(const ConstituentTable& table) {
-  double sum = 0;
-  for (int k = 1; k <= ConstituentCount; ++k) sum += std::fabs(table.rows[k].fH);
-  return Swing(sum, table.kind);
-}
-
 }  // namespace tide

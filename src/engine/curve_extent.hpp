@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/constituent_table.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -22,10 +21,5 @@ bool StationCurveIsFinite(const StationData& station);
 // highest: 2 MaxNodeFactor sum|H| (for square-root currents twice the root
 // of MaxNodeFactor sum|H|).
 double StationSwingBound(const StationData& station);
-
-// The same for one case: 2 sum|fH| (square-root currents: 2 sqrt(sum|fH|)).
-// A curve whose swing is below half a unit of the last printed decimal
-// prints one value everywhere: it has no turning points worth listing.
-double CaseSwingBound(const ConstituentTable& table);
 
 }  // namespace tide

@@ -31,7 +31,7 @@ std::array<int, DoodsonAngleCount> Multipliers(const Doodson& d) {
 
 // Fills the row's power indexes from its Doodson numbers and widens the table's
 // largest multipliers to take them.
-void IndexPowers(const Doodson& doodson, HarmonicRow& row, HarmonicTable& table) {
+void IndexPowers(const Doodson& doodson, ConstituentRow& row, ConstituentTable& table) {
   const std::array<int, DoodsonAngleCount> multipliers = Multipliers(doodson);
   for (std::size_t angle = 0; angle < DoodsonAngleCount; ++angle) {
     const int d = multipliers[angle];
@@ -47,11 +47,10 @@ void IndexPowers(const Doodson& doodson, HarmonicRow& row, HarmonicTable& table)
 
 }  // namespace
 
-HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
-                                 StationKind kind, double z0) {
+ConstituentTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
+                                    CurveKind kind, double z0, M1Argument m1) {
   const StandardAstronomy astronomy = ComputeStandardAstronomy(year);
-  HarmonicTable table;
-  table.year = year;
+  ConstituentTable table;
   table.kind = kind;
   table.z0 = z0;
   table.angleRates = {astronomy.TRate, astronomy.sRate, astronomy.hRate,
@@ -68,10 +67,11 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
         throw HarmonicConstantError("CONSTITUENT GIVEN TWICE " + std::string(constant.name),
                                     constant.name);
     seen.push_back(c);
-    const ConstituentYearValues values = ComputeConstituentYearValues(*c, astronomy);
-    HarmonicRow row;
-    row.constituent = c;
+    const ConstituentYearValues values = ComputeConstituentYearValues(*c, astronomy, m1);
+    ConstituentRow row;
+    row.name = c->name;
     row.speed = values.speed;
+    row.v0u = ReduceRadians(values.v0 + values.nodal.u);
     row.f = values.nodal.f;
     row.fH = constant.amplitude * values.nodal.f;
     row.phase =
@@ -83,12 +83,11 @@ HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, in
     IndexPowers(c->doodson, row, table);
     table.rows.push_back(row);
   }
-  if (kind == 2) sum = sum > 0 ? std::sqrt(sum) : 0.0;
-  table.amplitudeSum = sum;
+  table.amplitudeSum = AmplitudeSumOf(kind, sum);
   return table;
 }
 
-Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t) {
+Prediction EvaluateHarmonic(const ConstituentTable& table, HoursSinceYearStart t) {
   // The powers of each angle's turning unit at t, from its one sine and cosine
   // by repeated products (a power of ten loses about ten units in the last
   // place, far below a millimetre); a negative power is the conjugate.
@@ -109,7 +108,7 @@ Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t) {
   double S = 0;
   double rate = 0;
   double acceleration = 0;
-  for (const HarmonicRow& row : table.rows) {
+  for (const ConstituentRow& row : table.rows) {
     Turn turn{row.cosinePhase, row.sinePhase};
     for (std::uint8_t j = 0; j < row.powerCount; ++j) turn = Times(turn, powers[row.powerIndex[j]]);
     const double c = row.fH * turn.cosine;
@@ -117,8 +116,7 @@ Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t) {
     rate = rate - row.fH * row.speed * turn.sine;
     acceleration = acceleration - row.speed * row.speed * c;
   }
-  if (table.kind == 2) S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
-  return {S + table.z0, rate, acceleration};
+  return {ValueOfSum(table, S), rate, acceleration};
 }
 
 }  // namespace tide

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "astro/standard_constituents.hpp"
+#include "engine/constituent_table.hpp"
+#include "engine/curve_kind.hpp"
 #include "engine/prediction.hpp"
-#include "station/station_data.hpp"
 
 namespace tide {
 
@@ -27,42 +28,8 @@ struct HarmonicConstant {
   double phaseDegrees = 0;
 };
 
-// The six astronomical angles of Doodson's numbers, in their order: the hour
-// angle of the mean sun T, the mean longitudes s, h, p, N and p1.
-inline constexpr std::size_t DoodsonAngleCount = 6;
-
 // Every multiplier of the known constituents is within this (4MS10 takes 10 T).
 inline constexpr int LargestDoodsonMultiplier = 12;
-
-// A row of a year's table for the general model.
-struct HarmonicRow {
-  const StandardConstituent* constituent = nullptr;
-  double speed = 0;  // radians per hour
-  double f = 1;      // node factor for the year
-  double fH = 0;     // f times the amplitude, station units
-  double phase = 0;  // V0 + u - epoch, radians, reduced to [0, 2 pi)
-  // The row's angle at t is phase + sum of multiplier times (angle rate times
-  // t): the cosine and sine of the phase, and the powers it takes of each
-  // angle's turning unit, as indexes into the evaluation's table of powers
-  // (angle times the power range, negative powers included).
-  double cosinePhase = 1;
-  double sinePhase = 0;
-  std::array<std::uint8_t, DoodsonAngleCount> powerIndex{};
-  std::uint8_t powerCount = 0;
-};
-
-// Everything the general model needs to predict a station over one UTC year.
-struct HarmonicTable {
-  int year = 0;
-  std::vector<HarmonicRow> rows;  // in the order of the constants, zero amplitudes left out
-  double amplitudeSum = 0;        // sum of fH (its square root for kind 2)
-  StationKind kind = 0;
-  double z0 = 0;
-  // The rates of the six angles (radians per hour), and the largest multiplier
-  // of each that a row takes, positive or negative (0: the angle is not used).
-  std::array<double, DoodsonAngleCount> angleRates{};
-  std::array<int, DoodsonAngleCount> largestMultiplier{};
-};
 
 // A constant whose name the general model does not know (see
 // StandardConstituents()), or a name given twice.
@@ -78,17 +45,18 @@ class HarmonicConstantError : public std::invalid_argument {
 
 // The year's table of a station: speeds, node factors and phases of its
 // constants with the year's astronomy (V0 at 00:00 UTC of 1 January, f and u at
-// 1 July). Throws HarmonicConstantError for an unknown or repeated name
-// ("UNKNOWN CONSTITUENT XX9"); the caller turns it into its own message.
-HarmonicTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
-                                 StationKind kind, double z0);
+// 1 July), M1 by the form of the analysis that gave the constants. Throws
+// HarmonicConstantError for an unknown or repeated name ("UNKNOWN CONSTITUENT
+// XX9"); the caller turns it into its own message.
+ConstituentTable BuildHarmonicTable(std::span<const HarmonicConstant> constants, int year,
+                                    CurveKind kind, double z0, M1Argument m1);
 
 // Value, rate per hour and acceleration per hour squared in one pass, the sums
-// in row order; kind 2 takes the signed square root of the sum for the value
-// alone, as the specified kernel does. A sine and a cosine for each of the six
+// in row order; square-root currents take the signed square root of the sum
+// for the value alone, as the specified kernel does. A sine and a cosine for each of the six
 // angles, not for each row: every row's turning unit is the product of the
 // angles' units raised to its Doodson numbers, so sixty constituents cost little
 // more than thirty.
-Prediction EvaluateHarmonic(const HarmonicTable& table, HoursSinceYearStart t);
+Prediction EvaluateHarmonic(const ConstituentTable& table, HoursSinceYearStart t);
 
 }  // namespace tide

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 #include "astro/angles.hpp"
 
@@ -28,8 +29,17 @@ struct SineCosine {
   double cosine;
 };
 
-// Indexed by constituent number (0 unused); only rows with an amplitude are filled.
-using RowSines = std::array<SineCosine, ConstituentCount + 1>;
+// Indexed by row; only rows with an amplitude are filled. The specified case's
+// table has the 37 rows (its kernel takes no more).
+using RowSines = std::array<SineCosine, ConstituentCount>;
+
+// The rows the kernel takes: the specified case's 37 (a longer table is the
+// general model's, whose kernel is EvaluateHarmonic).
+std::size_t RowCount(const ConstituentTable& table) {
+  if (table.rows.size() > ConstituentCount)
+    throw std::logic_error("the specified kernel takes at most the 37 constituents");
+  return table.rows.size();
+}
 
 // The reduction may round to exactly 2 pi (or a hair below 0): clamp to the end groups.
 std::size_t AngleGroup(double a) {
@@ -44,18 +54,17 @@ std::size_t AngleGroup(double a) {
 // Calls take(n, angle) for every row with an amplitude, group by group.
 template <typename Take>
 void ForEachAngleByGroup(const ConstituentTable& table, HoursSinceStart t, Take take) {
-  std::array<double, ConstituentCount + 1> angle;
-  // Constituent numbers (at most 37) by group, in table order within a group.
+  std::array<double, ConstituentCount> angle;
+  // Row numbers (at most 37) by group, in table order within a group.
   std::array<std::array<std::uint8_t, ConstituentCount>, AngleGroups> members;
   std::array<std::uint8_t, AngleGroups> memberCount{};
-  for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
+  for (std::size_t n = 0; n < RowCount(table); ++n) {
+    const ConstituentRow& row = table.rows[n];
     if (row.fH == 0) continue;  // a zero amplitude costs nothing
-    const auto n = static_cast<std::size_t>(k);
     // Reduced first: speed times hours reaches thousands of radians in a long case.
     angle[n] = ReduceRadians(row.speed * t + row.phase);
     const std::size_t group = AngleGroup(angle[n]);
-    members[group][memberCount[group]++] = static_cast<std::uint8_t>(k);
+    members[group][memberCount[group]++] = static_cast<std::uint8_t>(n);
   }
   for (std::size_t group = 0; group < AngleGroups; ++group) {
     const std::size_t count = memberCount[group];
@@ -64,14 +73,6 @@ void ForEachAngleByGroup(const ConstituentTable& table, HoursSinceStart t, Take 
       take(n, angle[n]);
     }
   }
-}
-
-// The value from the sum, as the kernel gives it: z0 added, the signed square
-// root for square-root currents.
-double ValueOfSum(const ConstituentTable& table, double S) {
-  if (table.kind == CurveKind::SquareRootCurrents)
-    S = S > 0 ? std::sqrt(S) : (S < 0 ? -std::sqrt(-S) : 0.0);
-  return S + table.z0;
 }
 
 }  // namespace
@@ -85,10 +86,9 @@ Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) 
   double S = 0;
   double rate = 0;
   double acceleration = 0;
-  for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
+  for (std::size_t n = 0; n < RowCount(table); ++n) {
+    const ConstituentRow& row = table.rows[n];
     if (row.fH == 0) continue;
-    const auto n = static_cast<std::size_t>(k);
     const double c = row.fH * sines[n].cosine;
     S = S + c;
     rate = rate - row.fH * row.speed * sines[n].sine;
@@ -100,14 +100,14 @@ Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) 
 }
 
 double EvaluateValue(const ConstituentTable& table, HoursSinceStart t) {
-  std::array<double, ConstituentCount + 1> cosine;
+  std::array<double, ConstituentCount> cosine;
   ForEachAngleByGroup(table, t,
                       [&cosine](std::size_t n, double angle) { cosine[n] = std::cos(angle); });
   double S = 0;
-  for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
+  for (std::size_t n = 0; n < RowCount(table); ++n) {
+    const ConstituentRow& row = table.rows[n];
     if (row.fH == 0) continue;
-    S = S + row.fH * cosine[static_cast<std::size_t>(k)];
+    S = S + row.fH * cosine[n];
   }
   return ValueOfSum(table, S);
 }

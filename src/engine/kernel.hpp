@@ -6,7 +6,8 @@
 
 namespace tide {
 
-// The harmonic sum at one instant with its exact first and second derivatives,
+// The specified kernel over the specified case's table (BuildCaseTable, at most
+// the 37 rows): the harmonic sum at one instant with its exact first and second derivatives,
 // plus the table's z0; rows whose fH is exactly 0 are skipped; a table of
 // square-root currents takes the signed square root of the sum (its rate and
 // acceleration stay those of the sum).

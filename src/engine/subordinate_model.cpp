@@ -5,7 +5,8 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/yearly_case_model.hpp"
+#include "engine/span_events.hpp"
+#include "engine/yearly_events.hpp"
 
 namespace tide {
 
@@ -14,10 +15,6 @@ namespace {
 // Hours beyond the largest time difference that the reference's events are
 // taken from: a tide turns well within a day.
 constexpr double NextEventHours = 24;
-
-bool IsSlack(TideEventKind kind) {
-  return kind == TideEventKind::SlackToEbb || kind == TideEventKind::SlackToFlood;
-}
 
 double MovedTime(const TideEvent& e, const EventOffsets& offsets) {
   return e.time + OffsetOf(offsets, e.kind).minutes / 60.0;
@@ -63,13 +60,9 @@ std::vector<TideEvent> SubordinateModel::ReferenceEvents(double from, double to,
 }
 
 std::vector<TideEvent> SubordinateModel::Events(double from, double to) const {
-  std::vector<TideEvent> listed;
-  if (!(from < to)) return listed;
-  for (const TideEvent& e : SubordinateEvents(ReferenceEvents(from, to, largest_), offsets_)) {
-    if (e.time < from) continue;
-    listed.push_back(e);
-    if (e.time >= to && !IsSlack(e.kind)) break;
-  }
+  if (!(from < to)) return {};
+  std::vector<TideEvent> listed =
+      EventsOfSpan(SubordinateEvents(ReferenceEvents(from, to, largest_), offsets_), from, to);
   // The reference's list may end where its curve stops turning: a slack
   // water after `to` with no turning point behind it is not listed.
   if (!listed.empty() && listed.back().time >= to && IsSlack(listed.back().kind)) listed.pop_back();

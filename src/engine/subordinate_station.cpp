@@ -10,10 +10,6 @@ namespace tide {
 
 namespace {
 
-bool IsSlack(TideEventKind kind) {
-  return kind == TideEventKind::SlackToFlood || kind == TideEventKind::SlackToEbb;
-}
-
 double ShiftHours(const EventOffset& offset) {
   return offset.minutes / 60.0;
 }

@@ -7,10 +7,9 @@
 namespace tide {
 
 // A station's tide over time, whatever model computes it: the specified
-// 37-constituent case (case_model.hpp, yearly_case_model.hpp), the general
-// harmonic model over all published constituents (harmonic_year_model.hpp) or
-// a subordinate station over its reference (subordinate_model.hpp). Callers
-// know only this interface.
+// 37-constituent case (case_model.hpp), the year model of the command line by
+// either convention (year_model.hpp), a subordinate station over its
+// reference's (subordinate_model.hpp). Callers know only this interface.
 //
 // The contract, stated once for every model:
 //
@@ -62,6 +61,11 @@ class TideModel {
 
 using TideEvent = TideModel::Event;
 using TideEventKind = TideModel::EventKind;
+
+// Whether an event is a current's slack water rather than a turning point.
+constexpr bool IsSlack(TideEventKind kind) {
+  return kind == TideEventKind::SlackToEbb || kind == TideEventKind::SlackToFlood;
+}
 
 // Whether a turning point of this kind is a maximum of the value (high, max
 // flood, min ebb); false also for slack water.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calendar/civil_date.hpp"
+#include "engine/span_events.hpp"
 
 namespace tide {
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr double HoursPerDay = 24;
 
-bool IsSlack(const TideEvent& e) {
-  return e.kind == TideEventKind::SlackToEbb || e.kind == TideEventKind::SlackToFlood;
+bool IsSlackWater(const TideEvent& e) {
+  return IsSlack(e.kind);
 }
 
 bool Earlier(const TideEvent& a, const TideEvent& b) {
@@ -25,13 +26,13 @@ bool Earlier(const TideEvent& a, const TideEvent& b) {
 
 const TideEvent* LastTurningPoint(const std::vector<TideEvent>& events) {
   for (auto e = events.rbegin(); e != events.rend(); ++e)
-    if (!IsSlack(*e)) return &*e;
+    if (!IsSlackWater(*e)) return &*e;
   return nullptr;
 }
 
 const TideEvent* FirstTurningPoint(const std::vector<TideEvent>& events) {
   for (const TideEvent& e : events)
-    if (!IsSlack(e)) return &e;
+    if (!IsSlackWater(e)) return &e;
   return nullptr;
 }
 
@@ -64,15 +65,15 @@ void JoinYear(std::vector<TideEvent>& joined, std::vector<TideEvent> next,
   joined.insert(joined.end(), next.begin(), next.end());
   if (seam == 0) return;
   std::size_t before = seam;
-  while (before > 0 && IsSlack(joined[before - 1])) --before;
+  while (before > 0 && IsSlackWater(joined[before - 1])) --before;
   std::size_t after = seam;
-  while (after < joined.size() && IsSlack(joined[after])) ++after;
+  while (after < joined.size() && IsSlackWater(joined[after])) ++after;
   if (after - before > 1) {
     joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(before) + 1,
                  joined.begin() + static_cast<std::ptrdiff_t>(after));
   } else if (after == before && before > 0 && after < joined.size()) {
     const bool turns = (joined[before - 1].value > 0) != (joined[after].value > 0);
-    const auto slack = std::find_if(spill.begin(), spill.end(), IsSlack);
+    const auto slack = std::find_if(spill.begin(), spill.end(), IsSlackWater);
     if (turns && slack != spill.end() && slack->time < joined[after].time &&
         slack->time > joined[before - 1].time) {
       joined.insert(joined.begin() + static_cast<std::ptrdiff_t>(after), *slack);
@@ -111,13 +112,7 @@ std::vector<TideEvent> JoinYearWalks(double from, double to, const YearWalk& wal
   // The first turning point at or after `to` (and its slack water) is the
   // last year's overrun when no year after it was walked.
   joined.insert(joined.end(), spill.begin(), spill.end());
-  std::vector<TideEvent> listed;
-  for (const TideEvent& e : joined) {
-    if (e.time < from) continue;
-    listed.push_back(e);
-    if (e.time >= to && !IsSlack(e)) break;
-  }
-  return listed;
+  return EventsOfSpan(joined, from, to);
 }
 
 }  // namespace tide

@@ -158,8 +158,8 @@ bool ShowConstituentFactors(const FactorTitle& title, const ConstituentTable& ta
     WriteFactorTitle(console.printOut, printed, table.z0);
   }
   for (int k = 1; k <= ConstituentCount; ++k) {
-    WriteFactorRow(console.out, table.rows[k]);
-    if (print) WriteFactorRow(console.printOut, table.rows[k]);
+    WriteFactorRow(console.out, table.Row(k));
+    if (print) WriteFactorRow(console.printOut, table.Row(k));
   }
   WaitContinue(console, 27);
   return print;

@@ -4,8 +4,8 @@
 
 #include "console/dialog.hpp"
 #include "console/echo_output.hpp"
-#include "engine/given_time_entry.hpp"
 #include "engine/kernel.hpp"
+#include "products/given_time_entry.hpp"
 #include "products/product_headings.hpp"
 #include "products/product_steps.hpp"
 

@@ -62,7 +62,7 @@ ProductEnd RunHourlyTable(const ProductCase& productCase, Console& console) {
       out.Tab(ValueColumn);
       for (int c = 0; c < ValuesPerRow; ++c) {
         // Formatted once for both devices: the exact rounding is the costly part.
-        out.Text(FormatPicture("####.#   ", EvaluatePrediction(productCase.table, t).height));
+        out.Text(FormatPicture("####.#   ", EvaluateValue(productCase.table, t)));
         t = t + 1;
         if (PollQuit(console, echo)) return ProductEnd::Quit;
       }

@@ -4,8 +4,8 @@
 #include "console/dialog.hpp"
 #include "console/echo_output.hpp"
 #include "engine/kernel.hpp"
-#include "engine/plot_scale.hpp"
 #include "products/plot_rows.hpp"
+#include "products/plot_scale.hpp"
 #include "products/product_headings.hpp"
 #include "products/product_steps.hpp"
 
@@ -69,9 +69,9 @@ ProductEnd RunPlot(const ProductCase& productCase, Console& console) {
       AdvanceDay(cursor);
       PutDateLabel(row, cursor.month, cursor.day);
     }
-    const int a = PlotColumn(scale, EvaluatePrediction(table, t).height);
+    const int a = PlotColumn(scale, EvaluateValue(table, t));
     t = t + plotInterval;
-    const int b = PlotColumn(scale, EvaluatePrediction(table, t).height);
+    const int b = PlotColumn(scale, EvaluateValue(table, t));
     PutPoints(row, a, b);
     WriteRow(out, row);
     t = t + plotInterval;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/plot_scale.hpp"
+#include "products/plot_scale.hpp"
 
 namespace tide {
 

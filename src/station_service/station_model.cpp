@@ -7,9 +7,10 @@
 #include "astro/constituent_arguments.hpp"
 #include "astro/standard_constituents.hpp"
 #include "catalogue/published_constants.hpp"
-#include "engine/harmonic_year_model.hpp"
+#include "engine/agency_convention.hpp"
+#include "engine/specified_formulas.hpp"
 #include "engine/subordinate_model.hpp"
-#include "engine/yearly_case_model.hpp"
+#include "engine/year_model.hpp"
 
 namespace tide {
 
@@ -31,19 +32,19 @@ bool IsOtherWithParentheses(const std::string& name) {
   return true;
 }
 
-// The general model's constants of a catalogue station that publishes a
-// constituent outside the 37 that the model knows (and a nonzero amplitude of
-// it); nothing for every other station. A published name the model does not
-// know (TICON's third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
-// whose arguments nothing documents) is left out, as is a second spelling of one
-// already taken.
-std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
+// The general model's constants of a catalogue station, as published; nothing
+// for a station data file, which the case of each year predicts by the
+// specified formulas. A published name the model does not know (TICON's
+// third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
+// whose arguments nothing documents) is left out, as is a second spelling of
+// one already taken.
+std::optional<std::vector<AgencyConvention::Constant>> GeneralConstants(
     const ResolvedStation& resolved) {
+  if (resolved.fromFile || resolved.constituents.empty()) return std::nullopt;
   // In the station data's units, as the case's: metres become feet, knots stay.
   const double factor = IsCurrentStation(resolved.data) ? 1.0 : 1.0 / MetresPerFoot;
-  std::vector<HarmonicYearModel::Constant> constants;
+  std::vector<AgencyConvention::Constant> constants;
   std::vector<const StandardConstituent*> taken;
-  bool beyond37 = false;
   for (const PublishedConstituent& published : resolved.constituents) {
     if (IsOtherWithParentheses(published.name)) continue;
     const StandardConstituent* c = FindStandardConstituent(published.name);
@@ -53,20 +54,30 @@ std::optional<std::vector<HarmonicYearModel::Constant>> GeneralConstants(
     if (repeated) continue;
     taken.push_back(c);
     constants.push_back({published.name, published.amplitude * factor, published.phase});
-    if (published.amplitude != 0 && !IsOneOfThe37(c)) beyond37 = true;
   }
-  if (!beyond37) return std::nullopt;
   return constants;
 }
 
-// A catalogue station with more than the 37, by the general model; its mean
-// level is the station file's, as the case's.
+// The form of M1 the publishing agency's analysis used: NOAA predicts its M1
+// with Schureman's argument (its published tables agree with it to a few
+// thousandths of a foot at Everett, 0.07 ft off with the other form); the
+// other agencies' analyses do not say, and keep the form of the specified
+// formulas.
+M1Argument AgencyM1(const ResolvedStation& resolved) {
+  if (resolved.catalogueId && resolved.catalogueId->starts_with("noaa/"))
+    return M1Argument::Schureman;
+  return M1Argument::PerigeeInArgument;
+}
+
+// A catalogue station, by the general model; its mean level is the station
+// file's, as the case's.
 std::unique_ptr<TideModel> MakeGeneralModel(const ResolvedStation& station,
-                                            std::vector<HarmonicYearModel::Constant> constants,
+                                            std::vector<AgencyConvention::Constant> constants,
                                             int firstYear, int lastYear) {
   const StationData& data = station.data;
-  return std::make_unique<HarmonicYearModel>(std::move(constants), data.kind, data.z0, firstYear,
-                                             lastYear);
+  return std::make_unique<YearModel>(
+      AgencyConvention(std::move(constants), CurveKindOf(data.kind), data.z0, AgencyM1(station)),
+      firstYear, lastYear);
 }
 
 }  // namespace
@@ -75,12 +86,12 @@ std::unique_ptr<TideModel> MakeStationModel(const ResolvedStation& station,
                                             std::optional<int> standardOffsetSeconds, int firstYear,
                                             int lastYear) {
   if (station.subordinate) return MakeSubordinateModel(station, firstYear, lastYear);
-  if (std::optional<std::vector<HarmonicYearModel::Constant>> constants =
+  if (std::optional<std::vector<AgencyConvention::Constant>> constants =
           GeneralConstants(station)) {
     return MakeGeneralModel(station, std::move(*constants), firstYear, lastYear);
   }
-  return std::make_unique<YearlyCaseModel>(station.data, standardOffsetSeconds.value_or(0),
-                                           firstYear, lastYear);
+  return std::make_unique<YearModel>(
+      SpecifiedFormulas(station.data, standardOffsetSeconds.value_or(0)), firstYear, lastYear);
 }
 
 std::unique_ptr<TideModel> MakeSubordinateModel(const ResolvedStation& station, int firstYear,
@@ -96,11 +107,19 @@ std::unique_ptr<TideModel> MakeSubordinateModel(const ResolvedStation& station, 
 }
 
 std::optional<int> GeneralModelConstituents(const ResolvedStation& station) {
-  const std::optional<std::vector<HarmonicYearModel::Constant>> constants =
+  const std::optional<std::vector<AgencyConvention::Constant>> constants =
       GeneralConstants(station);
   if (!constants) return std::nullopt;
   int used = 0;
-  for (const HarmonicYearModel::Constant& c : *constants) used += c.amplitude != 0 ? 1 : 0;
+  bool beyond37 = false;
+  for (const AgencyConvention::Constant& c : *constants) {
+    if (c.amplitude == 0) continue;
+    ++used;
+    beyond37 = beyond37 || !IsOneOfThe37(FindStandardConstituent(c.name));
+  }
+  // A station of the 37 alone says nothing, as the station file of the same
+  // constants does.
+  if (!beyond37) return std::nullopt;
   return used;
 }
 

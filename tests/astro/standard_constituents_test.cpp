@@ -47,14 +47,15 @@ constexpr PublishedSpeed PublishedSpeeds[] = {
     {"2MN6", 86.4079380},  {"M6", 86.9523127},     {"MSN6", 87.4238337}, {"2MS6", 87.9682084},
     {"2MK6", 88.0503457},  {"2SM6", 88.9841042},   {"MSK6", 89.0662415}, {"S6", 90.0},
     {"3MK7", 101.9933813}, {"3MN8", 115.3920422},  {"M8", 115.9364166},  {"2MSN8", 116.4079380},
-    {"3MS8", 116.9523127}, {"4MS10", 145.9364166}, {"NO1", 14.4966939},   {"2MO5", 71.9112441},
+    {"3MS8", 116.9523127}, {"4MS10", 145.9364166}, {"NO1", 14.4966939},  {"2MO5", 71.9112441},
     {"2SK5", 75.0410686},
 };
 
 TEST(StandardConstituents, EveryConstituentRunsAtItsPublishedSpeed) {
   const StandardAstronomy a = ComputeStandardAstronomy(2026);
   for (const PublishedSpeed& published : PublishedSpeeds) {
-    const ConstituentYearValues values = ComputeConstituentYearValues(Named(published.name), a);
+    const ConstituentYearValues values =
+        ComputeConstituentYearValues(Named(published.name), a, M1Argument::Schureman);
     EXPECT_NEAR(Degrees(values.speed), published.degreesPerHour, 2E-6) << published.name;
   }
   // Every constituent of the table has a published speed above.
@@ -66,11 +67,13 @@ TEST(StandardConstituents, EveryConstituentRunsAtItsPublishedSpeed) {
 TEST(StandardConstituents, ACompoundIsTheSumOfItsComponents) {
   const StandardAstronomy a = ComputeStandardAstronomy(2027);
   for (const CompoundConstituent& compound : CompoundConstituents) {
-    const ConstituentYearValues values = ComputeConstituentYearValues(Named(compound.name), a);
+    const ConstituentYearValues values =
+        ComputeConstituentYearValues(Named(compound.name), a, M1Argument::Schureman);
     double speed = 0, v0 = 0, u = 0, f = 1;
     for (const ComponentTerm& term : compound.components) {
       if (term.times == 0) continue;
-      const ConstituentYearValues part = ComputeConstituentYearValues(Named(term.name), a);
+      const ConstituentYearValues part =
+          ComputeConstituentYearValues(Named(term.name), a, M1Argument::Schureman);
       speed += term.times * part.speed;
       v0 += term.times * part.v0;
       u += term.times * part.nodal.u;
@@ -90,7 +93,7 @@ TEST(StandardConstituents, NamesAreFoundInThePublishedSpellings) {
   } cases[] = {{"M2", "M2"},        {"m2", "M2"},       {"(MK)3", "MK3"},   {"Lmbda2", "LAM2"},
                {"LAMBDA2", "LAM2"}, {"eps2", "EP2"},    {"M(KS)2", "MKS2"}, {"2ms6", "2MS6"},
                {"MSf", "MSF"},      {"(2SM)2", "2SM2"}, {"Rho1", "RHO1"},   {"(OO)1", "OO1"},
-               {"SGM", "SIG1"},     {"THE1", "THETA1"},  {"no1", "NO1"},     {"2MO5", "2MO5"}};
+               {"SGM", "SIG1"},     {"THE1", "THETA1"}, {"no1", "NO1"},     {"2MO5", "2MO5"}};
   for (const auto& c : cases) EXPECT_EQ(Named(c.published).name, c.name) << c.published;
 }
 
@@ -120,10 +123,12 @@ TEST(StandardConstituents, NodeFactorsAtTheExtremesOfTheNodalCycle) {
   StandardAstronomy halfTurn;
   halfTurn.I = 18.3069 * DegreesToRadians;
   for (const auto& c : cases) {
-    EXPECT_NEAR(ComputeNodalCorrection(c.rule, zero).f, c.atNodeZero, c.tolerance);
-    EXPECT_NEAR(ComputeNodalCorrection(c.rule, halfTurn).f, c.atNodeHalfTurn, c.tolerance);
+    EXPECT_NEAR(ComputeNodalCorrection(c.rule, zero, M1Argument::Schureman).f, c.atNodeZero,
+                c.tolerance);
+    EXPECT_NEAR(ComputeNodalCorrection(c.rule, halfTurn, M1Argument::Schureman).f, c.atNodeHalfTurn,
+                c.tolerance);
     // With nu, xi and P all 0 every u is 0.
-    EXPECT_NEAR(ComputeNodalCorrection(c.rule, zero).u, 0, 1E-15);
+    EXPECT_NEAR(ComputeNodalCorrection(c.rule, zero, M1Argument::Schureman).u, 0, 1E-15);
   }
 }
 
@@ -152,26 +157,59 @@ TEST(StandardConstituents, TheNodalAnglesOfTheBasicTerms) {
       {NodalRule::K2, -std::atan(sinI2 * std::sin(0.08) / (sinI2 * std::cos(0.08) + 0.0727))},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(ComputeNodalCorrection(c.rule, a).u, c.u, 1E-15) << static_cast<int>(c.rule);
+    EXPECT_NEAR(ComputeNodalCorrection(c.rule, a, M1Argument::Schureman).u, c.u, 1E-15)
+        << static_cast<int>(c.rule);
 }
 
 // M1 and L2 depend on the perigee too: at P = 90 degrees, tan Q = 0.483 tan P puts
-// Q at 90 degrees as well, so u(M1) = -nu; and R = atan(0 / ...) = 0 while
-// 1/Ra = 1 + 12 tan^2(I/2) + 36 tan^4(I/2) under the root.
+// Q at 90 degrees as well; and R = atan(0 / ...) = 0 while 1/Ra = 1 + 12
+// tan^2(I/2) + 36 tan^4(I/2) under the root. The perigee p of the argument
+// instant is 0.35 radians short of the nodal instant's (P + xi): Schureman's u
+// of M1 is xi - nu + Q less that p, the perigee-in-argument form's -nu + Q - P,
+// and the two differ by the perigee's motion between the instants.
 TEST(StandardConstituents, TheLunarPerigeeTermsOfM1AndL2) {
   StandardAstronomy a;
   a.I = 23.45 * DegreesToRadians;
   a.nu = 0.04;
+  a.xi = 0.1;
   a.P = Pi / 2;
-  const NodalCorrection m1 = ComputeNodalCorrection(NodalRule::M1, a);
-  EXPECT_NEAR(m1.u, -0.04, 1E-12);
+  a.p = a.P + a.xi - 0.35;
+  const NodalCorrection schureman = ComputeNodalCorrection(NodalRule::M1, a, M1Argument::Schureman);
+  const NodalCorrection inArgument =
+      ComputeNodalCorrection(NodalRule::M1, a, M1Argument::PerigeeInArgument);
+  EXPECT_NEAR(schureman.u, 0.1 - 0.04 + Pi / 2 - a.p, 1E-12);
+  EXPECT_NEAR(inArgument.u, -0.04, 1E-12);
+  EXPECT_NEAR(schureman.u - inArgument.u, 0.35, 1E-12);
   const double fO1 = std::sin(a.I) * std::pow(std::cos(a.I / 2), 2) / 0.3800;
-  EXPECT_NEAR(m1.f, fO1 * std::sqrt(2.310 - 1.435), 1E-12);
-  const NodalCorrection l2 = ComputeNodalCorrection(NodalRule::L2, a);
+  EXPECT_NEAR(schureman.f, fO1 * std::sqrt(2.310 - 1.435), 1E-12);
+  EXPECT_EQ(inArgument.f, schureman.f);
+  const NodalCorrection l2 = ComputeNodalCorrection(NodalRule::L2, a, M1Argument::Schureman);
   const double t2 = std::pow(std::tan(a.I / 2), 2);
-  EXPECT_NEAR(l2.u, -0.08, 1E-12);
+  EXPECT_NEAR(l2.u, 2 * 0.1 - 0.08, 1E-12);
   EXPECT_NEAR(l2.f, std::pow(std::cos(a.I / 2), 4) / 0.9154 * std::sqrt(1 + 12 * t2 + 36 * t2 * t2),
               1E-12);
+}
+
+// In a real year the two forms of M1 differ by the perigee's motion from 00:00
+// UTC of 1 January to 00:00 UTC of 1 July: 181 days at 0.1114 degrees a day,
+// 20.16 degrees (182 days, 20.28, in a leap year), Schureman's ahead; nothing
+// else differs.
+TEST(StandardConstituents, TheFormsOfM1DifferByTheHalfYearsPerigeeMotion) {
+  const StandardConstituent& m1 = Named("M1");
+  for (const int year : {2022, 2024, 2026, 2027}) {
+    const StandardAstronomy a = ComputeStandardAstronomy(year);
+    const ConstituentYearValues schureman =
+        ComputeConstituentYearValues(m1, a, M1Argument::Schureman);
+    const ConstituentYearValues inArgument =
+        ComputeConstituentYearValues(m1, a, M1Argument::PerigeeInArgument);
+    const double hours = (YearMiddleDay(year) - YearStartDay(year)) * 24;
+    EXPECT_NEAR(schureman.nodal.u - inArgument.nodal.u, a.pRate * hours, 1E-9) << year;
+    EXPECT_NEAR(Degrees(schureman.nodal.u - inArgument.nodal.u), year == 2024 ? 20.28 : 20.16, 0.01)
+        << year;
+    EXPECT_EQ(schureman.v0, inArgument.v0);
+    EXPECT_EQ(schureman.speed, inArgument.speed);
+    EXPECT_EQ(schureman.nodal.f, inArgument.nodal.f);
+  }
 }
 
 TEST(StandardConstituents, TheYearsArgumentAndNodalInstants) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace tide {
@@ -90,23 +91,30 @@ TEST(ReadDateField, ReadsTheLeadingNumber) {
 }
 
 // Leap years by the Gregorian rule, including year 0 and negative years.
-TEST(YearCycles, FollowsTheGregorianRule) {
+TEST(ParseDate, TakesTheLeapFlagOfTheGregorianRule) {
   const struct {
     int year, leapFlag;
   } cases[] = {{2024, 1}, {2023, 0}, {2000, 1}, {1900, 0}, {2100, 0}, {1600, 1},
                {0, 1},    {-1, 0},   {-4, 1},   {-100, 0}, {-400, 1}, {1, 0}};
-  for (const auto& c : cases) EXPECT_EQ(YearCycles(c.year).leapFlag, c.leapFlag) << c.year;
+  for (const auto& c : cases) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d/03/01", c.year);
+    EXPECT_EQ(ParseDate(text).leapFlag, c.leapFlag) << c.year;
+  }
 }
 
-TEST(YearCycles, KeepsRemaindersNonNegative) {
-  // Hand computation: 0 - 1 = -1 = 400 * -1 + 399, 399 = 100 * 3 + 99, 99 = 4 * 24 + 3.
-  const YearCycleParts zero = YearCycles(0);
-  EXPECT_EQ(zero.q400, -1);
-  EXPECT_EQ(zero.r400, 399);
-  EXPECT_EQ(zero.q100, 3);
-  EXPECT_EQ(zero.r100, 99);
-  EXPECT_EQ(zero.q4, 24);
-  EXPECT_EQ(zero.r4, 3);
+// Day numbers of year 0 (a leap year) and before, and days beyond their month,
+// which count on from its first day: 0000/01/01 is 366 days before 0001/01/01
+// (JD 1721425.5), -001/01/01 365 before that; 2026/02/30 is 2026/03/02 and
+// 2026/01/00 is 2025/12/31 (JD 2461040.5).
+TEST(ParseDate, CountsDaysBeforeYearOneAndBeyondTheMonth) {
+  const struct {
+    const char* text;
+    DayNumber dayNumber;
+  } cases[] = {{"0001/01/01", 1721425.5}, {"0000/01/01", 1721059.5}, {"0000/03/01", 1721119.5},
+               {"-001/01/01", 1720694.5}, {"2026/01/00", 2461040.5}, {"2026/02/30", 2461101.5},
+               {"2026/03/02", 2461101.5}, {"2026/13/01", 2461406.5}, {"2027/01/01", 2461406.5}};
+  for (const auto& c : cases) EXPECT_EQ(ParseDate(c.text).dayNumber, c.dayNumber) << c.text;
 }
 
 }  // namespace

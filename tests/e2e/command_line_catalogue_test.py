@@ -1,5 +1,6 @@
-"""STATION from the installed catalogue: an id gives the predictions of the station
-file `tidepred-station add` writes for it (the shipped files are such files),
+"""STATION from the installed catalogue: an id predicts close to the station file
+`tidepred-station add` writes for it (the shipped files are such files; the id
+by its agency's convention, the file by the specified formulas),
 --zone auto takes its zone, words choose the best-matching station when it
 alone is best (and say so on standard error), and `tidepred stations`
 lists as `tidepred-station find` does. A station file is read without the
@@ -12,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from datetime import datetime
 
 import tidescript as ts
 
@@ -35,7 +37,13 @@ class CatalogueStations(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.empty, ignore_errors=True)
 
-    def test_an_id_predicts_as_the_station_file_add_writes(self):
+    def test_an_id_predicts_close_to_the_station_file_add_writes(self):
+        # The same constants, the id by NOAA's convention and the file by the
+        # specified formulas: Schureman's node factors (his rounded means, a few
+        # in ten thousand to 3% from the specified ones) and M1's argument
+        # (20 degrees apart) move these days' turning points by 12 and 19
+        # seconds and their values by 0.006 ft or kn at most; a year's flattest
+        # floods at Charleston move up to 204 seconds.
         for station_id, name, offset in (("noaa/8443970", "BOSTON.TXT", "-5"),
                                          ("noaa/ACT6651", "CHASHARB.TXT", "-5")):
             with self.subTest(station=station_id):
@@ -44,7 +52,15 @@ class CatalogueStations(unittest.TestCase):
                 self.assertEqual(status, 0, err)
                 _, by_file, _ = run(["events", name, "2026-07-01", "2026-07-03", "--format", "csv",
                                      "--utc-offset", offset], ts.STATIONS_DIR)
-                self.assertEqual(by_id, by_file)
+                id_rows = [line.split(",") for line in by_id.splitlines()[1:]]
+                file_rows = [line.split(",") for line in by_file.splitlines()[1:]]
+                self.assertGreater(len(id_rows), 10)
+                self.assertEqual([r[2:] for r in id_rows], [r[2:] for r in file_rows])
+                for a, b in zip(id_rows, file_rows):
+                    seconds = abs((datetime.fromisoformat(a[0]) -
+                                   datetime.fromisoformat(b[0])).total_seconds())
+                    self.assertLessEqual(seconds, 30, (a, b))
+                    self.assertLessEqual(abs(float(a[1]) - float(b[1])), 0.01, (a, b))
                 self.assertIn("-05:00,", by_id)
 
     def test_times_are_the_stations_civil_time_and_heights_its_units(self):
@@ -142,8 +158,9 @@ class CatalogueStations(unittest.TestCase):
         status, out, err = run(["events", "sydney", "2026-07-01"], self.empty)
         self.assertEqual((status, out), (2, ""))
         lines = err.splitlines()
-        self.assertRegex(lines[0], r"^tidepred events: STATION 'sydney' matches \d+ catalogue "
-                                   r"stations: give a file, an id or more words$")
+        self.assertRegex(lines[0], r"^tidepred events: \d+ stations match 'sydney': add words or "
+                                   r"give an id$")
+        self.assertLessEqual(len(lines[0]), 80)
         self.assertTrue(lines[1].startswith("ticon/60370 "), err)
 
     def test_an_id_must_match_exactly(self):

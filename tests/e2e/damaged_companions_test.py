@@ -54,7 +54,8 @@ class DamagedCompanions(unittest.TestCase):
     def test_anchorage_keeps_its_other_constituents(self):
         status, out, err = self.run_program(["events", ANCHORAGE, "2024-01-01"])
         self.assertEqual(status, 0, err)
-        self.assertRegex(out, r"\n2024-01-01 04:33 -09:00 +2\.11  low\n")
+        # 2.115 ft with NOAA's M1 (2.114 with the perigee-in-argument form).
+        self.assertRegex(out, r"\n2024-01-01 04:33 -09:00 +2\.12  low\n")
 
     def test_a_damaged_constituents_file_is_refused(self):
         whole = read("constituents.csv")

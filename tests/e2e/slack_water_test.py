@@ -45,12 +45,14 @@ class SlackWater(unittest.TestCase):
     def test_a_brief_turn_lists_a_slack_water_on_each_side(self):
         # From the flood's maximum at 21:23 the current falls through zero at
         # 00:26, reaches -0.002 knots at 00:38, turns back at 00:55, reaches
-        # +0.001 at 01:06 and turns to the ebb at 01:14.
+        # +0.001 at 01:05 and turns to the ebb at 01:13 (NOAA's convention for
+        # the station's constants; the specified formulas put the last two
+        # slack waters a minute further apart, at 00:54 and 01:14).
         listed = [(t.strftime("%H:%M"), kind) for t, _, kind in events("2027-03-20", "2027-03-20")
                   if t.hour < 2]
         self.assertEqual(listed, [("00:26", "slack (flood to ebb)"), ("00:38", "max ebb"),
-                                  ("00:54", "slack (ebb to flood)"), ("01:05", "max flood"),
-                                  ("01:14", "slack (flood to ebb)")])
+                                  ("00:55", "slack (ebb to flood)"), ("01:05", "max flood"),
+                                  ("01:13", "slack (flood to ebb)")])
         # Eight minutes either side of each, the current has the signs the words
         # say (nearer, it is too weak for three decimals).
         slacks = [t for t, _, kind in events("2027-03-20", "2027-03-20")

@@ -174,16 +174,17 @@ class SubordinateEvents(unittest.TestCase):
         self.assertEqual([e[2] for e in got].count("min flood"), 6)
 
     def test_the_minimum_ebb_of_mcfarland_islands_on_18_january_2027(self):
-        # The reference (noaa/SEA0103) lists a minimum ebb of -0.80 knots at 08:18
-        # UTC between two maximum ebbs; 37 minutes earlier, at the ebb's 0.8,
-        # is 07:41 and -0.64 knots (the maximum ebb's -6 minutes gave 08:12).
+        # The reference (noaa/SEA0103) lists a minimum ebb of -0.807 knots at
+        # 08:17:54 UTC between two maximum ebbs; 37 minutes earlier, at the ebb's
+        # 0.8, is 07:40:54 and -0.645 knots, listed as 07:41 and -0.65 (the
+        # maximum ebb's -6 minutes gave 08:12).
         _, reference = events(offsets(MINIMA)["reference"], "2027-01-18", "2027-01-18")
-        minimum = [(t.strftime("%H:%M"), v) for t, v, kind in reference if kind == "min ebb"]
-        self.assertEqual([m[0] for m in minimum], ["08:18"])
-        self.assertAlmostEqual(minimum[0][1], -0.80, delta=0.005)
+        minimum = [(t.strftime("%H:%M:%S"), v) for t, v, kind in reference if kind == "min ebb"]
+        self.assertEqual([m[0] for m in minimum], ["08:17:54"])
+        self.assertAlmostEqual(minimum[0][1], -0.807, delta=0.0005)
         status, out, err = run(["events", MINIMA, "2027-01-18", "--utc", "--quiet"])
         self.assertEqual(status, 0, err)
-        self.assertIn("2027-01-18 07:41 UTC     -0.64  min ebb", out.splitlines())
+        self.assertIn("2027-01-18 07:41 UTC     -0.65  min ebb", out.splitlines())
         self.assertNotIn("08:12", out)
 
 

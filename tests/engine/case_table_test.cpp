@@ -34,10 +34,10 @@ TEST(BuildCaseTable, CarriesTheAstronomyNamesKindAndMeanLevel) {
       ComputeConstituentArguments(astronomy.elements, astronomy.orbit);
   const PerConstituent<double> factors = ComputeNodeFactors(astronomy.elements, astronomy.orbit);
   for (int k = 1; k <= ConstituentCount; ++k) {
-    EXPECT_EQ(table.rows[k].name, ConstituentNames()[k]) << k;
-    EXPECT_EQ(table.rows[k].speed, angles[k].speed) << k;
-    EXPECT_EQ(table.rows[k].v0u, angles[k].v0u) << k;
-    EXPECT_EQ(table.rows[k].f, factors[k]) << k;
+    EXPECT_EQ(table.Row(k).name, ConstituentNames()[k]) << k;
+    EXPECT_EQ(table.Row(k).speed, angles[k].speed) << k;
+    EXPECT_EQ(table.Row(k).v0u, angles[k].v0u) << k;
+    EXPECT_EQ(table.Row(k).f, factors[k]) << k;
   }
   EXPECT_EQ(table.kind, CurveKind::Currents);
   EXPECT_EQ(table.z0, -0.25);
@@ -51,8 +51,8 @@ TEST(BuildCaseTable, LeavesThePhaseUnreduced) {
   StationData station;
   station.epoch[22] = -300;
   const ConstituentTable table = BuildCaseTable(station, astronomy);
-  EXPECT_NEAR(Degrees(table.rows[22].v0u), 350, 1e-9);
-  EXPECT_NEAR(Degrees(table.rows[22].phase), 650, 1e-9);
+  EXPECT_NEAR(Degrees(table.Row(22).v0u), 350, 1e-9);
+  EXPECT_NEAR(Degrees(table.Row(22).phase), 650, 1e-9);
 }
 
 // Rows of zero amplitude still get their speed, argument and phase.
@@ -61,8 +61,8 @@ TEST(BuildCaseTable, FillsRowsWhateverTheAmplitude) {
   station.epoch[5] = -12.5;  // M4 with amplitude 0
   const DayNumber startDay = ParseDate("2024/06/01").dayNumber;
   const ConstituentTable table = BuildCaseTable(station, startDay, startDay + 1.5);
-  EXPECT_GT(table.rows[5].speed, 0.0);
-  EXPECT_NEAR(table.rows[5].phase, table.rows[5].v0u + 12.5 * DegreesToRadians, 1e-15);
+  EXPECT_GT(table.Row(5).speed, 0.0);
+  EXPECT_NEAR(table.Row(5).phase, table.Row(5).v0u + 12.5 * DegreesToRadians, 1e-15);
 }
 
 // A station with M2 = 1.0 and S2 = 0.5: fH 0.9632 and 0.5, sum 1.4632 (fM2 at N = 0).
@@ -71,10 +71,10 @@ TEST(BuildCaseTable, ScalesTheAmplitudesAndSumsThem) {
   station.amplitude[1] = 1.0;
   station.amplitude[2] = 0.5;
   const ConstituentTable t = BuildCaseTable(station, AstronomyWithNode(0));
-  EXPECT_NEAR(t.rows[1].fH, 0.9632, 5e-5);
-  EXPECT_EQ(t.rows[2].fH, 0.5);
+  EXPECT_NEAR(t.Row(1).fH, 0.9632, 5e-5);
+  EXPECT_EQ(t.Row(2).fH, 0.5);
   EXPECT_NEAR(t.amplitudeSum, 1.4632, 5e-5);
-  for (int k = 3; k <= ConstituentCount; ++k) EXPECT_EQ(t.rows[k].fH, 0.0) << k;
+  for (int k = 3; k <= ConstituentCount; ++k) EXPECT_EQ(t.Row(k).fH, 0.0) << k;
 }
 
 // The sum bounds the plot: for square-root currents it is the root of the sum, never
@@ -93,7 +93,7 @@ TEST(BuildCaseTable, TakesTheRootOfTheSumForSquareRootCurrents) {
     const ConstituentTable t = BuildCaseTable(station, AstronomyWithNode(120));
     EXPECT_EQ(t.amplitudeSum, c.amplitudeSum) << c.kind << ", " << c.s2Amplitude;
     if (c.s2Amplitude == 0.0) {
-      for (int k = 1; k <= ConstituentCount; ++k) EXPECT_EQ(t.rows[k].fH, 0.0) << k;
+      for (int k = 1; k <= ConstituentCount; ++k) EXPECT_EQ(t.Row(k).fH, 0.0) << k;
     }
   }
 }

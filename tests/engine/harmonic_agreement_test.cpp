@@ -80,7 +80,8 @@ Comparison CompareModels(const StationData& station) {
   const CaseSpan span = MakeCaseSpan(YearStartDay(Year), YearStartDay(Year + 1) - 1);
   const ConstituentTable specified = BuildCaseTable(station, span.startDay, span.middleDay);
   const std::vector<HarmonicConstant> constants = ConstantsOf(station);
-  const HarmonicTable general = BuildHarmonicTable(constants, Year, station.kind, station.z0);
+  const ConstituentTable general = BuildHarmonicTable(constants, Year, CurveKindOf(station.kind),
+                                                      station.z0, M1Argument::PerigeeInArgument);
   const Curve a = [&specified](double t) { return EvaluatePrediction(specified, t); };
   const Curve b = [&general](double t) { return EvaluateHarmonic(general, t); };
   Comparison c;

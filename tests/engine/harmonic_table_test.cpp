@@ -16,9 +16,10 @@ namespace {
 // definition: speed 2 (2T - 2s + 2h)' + (2T)' = 6T' - 4s' + 4h', that is
 // 87.9682084 degrees an hour; V0 = 6T - 4s + 4h at 00:00 UTC of 1 January (T = 180);
 // u = 2 u(M2) = 4 xi - 4 nu and f = f(M2) squared = (cos^4(I/2) / 0.9154)^2 at 1 July.
-TEST(HarmonicTable, OneShallowWaterConstituentGivesItsCurve) {
+TEST(ConstituentTable, OneShallowWaterConstituentGivesItsCurve) {
   const HarmonicConstant constants[] = {{"2MS6", 0.5, 40}};
-  const HarmonicTable table = BuildHarmonicTable(constants, 2026, 0, 1.0);
+  const ConstituentTable table =
+      BuildHarmonicTable(constants, 2026, CurveKind::Heights, 1.0, M1Argument::PerigeeInArgument);
   ASSERT_EQ(table.rows.size(), 1u);
 
   const StandardAstronomy a = ComputeStandardAstronomy(2026);
@@ -40,9 +41,10 @@ TEST(HarmonicTable, OneShallowWaterConstituentGivesItsCurve) {
 
 // A square-root current: the signed root of the sum for the value, the sum's
 // own rate and acceleration; the amplitude sum is the root of the fH sum.
-TEST(HarmonicTable, SquareRootCurrentsTakeTheSignedRootOfTheSum) {
+TEST(ConstituentTable, SquareRootCurrentsTakeTheSignedRootOfTheSum) {
   const HarmonicConstant constants[] = {{"S2", 4, 0}, {"S4", 0, 10}};
-  const HarmonicTable table = BuildHarmonicTable(constants, 2026, 2, 0.5);
+  const ConstituentTable table = BuildHarmonicTable(constants, 2026, CurveKind::SquareRootCurrents,
+                                                    0.5, M1Argument::PerigeeInArgument);
   EXPECT_EQ(table.rows.size(), 1u);  // the zero amplitude costs nothing
   EXPECT_DOUBLE_EQ(table.amplitudeSum, 2.0);
   const double speed = 30 * DegreesToRadians;
@@ -53,7 +55,7 @@ TEST(HarmonicTable, SquareRootCurrentsTakeTheSignedRootOfTheSum) {
   EXPECT_NEAR(EvaluateHarmonic(table, 0).height, 0.5 + 2.0, 1E-12);
 }
 
-TEST(HarmonicTable, UnknownAndRepeatedNamesAreRefusedByName) {
+TEST(ConstituentTable, UnknownAndRepeatedNamesAreRefusedByName) {
   const struct {
     std::vector<HarmonicConstant> constants;
     std::string message;
@@ -65,7 +67,7 @@ TEST(HarmonicTable, UnknownAndRepeatedNamesAreRefusedByName) {
   };
   for (const auto& c : cases) {
     try {
-      BuildHarmonicTable(c.constants, 2026, 0, 0);
+      BuildHarmonicTable(c.constants, 2026, CurveKind::Heights, 0, M1Argument::PerigeeInArgument);
       ADD_FAILURE() << c.message;
     } catch (const HarmonicConstantError& error) {
       EXPECT_EQ(error.what(), c.message);
@@ -76,34 +78,40 @@ TEST(HarmonicTable, UnknownAndRepeatedNamesAreRefusedByName) {
 
 // The rows keep the order of the constants, and the sums run in that order, so
 // the same constants in the same order give the same bits in any year.
-TEST(HarmonicTable, RowsFollowTheConstantsAndTheYearsAstronomy) {
+TEST(ConstituentTable, RowsFollowTheConstantsAndTheYearsAstronomy) {
   const HarmonicConstant constants[] = {{"M2", 1, 10}, {"MA2", 0.1, 20}, {"MB2", 0.1, 30}};
-  const HarmonicTable y2026 = BuildHarmonicTable(constants, 2026, 0, 0);
-  const HarmonicTable y2027 = BuildHarmonicTable(constants, 2027, 0, 0);
+  const ConstituentTable y2026 =
+      BuildHarmonicTable(constants, 2026, CurveKind::Heights, 0, M1Argument::PerigeeInArgument);
+  const ConstituentTable y2027 =
+      BuildHarmonicTable(constants, 2027, CurveKind::Heights, 0, M1Argument::PerigeeInArgument);
   ASSERT_EQ(y2026.rows.size(), 3u);
-  EXPECT_EQ(y2026.rows[1].constituent->name, "MA2");
+  EXPECT_EQ(y2026.rows[1].name, "MA2");
   EXPECT_EQ(y2026.rows[0].f, y2026.rows[1].f);  // MA2 and MB2 take M2's factor
   EXPECT_NE(y2026.rows[0].phase, y2027.rows[0].phase);
   EXPECT_NE(y2026.rows[0].f, y2027.rows[0].f);
-  EXPECT_EQ(y2026.rows[0].speed, BuildHarmonicTable(constants, 2026, 0, 0).rows[0].speed);
+  EXPECT_EQ(y2026.rows[0].speed, BuildHarmonicTable(constants, 2026, CurveKind::Heights, 0,
+                                                    M1Argument::PerigeeInArgument)
+                                     .rows[0]
+                                     .speed);
 }
 
 // Every constituent the model knows at once (the kernel's working arrays at
 // their full size, its angle groups all in use): the sums of the rows one by one.
-TEST(HarmonicTable, EveryKnownConstituentAtOnceSumsItsRows) {
+TEST(ConstituentTable, EveryKnownConstituentAtOnceSumsItsRows) {
   std::vector<HarmonicConstant> constants;
   double amplitude = 0.01;
   for (const StandardConstituent& c : StandardConstituents()) {
     constants.push_back({c.name, amplitude, 7.0 * static_cast<double>(constants.size())});
     amplitude += 0.003;
   }
-  const HarmonicTable table = BuildHarmonicTable(constants, 2031, 0, 0.25);
+  const ConstituentTable table =
+      BuildHarmonicTable(constants, 2031, CurveKind::Heights, 0.25, M1Argument::PerigeeInArgument);
   ASSERT_EQ(table.rows.size(), StandardConstituentCount);
   // A walk runs past its year's end, and `At` may ask of a year long before or
   // after the table's: the products of the six angles' powers stay as exact.
   for (const double t : {0.0, 17.3, 2000.0, 8700.25, -9000.5, 90000.75}) {
     double value = 0.25, rate = 0, acceleration = 0;
-    for (const HarmonicRow& row : table.rows) {
+    for (const ConstituentRow& row : table.rows) {
       const double angle = row.speed * t + row.phase;
       value += row.fH * std::cos(angle);
       rate -= row.fH * row.speed * std::sin(angle);

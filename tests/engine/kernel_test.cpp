@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "astro/angles.hpp"
@@ -19,10 +20,10 @@ namespace tide {
 namespace {
 
 ConstituentTable SingleConstituent(int row, double fH, double speed, double phase) {
-  ConstituentTable table;
-  table.rows[row].fH = fH;
-  table.rows[row].speed = speed;
-  table.rows[row].phase = phase;
+  ConstituentTable table = CaseTableOfZeros();
+  table.Row(row).fH = fH;
+  table.Row(row).speed = speed;
+  table.Row(row).phase = phase;
   return table;
 }
 
@@ -80,8 +81,8 @@ TEST(EvaluatePrediction, GivesTheMeanLevelWithoutConstituents) {
 // Rows with fH exactly 0 are skipped even when their other columns are not finite.
 TEST(EvaluatePrediction, SkipsRowsWithoutAmplitude) {
   ConstituentTable table = SingleConstituent(1, 1.0, 0.5, 0.0);
-  table.rows[2].speed = std::nan("");
-  table.rows[2].phase = std::nan("");
+  table.Row(2).speed = std::nan("");
+  table.Row(2).phase = std::nan("");
   const Prediction p = EvaluatePrediction(OfKind(table, 0, 0.0), 2.0);
   EXPECT_DOUBLE_EQ(p.height, std::cos(1.0));
 }
@@ -90,9 +91,9 @@ TEST(EvaluatePrediction, SkipsRowsWithoutAmplitude) {
 // degrees acts as 290 degrees. Two rows add up in table order.
 TEST(EvaluatePrediction, SumsTheRowsFromTheirPhases) {
   ConstituentTable table = SingleConstituent(1, 1.5, 0.5, 650 * DegreesToRadians);
-  table.rows[7].fH = 0.5;
-  table.rows[7].speed = 1.2;
-  table.rows[7].phase = -0.4;
+  table.Row(7).fH = 0.5;
+  table.Row(7).speed = 1.2;
+  table.Row(7).phase = -0.4;
   const Prediction p = EvaluatePrediction(OfKind(table, 0, 0.0), 0.0);
   const double a1 = 290 * DegreesToRadians;
   EXPECT_NEAR(p.height, 1.5 * std::cos(a1) + 0.5 * std::cos(-0.4), 1e-14);
@@ -104,9 +105,9 @@ TEST(EvaluatePrediction, SumsTheRowsFromTheirPhases) {
 // over a few minutes agree (heights of a plain station, not a timing test).
 TEST(EvaluatePrediction, GivesTheDerivativesOfTheSum) {
   ConstituentTable table = SingleConstituent(1, 3.1, 0.5059, 1.0);
-  table.rows[4].fH = 1.2;
-  table.rows[4].speed = 0.2625;
-  table.rows[4].phase = 4.0;
+  table.Row(4).fH = 1.2;
+  table.Row(4).speed = 0.2625;
+  table.Row(4).phase = 4.0;
   table = OfKind(table, 0, 5.0);
   const double h = 1e-3;
   for (double t : {0.0, 17.25, 4000.5}) {
@@ -123,7 +124,7 @@ TEST(EvaluatePrediction, GivesTheDerivativesOfTheSum) {
 Prediction SinglePassInTableOrder(const ConstituentTable& table, double t) {
   double S = 0, rate = 0, acceleration = 0;
   for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
+    const ConstituentRow& row = table.Row(k);
     if (row.fH == 0) continue;
     const double a = ReduceRadians(row.speed * t + row.phase);
     const double c = row.fH * std::cos(a);
@@ -137,13 +138,13 @@ Prediction SinglePassInTableOrder(const ConstituentTable& table, double t) {
 }
 
 TEST(EvaluatePrediction, AgreesInEveryBitWithASinglePassInTableOrder) {
-  ConstituentTable table;
+  ConstituentTable table = CaseTableOfZeros();
   for (int k = 1; k <= ConstituentCount; ++k) {
-    table.rows[k].fH = k % 5 == 0 ? 0.0 : 0.05 * k - 0.4;  // some rows empty, some negative
-    table.rows[k].speed = 0.0007 + 0.0517 * k;
-    table.rows[k].phase = 0.83 * k - 9.0;
+    table.Row(k).fH = k % 5 == 0 ? 0.0 : 0.05 * k - 0.4;  // some rows empty, some negative
+    table.Row(k).speed = 0.0007 + 0.0517 * k;
+    table.Row(k).phase = 0.83 * k - 9.0;
   }
-  table.rows[1].phase = -1e-20;  // at T = 0 this reduces to 2 pi itself, the edge of a turn
+  table.Row(1).phase = -1e-20;  // at T = 0 this reduces to 2 pi itself, the edge of a turn
   for (double kind : {0.0, 2.0}) {
     const ConstituentTable asKind = OfKind(table, kind, 3.5);
     const Prediction atStart = EvaluatePrediction(asKind, 0.0);
@@ -202,14 +203,14 @@ Prediction SeparateSinesAndCosines(const ConstituentTable& table, double t) {
   std::array<double, ConstituentCount + 1> sine{};
   std::array<double, ConstituentCount + 1> cosine{};
   for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
+    const ConstituentRow& row = table.Row(k);
     if (row.fH != 0) a[static_cast<std::size_t>(k)] = ReduceRadians(row.speed * t + row.phase);
   }
   for (std::size_t k = 1; k < a.size(); ++k) sine[k] = std::sin(a[k]);
   for (std::size_t k = 1; k < a.size(); ++k) cosine[k] = std::cos(a[k]);
   double S = 0, rate = 0, acceleration = 0;
   for (int k = 1; k <= ConstituentCount; ++k) {
-    const ConstituentRow& row = table.rows[k];
+    const ConstituentRow& row = table.Row(k);
     if (row.fH == 0) continue;
     const double c = row.fH * cosine[static_cast<std::size_t>(k)];
     S = S + c;
@@ -259,9 +260,9 @@ TEST(EvaluatePrediction, GivesTheBitsOfSeparateSinesAndCosinesOnRealStations) {
 
 // Both kinds of current too: the signed root for kind 2, the sum for the others.
 TEST(EvaluateValue, IsTheValueOfThePredictionForEveryKind) {
-  ConstituentTable rows;
-  rows.rows[1] = {"M2", 0.5059, 0.3, 0.2, 1, 1.7};
-  rows.rows[4] = {"S2", 0.5236, 1.1, -4.0, 1, 0.4};
+  ConstituentTable rows = CaseTableOfZeros();
+  rows.Row(1) = {"M2", 0.5059, 0.3, 0.2, 1, 1.7};
+  rows.Row(4) = {"S2", 0.5236, 1.1, -4.0, 1, 0.4};
   for (double kind : {0.0, 1.0, 2.0}) {
     const ConstituentTable table = OfKind(rows, kind, 0.25);
     for (double t : {0.0, 3.25, 11.5, 8000.0, -40.0}) {
@@ -269,6 +270,17 @@ TEST(EvaluateValue, IsTheValueOfThePredictionForEveryKind) {
           << "kind " << kind << " at " << t;
     }
   }
+}
+
+// The specified kernel takes the specified case's table, at most the 37 rows;
+// a longer one is the general model's, for its own kernel.
+TEST(EvaluatePrediction, RefusesATableLongerThanTheThirtySeven) {
+  ConstituentTable table = CaseTableOfZeros();
+  table.rows.push_back(ConstituentRow{"MA2", 0.5, 0, 0, 1, 1});
+  EXPECT_THROW(EvaluatePrediction(table, 1), std::logic_error);
+  EXPECT_THROW(EvaluateValue(table, 1), std::logic_error);
+  table.rows.pop_back();
+  EXPECT_EQ(EvaluatePrediction(table, 1).height, 0);
 }
 
 }  // namespace

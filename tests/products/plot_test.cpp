@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/kernel.hpp"
-#include "engine/plot_scale.hpp"
 #include "products/plot_rows.hpp"
+#include "products/plot_scale.hpp"
 #include "products/real_case.hpp"
 #include "support/golden_file.hpp"
 #include "support/test_console.hpp"

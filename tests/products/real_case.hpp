@@ -41,8 +41,8 @@ inline CaseRecord HandBuiltCase(double kind, double z0, double fH, std::string_v
   program.station.floodAzimuth = 90;
   program.station.ebbAzimuth = 270;
   SetCaseDates(program, startText, endText);
-  program.table.rows[1].speed = 0.5058680;  // radians per hour
-  program.table.rows[1].fH = fH;
+  program.table.Row(1).speed = 0.5058680;  // radians per hour
+  program.table.Row(1).fH = fH;
   program.table.amplitudeSum = fH;
   program.table.kind = CurveKindOf(kind);
   program.table.z0 = z0;

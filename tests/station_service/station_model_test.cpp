@@ -1,17 +1,20 @@
-// Which model answers for a station: the case of each UTC year for a
-// file and for a catalogue station of the 37 (bit for bit as YearlyCaseModel),
-// the general harmonic model for one that publishes more.
+// Which model answers for a command's station: the case of each UTC year for a
+// station data file (bit for bit as YearModel by SpecifiedFormulas), the
+// general harmonic model (AgencyConvention) for a catalogue station, however many constituents it
+// publishes, with M1 in its agency's form.
 #include "station_service/station_model.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/civil_date.hpp"
 #include "catalogue/catalogue.hpp"
-#include "engine/harmonic_year_model.hpp"
-#include "engine/yearly_case_model.hpp"
+#include "engine/harmonic_table.hpp"
+#include "engine/specified_formulas.hpp"
+#include "engine/year_model.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
@@ -22,55 +25,75 @@ constexpr double MetresPerFootHere = 0.3048;
 
 constexpr int Eastern = -5 * 3600;
 
-ResolvedStation Boston(std::vector<PublishedConstituent> constituents) {
+ResolvedStation Boston(std::vector<PublishedConstituent> constituents, const char* id) {
   ResolvedStation resolved;
   EXPECT_FALSE(
       LoadStationData(std::string(TIDE_STATIONS_DIR "/") + "BOSTON.TXT", resolved.data).refused);
   resolved.name = "BOSTON";
+  resolved.fromFile = constituents.empty();
+  if (!resolved.fromFile) resolved.catalogueId = id;
   resolved.constituents = std::move(constituents);
   return resolved;
 }
 
 const double July = static_cast<double>(DaysFromCivil({Year, 7, 1})) * 24;
+const double YearStart = static_cast<double>(DaysFromCivil({Year, 1, 1})) * 24;
 
-TEST(StationModel, TheThirtySevenStayOnTheCaseOfEachYearBitForBit) {
-  // A file, and a catalogue station whose constituents are all among the 37
-  // (an extra of amplitude 0 and one the general model does not know change
-  // nothing).
-  for (const std::vector<PublishedConstituent>& constituents :
-       {std::vector<PublishedConstituent>{},
-        std::vector<PublishedConstituent>{{"M2", 1.2, 100}, {"(MK)3", 0.01, 5}},
-        std::vector<PublishedConstituent>{{"M2", 1.2, 100}, {"MA2", 0, 0}, {"T3", 0.01, 3}}}) {
-    const ResolvedStation station = Boston(constituents);
-    const auto model = MakeStationModel(station, Eastern, Year, Year);
-    ASSERT_NE(dynamic_cast<const YearlyCaseModel*>(model.get()), nullptr);
-    EXPECT_FALSE(GeneralModelConstituents(station));
-    const YearlyCaseModel expected(station.data, Eastern, Year, Year);
-    for (double t = July; t < July + 48; t += 0.7) {
-      EXPECT_EQ(model->At(t).height, expected.At(t).height);
-      EXPECT_EQ(model->At(t).rate, expected.At(t).rate);
-    }
-    const auto events = model->Events(July, July + 72);
-    const auto want = expected.Events(July, July + 72);
-    ASSERT_EQ(events.size(), want.size());
-    for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].time, want[i].time);
+TEST(StationModel, AStationFileStaysOnTheCaseOfEachYearBitForBit) {
+  const ResolvedStation station = Boston({}, "");
+  const auto model = MakeStationModel(station, Eastern, Year, Year);
+  ASSERT_NE(dynamic_cast<const YearModel*>(model.get()), nullptr);
+  EXPECT_FALSE(GeneralModelConstituents(station));
+  const YearModel expected(SpecifiedFormulas(station.data, Eastern), Year, Year);
+  for (double t = July; t < July + 48; t += 0.7) {
+    EXPECT_EQ(model->At(t).height, expected.At(t).height);
+    EXPECT_EQ(model->At(t).rate, expected.At(t).rate);
   }
+  const auto events = model->Events(July, July + 72);
+  const auto want = expected.Events(July, July + 72);
+  ASSERT_EQ(events.size(), want.size());
+  for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].time, want[i].time);
 }
 
-TEST(StationModel, MoreThanTheThirtySevenGoToTheGeneralModelWithAllOfThem) {
-  // M2 1 m at G 0, and the compound MA2 of 0.1 m: the general model with both,
-  // in feet; the file's 37 are not what it predicts with.
-  const ResolvedStation station = Boston({{"M2", 1.0, 0}, {"MA2", 0.1, 90}, {"T3", 0.5, 0}});
-  const auto model = MakeStationModel(station, Eastern, Year, Year);
-  ASSERT_NE(dynamic_cast<const HarmonicYearModel*>(model.get()), nullptr);
-  EXPECT_EQ(GeneralModelConstituents(station), 2);
-  const std::vector<HarmonicConstant> constants{{"M2", 1.0 / MetresPerFootHere, 0},
-                                                {"MA2", 0.1 / MetresPerFootHere, 90}};
-  const HarmonicTable table =
-      BuildHarmonicTable(constants, Year, station.data.kind, station.data.z0);
-  const double yearStart = static_cast<double>(DaysFromCivil({Year, 1, 1})) * 24;
-  for (double t = July; t < July + 30; t += 1.3)
-    EXPECT_EQ(model->At(t).height, EvaluateHarmonic(table, t - yearStart).height);
+// M2 1 m at G 0 with, in turn, an M1, the compound MA2 and T3 (which the model
+// does not know): the general model with what it knows, in feet, whether or not
+// a constituent is outside the 37; only one outside them is counted for the
+// headings. NOAA's M1 takes Schureman's argument, another agency's the
+// perigee-in-argument form.
+TEST(StationModel, ACatalogueStationGoesToTheGeneralModelWhateverItPublishes) {
+  const struct {
+    std::vector<PublishedConstituent> published;
+    const char* id;
+    std::vector<HarmonicConstant> predicted;
+    M1Argument m1;
+    std::optional<int> counted;
+  } cases[] = {
+      {{{"M2", 1.0, 0}, {"M1", 0.1, 30}},
+       "noaa/8443970",
+       {{"M2", 1.0 / MetresPerFootHere, 0}, {"M1", 0.1 / MetresPerFootHere, 30}},
+       M1Argument::Schureman,
+       std::nullopt},
+      {{{"M2", 1.0, 0}, {"M1", 0.1, 30}},
+       "kartverket/OSL",
+       {{"M2", 1.0 / MetresPerFootHere, 0}, {"M1", 0.1 / MetresPerFootHere, 30}},
+       M1Argument::PerigeeInArgument,
+       std::nullopt},
+      {{{"M2", 1.0, 0}, {"MA2", 0.1, 90}, {"T3", 0.5, 0}},
+       "noaa/8443970",
+       {{"M2", 1.0 / MetresPerFootHere, 0}, {"MA2", 0.1 / MetresPerFootHere, 90}},
+       M1Argument::Schureman,
+       2},
+  };
+  for (const auto& c : cases) {
+    const ResolvedStation station = Boston(c.published, c.id);
+    const auto model = MakeStationModel(station, Eastern, Year, Year);
+    ASSERT_NE(dynamic_cast<const YearModel*>(model.get()), nullptr) << c.id;
+    EXPECT_EQ(GeneralModelConstituents(station), c.counted) << c.id;
+    const ConstituentTable table = BuildHarmonicTable(
+        c.predicted, Year, CurveKindOf(station.data.kind), station.data.z0, c.m1);
+    for (double t = July; t < July + 30; t += 1.3)
+      EXPECT_EQ(model->At(t).height, EvaluateHarmonic(table, t - YearStart).height) << c.id;
+  }
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST(FindConstituent, FindsEachOfTheProgramsOwnNamesAtItsRow) {
 TEST(ConstituentSpellings, SpeedsAgreeWithTheEngine) {
   const ConstituentTable table = testing::TableForDates(StationData{}, "2024/06/01", "2024/06/03");
   for (int k = 1; k <= ConstituentCount; ++k) {
-    EXPECT_NEAR(table.rows[k].speed / DegreesToRadians, ConstituentSpellings[k].speedDegreesPerHour,
+    EXPECT_NEAR(table.Row(k).speed / DegreesToRadians, ConstituentSpellings[k].speedDegreesPerHour,
                 5e-7)
-        << table.rows[k].name;
+        << table.Row(k).name;
   }
 }
 

@@ -79,7 +79,7 @@ TEST(ImportedStation, APhaseLagOf90PutsHighWaterAQuarterPeriodLate) {
       ImportAndLoad(folder, "Name,Amplitude,Phase\nM2,2.0,90\n", Options(PhaseReference::Local, 0));
   EXPECT_DOUBLE_EQ(station.epoch[1], -270);  // the file holds -90 reduced: 270
   const ConstituentTable table = TableForDates(station, "2024/06/01", "2024/06/03");
-  const ConstituentRow& m2 = table.rows[1];
+  const ConstituentRow& m2 = table.Row(1);
   const double argumentZero = (TwoPi - m2.v0u) / m2.speed;  // hours
   const double quarterPeriod = (Pi / 2) / m2.speed;
   const Prediction atZero = EvaluatePrediction(table, argumentZero);

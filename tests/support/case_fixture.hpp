@@ -27,7 +27,7 @@ struct CaseRecord {
   ParsedDate start;
   CaseSpan span;
   CaseAstronomy astronomy;
-  ConstituentTable table;
+  ConstituentTable table = CaseTableOfZeros();
 
   operator ProductCase() const { return ProductCase{station, table, start, span}; }
 };

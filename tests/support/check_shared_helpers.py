@@ -1,5 +1,5 @@
 """Checks that the helpers of src/core/ are written once: no file of src/ or
-tools/ outside src/core/ defines its own IsDigit, IsLeapYear or SkipDigits, and
+tools/ outside src/core/ defines its own IsDigit, IsLeapYear, SkipDigits or Squared, and
 the command line (src/cli/) reads numbers only through the number scanner of
 core/number_scan.hpp, with no from_chars or strto* of its own.
 Usage: check_shared_helpers.py SOURCE_DIR. Prints each finding; exit 1 if any."""
@@ -8,8 +8,8 @@ import pathlib
 import re
 import sys
 
-CORE_HELPER = re.compile(r"^\s*(?:static\s+|inline\s+|constexpr\s+)*bool\s+"
-                         r"(IsDigit|IsLeapYear|SkipDigits)\s*\(", re.M)
+CORE_HELPER = re.compile(r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:bool|double)\s+"
+                         r"(IsDigit|IsLeapYear|SkipDigits|Squared)\s*\(", re.M)
 OWN_NUMBER_READER = re.compile(r"\b(?:std::)?(from_chars|strto[dfl]|strtoul?l?|sto[dfil]l?)\s*\(")
 
 

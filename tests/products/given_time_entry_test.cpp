@@ -1,4 +1,4 @@
-#include "engine/given_time_entry.hpp"
+#include "products/given_time_entry.hpp"
 
 #include <gtest/gtest.h>
 

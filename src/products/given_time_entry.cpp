@@ -1,4 +1,4 @@
-#include "engine/given_time_entry.hpp"
+#include "products/given_time_entry.hpp"
 
 #include <cmath>
 #include <string>
@@ -40,10 +40,6 @@ GivenTimeEntry ReadGivenTimeEntry(std::string_view entry) {
 
 bool IsWithinCase(DayNumber day, DayNumber startDay, DayNumber stopDay) {
   return !(day > stopDay || day < startDay);
-}
-
-HoursSinceStart GivenTimeSinceStart(const GivenTimeEntry& entry, DayNumber startDay) {
-  return (entry.day - startDay) * 24 + entry.TimeOfDay();
 }
 
 }  // namespace tide

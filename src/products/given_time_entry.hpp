@@ -3,21 +3,13 @@
 #include <string_view>
 
 #include "calendar/day_number.hpp"
+#include "engine/case_hour.hpp"
 
 namespace tide {
 
 // One "DATE/TIME = " entry, YYYY/MM/DD/HH:MM.MM by fixed character positions:
 // the date as a date answer reads it, the hour from characters 12 and 13, the
 // minutes from character 15 to the end (30.5 is thirty and a half minutes).
-struct GivenTimeEntry {
-  DayNumber day = 0;
-  double hour = 0;
-  double minutes = 0;
-
-  // Hours and minutes are not held to their ranges: they simply add to the day.
-  double TimeOfDay() const { return hour + minutes / 60; }
-};
-
 GivenTimeEntry ReadGivenTimeEntry(std::string_view entry);
 
 // The numeric value of a time field: blanks anywhere are ignored, then an
@@ -29,8 +21,5 @@ double ReadTimeField(std::string_view field);
 // The case accepts dates from its starting date to the day after its ending
 // date (stopDay) inclusive, at any time of day.
 bool IsWithinCase(DayNumber day, DayNumber startDay, DayNumber stopDay);
-
-// Hours since 00:00 of the starting date.
-HoursSinceStart GivenTimeSinceStart(const GivenTimeEntry& entry, DayNumber startDay);
 
 }  // namespace tide

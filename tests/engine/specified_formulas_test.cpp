@@ -1,7 +1,8 @@
-// The command line's model: each time with the case of its UTC year, whatever
-// the span; every turning point of the dialog's case for the year and the close
-// pairs its walk steps over; nothing lost or doubled at New Year.
-#include "engine/yearly_case_model.hpp"
+// The command line's model of a station data file (YearModel by the specified
+// formulas): each time with the case of its UTC year, whatever the span; every turning point of the
+// dialog's case for the year and the close pairs its walk steps over; nothing lost or doubled at
+// New Year.
+#include "engine/specified_formulas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,13 @@
 #include <vector>
 
 #include "calendar/civil_date.hpp"
+#include "engine/case_model.hpp"
 #include "engine/case_span.hpp"
 #include "engine/case_table.hpp"
 #include "engine/engine_fixture.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
+#include "engine/yearly_events.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
@@ -46,13 +49,13 @@ const char* const Stations[] = {"BOSTON.TXT", "CHASHARB.TXT", "PENSACOL.TXT", "S
 // With no offset the UTC year is the file's calendar year, and its case is the
 // dialog's case for 1 January to 31 December: each of its turning points is
 // listed, to the bit, and the extras are pairs inside one walk step.
-TEST(YearlyCaseModel, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
+TEST(SpecifiedFormulas, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
   const int years[] = {1917, 1941, 1975, 2026, 2099};
   int pairs = 0;
   for (const char* name : Stations) {
     const StationData station = testing::LoadShipped(name);
     for (const int year : years) {
-      const YearlyCaseModel model(station, 0, year, year);
+      const YearModel model(SpecifiedFormulas(station, 0), year, year);
       const double from = Hours({year, 1, 1});
       const double to = Hours({year + 1, 1, 1});
       const std::vector<TideEvent> events = TurningPoints(model.Events(from, to));
@@ -94,8 +97,8 @@ TEST(YearlyCaseModel, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
 
 // The flood of 1941/09/30 at Charleston turns three times within 90 minutes:
 // a maximum, a weaker minimum, a maximum.
-TEST(YearlyCaseModel, ListsTheCloseMaximaOfAFlood) {
-  const YearlyCaseModel model(testing::LoadShipped("CHASHARB.TXT"), 0, 1941, 1941);
+TEST(SpecifiedFormulas, ListsTheCloseMaximaOfAFlood) {
+  const YearModel model(SpecifiedFormulas(testing::LoadShipped("CHASHARB.TXT"), 0), 1941, 1941);
   const double day = Hours({1941, 9, 30});
   std::vector<TideEvent> noon;
   for (const TideEvent& e : TurningPoints(model.Events(day, day + 24)))
@@ -114,12 +117,12 @@ TEST(YearlyCaseModel, ListsTheCloseMaximaOfAFlood) {
 
 // A day's events are those of its year's case, in a one-day, a one-month and a
 // ten-year span alike, for offsets west, none and east of UTC.
-TEST(YearlyCaseModel, ADaysEventsDoNotDependOnTheSpan) {
+TEST(SpecifiedFormulas, ADaysEventsDoNotDependOnTheSpan) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT"}) {
     const StationData station = testing::LoadShipped(name);
     for (const int offset : offsets) {
-      const YearlyCaseModel model(station, offset, 2020, 2029);
+      const YearModel model(SpecifiedFormulas(station, offset), 2020, 2029);
       const double day = Hours({2026, 10, 17});
       const auto ofDay = [day](const std::vector<TideEvent>& events) {
         std::vector<TideEvent> kept;
@@ -149,12 +152,12 @@ TEST(YearlyCaseModel, ADaysEventsDoNotDependOnTheSpan) {
 // alternate, none lies within a minute of another, a current has one slack
 // between a flood and an ebb, and each New Year's neighbours are those of the
 // two years' own spans.
-TEST(YearlyCaseModel, JoinsTheYearsAtNewYear) {
+TEST(SpecifiedFormulas, JoinsTheYearsAtNewYear) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT", "SEATTLE.TXT"}) {
     const StationData station = testing::LoadShipped(name);
     for (const int offset : offsets) {
-      const YearlyCaseModel model(station, offset, 2000, 2030);
+      const YearModel model(SpecifiedFormulas(station, offset), 2000, 2030);
       const std::vector<TideEvent> all = model.Events(Hours({2000, 1, 1}), Hours({2030, 1, 1}));
       std::optional<TideEvent> previous;
       bool slackSince = false;
@@ -194,7 +197,7 @@ TEST(YearlyCaseModel, JoinsTheYearsAtNewYear) {
 // minutes of it: both put it on their own side (it would be listed twice) or
 // each on the other's (it would be lost). Across each, kinds alternate and no
 // two turning points lie within a minute of each other.
-TEST(YearlyCaseModel, MendsATurningPointBothYearsOrNeitherClaim) {
+TEST(SpecifiedFormulas, MendsATurningPointBothYearsOrNeitherClaim) {
   const struct {
     const char* station;
     int offsetHours;
@@ -205,8 +208,8 @@ TEST(YearlyCaseModel, MendsATurningPointBothYearsOrNeitherClaim) {
       {"CHASHARB.TXT", 10, 1936}, {"CHASHARB.TXT", 10, 1969},
   };
   for (const auto& c : cases) {
-    const YearlyCaseModel model(testing::LoadShipped(c.station), c.offsetHours * 3600, c.year - 1,
-                                c.year);
+    const YearModel model(SpecifiedFormulas(testing::LoadShipped(c.station), c.offsetHours * 3600),
+                          c.year - 1, c.year);
     const double newYear = UtcYearStart(c.year);
     const std::vector<TideEvent> points = TurningPoints(model.Events(newYear - 48, newYear + 48));
     ASSERT_GE(points.size(), 6u) << c.station << " " << c.year;
@@ -221,10 +224,10 @@ TEST(YearlyCaseModel, MendsATurningPointBothYearsOrNeitherClaim) {
 
 // Each time is computed with its UTC year's case: the dialog's case for that
 // year, on the station's standard time.
-TEST(YearlyCaseModel, ComputesEachTimeWithItsUtcYearsCase) {
+TEST(SpecifiedFormulas, ComputesEachTimeWithItsUtcYearsCase) {
   const StationData station = testing::LoadShipped("BOSTON.TXT");
   const int offset = -5 * 3600;
-  const YearlyCaseModel model(station, offset, 2026, 2027);
+  const YearModel model(SpecifiedFormulas(station, offset), 2026, 2027);
   const double newYear = UtcYearStart(2027);
   for (const double t : {newYear - 0.5, newYear, newYear + 0.5, newYear + 5.5}) {
     const int year = t < newYear ? 2026 : 2027;

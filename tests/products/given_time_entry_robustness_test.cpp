@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/given_time_entry.hpp"
+#include "products/given_time_entry.hpp"
 
 namespace tide {
 namespace {

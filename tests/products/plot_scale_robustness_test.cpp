@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/plot_scale.hpp"
+#include "products/plot_scale.hpp"
 
 namespace tide {
 namespace {

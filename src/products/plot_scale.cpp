@@ -1,4 +1,4 @@
-#include "engine/plot_scale.hpp"
+#include "products/plot_scale.hpp"
 
 #include <cmath>
 

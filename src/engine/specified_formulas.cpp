@@ -1,0 +1,14 @@
+#include "engine/specified_formulas.hpp"
+
+#include "calendar/civil_date.hpp"
+#include "engine/case_model.hpp"
+
+namespace tide {
+
+std::unique_ptr<const TideModel> SpecifiedFormulas::MakeYear(int year) const {
+  return std::make_unique<const CaseModel>(
+      CaseOverDays(station_, DaysFromCivil(CivilDate{year, 1, 1}),
+                   DaysFromCivil(CivilDate{year, 12, 31}), offset_));
+}
+
+}  // namespace tide

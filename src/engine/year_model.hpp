@@ -1,0 +1,62 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/prediction.hpp"
+#include "engine/tide_model.hpp"
+#include "engine/year_tables.hpp"
+
+namespace tide {
+
+// How a station's constants become the model of one UTC calendar year: the
+// node factors, the arguments and the kernel that go with where the constants
+// come from (SpecifiedFormulas for station data files, AgencyConvention for a
+// catalogue station's published constants).
+class YearConvention {
+ public:
+  virtual ~YearConvention() = default;
+
+  virtual bool IsCurrent() const = 0;
+
+  // The model of `year` on the command line's axis (hours since 1970-01-01
+  // 00:00 UTC); YearModel asks it for Events from the year's New Year, and its
+  // walk must be the same whatever the end asked for. Throws what the
+  // convention refuses in the constants.
+  virtual std::unique_ptr<const TideModel> MakeYear(int year) const = 0;
+};
+
+// The command line's model: every time is computed with the model of its UTC
+// calendar year, as the official tables take one set of node factors per year
+// and change it at 00:00 UTC on 1 January, so an answer never depends on the
+// span asked for. Each year's events come from its walk from New Year as far
+// as the span needs; where two years meet, the walks are joined by
+// JoinYearWalks.
+class YearModel : public TideModel {
+ public:
+  // Sets up the years firstYear..lastYear; a time of another year is computed
+  // with a year made for it there and then. A year is made even when none is
+  // set up, so that a convention refuses its constants here.
+  template <std::derived_from<YearConvention> Convention>
+  YearModel(Convention convention, int firstYear, int lastYear)
+      : YearModel(std::make_unique<const Convention>(std::move(convention)), firstYear, lastYear) {}
+  YearModel(std::unique_ptr<const YearConvention> convention, int firstYear, int lastYear);
+
+  bool IsCurrent() const override { return convention_->IsCurrent(); }
+  Prediction At(double t) const override;
+  double ValueAt(double t) const override;
+  std::vector<TideEvent> Events(double from, double to) const override;
+
+ private:
+  using Year = std::unique_ptr<const TideModel>;
+  template <typename Use>
+  auto WithYear(int year, const Use& use) const;
+  std::vector<TideEvent> YearEvents(int year, double until) const;
+
+  std::unique_ptr<const YearConvention> convention_;
+  YearTables<Year> years_;
+};
+
+}  // namespace tide
