@@ -56,6 +56,8 @@ tide_layer(tide_catalogue catalogue tide_station tide_astro tide_core)
 target_compile_definitions(tide_catalogue PRIVATE
   TIDE_SOURCE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations" TIDE_BUILD_TREE_DIR="${CMAKE_BINARY_DIR}")
 tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_core)
+# Tables as people read them: the datums of heights, over the engine's events.
+tide_layer(tide_tables   tables   tide_engine tide_catalogue tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
 # graph command fills them from the engine.
@@ -65,7 +67,7 @@ tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_O
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
 # The command line: beside the products, on the same engine; of the console only the code page table.
-tide_layer(tide_cli      cli      tide_command_kit tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
+tide_layer(tide_cli      cli      tide_command_kit tide_tables tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
 # The graph command over cli and graph, for the program tidepred-graph alone:
 # tidepred itself then loads no cairo.
 tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core

@@ -18,9 +18,11 @@ struct CaseOptions {
   std::optional<double> utcOffsetHours;  // the station's standard time
   bool quiet = false;                    // no line saying which station words chose
   bool standardTime = false;             // the station's standard time, as the dialog's
+  std::optional<std::string> datum;      // heights above this datum of the station's
 };
 
-inline constexpr std::array<OptionRule, 6> CaseOptionRules{{
+inline constexpr std::array<OptionRule, 7> CaseOptionRules{{
+    {"datum", true},
     {"quiet", false},
     {"standard-time", false},
     {"units", true},

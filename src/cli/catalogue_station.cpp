@@ -18,6 +18,7 @@
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
 #include "cli/installed_catalogue.hpp"
+#include "cli/installed_datums.hpp"
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
@@ -42,6 +43,9 @@ void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.latitude = station.latitude;
   resolved.longitude = station.longitude;
   resolved.datumName = station.datumName;
+  resolved.z0 = station.kind == CatalogueKind::Tide ? station.z0 : std::nullopt;
+  resolved.datums = station.kind == CatalogueKind::Tide ? InstalledStationDatums(station.id)
+                                                        : std::vector<StationDatum>{};
   resolved.heightsFromMeanSeaLevel = station.kind == CatalogueKind::Tide && !station.z0;
   resolved.constituents = PublishedConstituents(station);
 }

@@ -21,6 +21,7 @@ CommandStation PrepareStation(std::string_view stationArgument, const CaseOption
   }
   DisplayZone zone = ChooseDisplayZone(options, station);
   ValueUnits units = ChooseUnits(options, station);
+  ChooseDatum(options, station, units);
   return CommandStation{std::move(station), std::move(zone), std::move(units)};
 }
 
@@ -35,6 +36,7 @@ ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   heading.station = station.station.name;
   heading.current = IsCurrentStation(station.station.data);
   heading.units = station.units.name;
+  heading.datum = station.units.datum;
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;

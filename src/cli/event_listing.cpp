@@ -26,10 +26,10 @@ std::string_view EventWord(TideEventKind kind) {
   return "slack (ebb to flood)";
 }
 
-void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer) {
-  if (range.FlatWhenPrinted(factor)) return;
+void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWriter& writer) {
+  if (range.FlatWhenPrinted(units.factor)) return;
   for (const TideEvent& event : range.Events()) {
-    writer.Row(ResultRow{range.ListingHours(event.time), event.value * factor, 0, 0,
+    writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
                          EventWord(event.kind)});
   }
 }

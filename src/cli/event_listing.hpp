@@ -4,6 +4,7 @@
 
 #include "cli/date_range.hpp"
 #include "cli/result_writer.hpp"
+#include "cli/value_units.hpp"
 #include "engine/tide_model.hpp"
 
 namespace tide {
@@ -14,9 +15,9 @@ namespace tide {
 std::string_view EventWord(TideEventKind kind);
 
 // Writes the model's events in [begin, end) of the range, each as a row with
-// its word and its value times `factor`. The events command lists them; the
+// its word and its value as `units` write it. The events command lists them; the
 // graph command marks the very same ones. A curve flat to the printed
 // precision (DateRangeCase::FlatWhenPrinted) has none.
-void WriteEvents(const DateRangeCase& range, double factor, ResultWriter& writer);
+void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWriter& writer);
 
 }  // namespace tide

@@ -41,7 +41,7 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Events, format, out,
-      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units.factor, writer); });
+      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units, writer); });
   return ExitSuccess;
 }
 

@@ -32,6 +32,8 @@ struct ResultHeading {
   // How many constituents the general harmonic model used; said in the text
   // heading and the JSON ("constituents") only where it answers.
   std::optional<int> constituents = std::nullopt;
+  // What heights are above ("MLLW", "station file"); empty for currents.
+  std::string datum = {};
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per

@@ -239,7 +239,7 @@ class WorkFailures(unittest.TestCase):
         err = proc.stderr.read()
         proc.stderr.close()
         status = proc.wait(timeout=120)
-        self.assertEqual(first, b"time,value\r\n")
+        self.assertEqual(first, b"time,value,datum\r\n")
         self.assertEqual((status, err), (0, b""))
 
 
