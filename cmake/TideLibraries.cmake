@@ -47,6 +47,11 @@ target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}"
                            TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>)
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
+# The sun and the moon over a place: sunrise and sunset by the NOAA solar
+# calculator's formulas, moonrise, moonset and the moon's phases from
+# libnova's lunar theory.
+include(${CMAKE_SOURCE_DIR}/cmake/TideNova.cmake)
+tide_layer(tide_sky      sky      tide_calendar tide_core tide::nova)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})
 target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
 # The station layer, the catalogue and the engine link no console (nor curses).
@@ -56,12 +61,13 @@ tide_layer(tide_catalogue catalogue tide_station tide_astro tide_core)
 target_compile_definitions(tide_catalogue PRIVATE
   TIDE_SOURCE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations" TIDE_BUILD_TREE_DIR="${CMAKE_BINARY_DIR}")
 tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_core)
-# Tables as people read them: the datums of heights, over the engine's events.
-tide_layer(tide_tables   tables   tide_engine tide_catalogue tide_station tide_astro tide_calendar tide_core)
+# Tables as people read them: the datums of heights, the sun and moon beside
+# the engine's events.
+tide_layer(tide_tables   tables   tide_sky tide_engine tide_catalogue tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
 # graph command fills them from the engine.
-tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
+tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
 # The command-line toolkit every program's command line stands on: the argument
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.

@@ -1,6 +1,7 @@
 // CSV by RFC 4180: a header row, CR LF after every record. No field needs
 // quoting: times, numbers, the event words and datum names hold no comma,
-// quote or line end. Heights end each row with the datum they are above.
+// quote or line end. Heights end each row with the datum they are above (a
+// row of the sun or the moon, without a value, leaves it empty).
 #include <memory>
 #include <string>
 
@@ -34,7 +35,7 @@ class CsvWriter : public StreamResultWriter {
     std::string& line = out_.Buffer();
     AppendIsoTime(line, times_.ToSecond(row.time));
     line += ',';
-    AppendFixed(line, row.value, Decimals);
+    if (row.hasValue) AppendFixed(line, row.value, Decimals);
     if (kind_ == ResultKind::Events) {
       line += ',';
       line += row.event;
@@ -46,7 +47,7 @@ class CsvWriter : public StreamResultWriter {
     }
     if (!datum_.empty()) {
       line += ',';
-      line += datum_;
+      if (row.hasValue) line += datum_;
     }
     line += "\r\n";
     out_.Commit();

@@ -1,5 +1,6 @@
 #include "cli/event_listing.hpp"
 
+#include <limits>
 #include <vector>
 
 namespace tide {
@@ -27,11 +28,26 @@ std::string_view EventWord(TideEventKind kind) {
 }
 
 void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWriter& writer) {
-  if (range.FlatWhenPrinted(units.factor)) return;
-  for (const TideEvent& event : range.Events()) {
-    writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
-                         EventWord(event.kind)});
+  WriteEvents(range, units, {}, writer);
+}
+
+void WriteEvents(const DateRangeCase& range, const ValueUnits& units,
+                 std::span<const TimedSkyEvent> sky, ResultWriter& writer) {
+  std::size_t next = 0;
+  const auto skyUntil = [&](double time) {
+    for (; next < sky.size() && sky[next].time < time; ++next) {
+      writer.Row(ResultRow{range.ListingHours(sky[next].time), 0, 0, 0,
+                           SkyEventWord(sky[next].kind), false});
+    }
+  };
+  if (!range.FlatWhenPrinted(units.factor)) {
+    for (const TideEvent& event : range.Events()) {
+      skyUntil(event.time);
+      writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
+                           EventWord(event.kind)});
+    }
   }
+  skyUntil(std::numeric_limits<double>::infinity());
 }
 
 }  // namespace tide

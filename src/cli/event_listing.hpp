@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "cli/date_range.hpp"
 #include "cli/result_writer.hpp"
 #include "cli/value_units.hpp"
 #include "engine/tide_model.hpp"
+#include "tables/sky_rows.hpp"
 
 namespace tide {
 
@@ -19,5 +21,11 @@ std::string_view EventWord(TideEventKind kind);
 // graph command marks the very same ones. A curve flat to the printed
 // precision (DateRangeCase::FlatWhenPrinted) has none.
 void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWriter& writer);
+
+// The same with the sky events `sky` (on the model's axis, in time order)
+// among them, each at its time, with no value; one at the same time as a
+// tide's event comes after it.
+void WriteEvents(const DateRangeCase& range, const ValueUnits& units,
+                 std::span<const TimedSkyEvent> sky, ResultWriter& writer);
 
 }  // namespace tide

@@ -1,7 +1,12 @@
 // tidepred events STATION [FROM [TO]]: every turning point of the case of its
 // UTC year (those the highs-and-lows product prints for that case, and the close
 // pairs its walk passes over), with their kind, and for currents the slack
-// water between them.
+// water between them; with --with, the sun's and the moon's events among them.
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_table.hpp"
@@ -11,6 +16,7 @@
 #include "cli/range_command.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
+#include "tables/sky_rows.hpp"
 
 namespace tide {
 
@@ -23,25 +29,55 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n", CaseOptionsHelp,
+    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    "  --with sun,moon      also sunrise and sunset, moonrise, moonset and the\n"
+    "                       moon's phases at the station (sun, moon or both)\n",
+    CaseOptionsHelp,
     "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
-    "slack (flood to ebb), slack (ebb to flood).\n");
+    "slack (flood to ebb), slack (ebb to flood); with --with sunrise, sunset,\n"
+    "moonrise, moonset, new moon, first quarter, full moon, last quarter,\n"
+    "which have no value.\n");
 constexpr std::string_view Usage = UsageText.View();
 
+SkyChoice ReadWithOption(const ReadArguments& read) {
+  const std::optional<std::string> text = read.Value("with");
+  if (!text) return {};
+  const std::variant<SkyChoice, std::string> choice = ReadSkyChoice(*text);
+  if (const std::string* refusal = std::get_if<std::string>(&choice)) throw UsageError(*refusal);
+  return std::get<SkyChoice>(choice);
+}
+
+// The sun's and the moon's events over the range, at the station's place.
+std::vector<TimedSkyEvent> SkyEventsOf(const SkyChoice& choice, const CommandStation& station,
+                                       const DateRangeCase& range) {
+  if (!choice.Any()) return {};
+  const ResolvedStation& resolved = station.station;
+  if (!resolved.latitude || !resolved.longitude) {
+    throw UsageError(
+        "--with needs the station's position, which a station file does not give "
+        "(its catalogue id does)");
+  }
+  return SkyEventsBetween(choice, {*resolved.latitude, *resolved.longitude},
+                          range.ModelTime(range.begin), range.ModelTime(range.end));
+}
+
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
-  const std::vector<OptionRule> rules = PredictionOptionRules();
+  constexpr std::array<OptionRule, 1> own{{{"with", true}}};
+  const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const OutputFormat format = ReadFormatOption(arguments->read);
+  const SkyChoice withSky = ReadWithOption(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
   RefuseOverflowingStation(station, "print");
+  const std::vector<TimedSkyEvent> sky = SkyEventsOf(withSky, station, rangeCase.range);
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Events, format, out,
-      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units, writer); });
+      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units, sky, writer); });
   return ExitSuccess;
 }
 

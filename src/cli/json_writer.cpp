@@ -53,7 +53,11 @@ class JsonWriter : public StreamResultWriter {
     first_ = false;
     AppendIsoTime(text, times_.ToSecond(row.time));
     text += "\",\"value\":";
-    AppendJsonNumber(text, row.value, Decimals);
+    if (row.hasValue) {
+      AppendJsonNumber(text, row.value, Decimals);
+    } else {
+      text += "null";
+    }
     if (kind_ == ResultKind::Events) {
       text += ",\"event\":";
       AppendJsonString(text, row.event);

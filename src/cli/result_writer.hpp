@@ -37,13 +37,15 @@ struct ResultHeading {
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per
-// hour squared. `event` is used by Events only.
+// hour squared. `event` is used by Events only; an event of the sun or the
+// moon listed beside the tides has no value (an empty field, JSON null).
 struct ResultRow {
   HoursSinceStart time = 0;
   double value = 0;
   double rate = 0;
   double acceleration = 0;
   std::string_view event;
+  bool hasValue = true;
 };
 
 // Writes rows as they come, in one of the formats; End() closes the document.

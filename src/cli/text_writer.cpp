@@ -90,7 +90,11 @@ class TextWriter : public StreamResultWriter {
     } else {
       AppendReadableTime(text, times_.ToMinute(row.time));
     }
-    AppendNumber(text, row.value, 2);
+    if (row.hasValue) {
+      AppendNumber(text, row.value, 2);
+    } else {
+      text.append(NumberWidth, ' ');
+    }
     if (kind_ == ResultKind::Events) {
       text += "  ";
       text += row.event;
