@@ -53,7 +53,7 @@ add_test(NAME core_helpers_once
 set(tide_graphics_e2e_tests graph_test graph_program_test)
 # The tests that check against Debian's Python packages (python3-ephem,
 # python3-icalendar) run Debian's own Python, whatever python3 is first on PATH.
-set(tide_debian_python_e2e_tests sky_events_test)
+set(tide_debian_python_e2e_tests sky_events_test calendar_file_test)
 file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.py ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(e2e ${e2e_tests})
   get_filename_component(name ${e2e} NAME_WE)

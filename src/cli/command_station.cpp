@@ -37,6 +37,9 @@ ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   heading.current = IsCurrentStation(station.station.data);
   heading.units = station.units.name;
   heading.datum = station.units.datum;
+  heading.key = station.station.catalogueId.value_or(station.station.name);
+  heading.latitude = station.station.latitude;
+  heading.longitude = station.station.longitude;
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;

@@ -29,7 +29,8 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  --format FORMAT      text (default), csv (time,value,event) or json\n",
+    "  --format FORMAT      text (default), csv (time,value,event), json or ics\n"
+    "                       (an iCalendar file, one event each, UTC times)\n",
     "  --with sun,moon      also sunrise and sunset, moonrise, moonset and the\n"
     "                       moon's phases at the station (sun, moon or both)\n",
     CaseOptionsHelp,
@@ -67,7 +68,7 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
-  const OutputFormat format = ReadFormatOption(arguments->read);
+  const OutputFormat format = ReadFormatOption(arguments->read, true);
   const SkyChoice withSky = ReadWithOption(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 

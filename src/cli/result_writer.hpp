@@ -12,7 +12,7 @@
 
 namespace tide {
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Ics };
 
 // What a command lists: turning points and slack water, values at a step, or
 // value, rate and acceleration at given times.
@@ -34,6 +34,10 @@ struct ResultHeading {
   std::optional<int> constituents = std::nullopt;
   // What heights are above ("MLLW", "station file"); empty for currents.
   std::string datum = {};
+  // What names the station in a calendar's ids: its catalogue id, else its name.
+  std::string key = {};
+  std::optional<double> latitude = std::nullopt;  // degrees north, where known
+  std::optional<double> longitude = std::nullopt;
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per
@@ -67,5 +71,9 @@ std::unique_ptr<ResultWriter> MakeCsvWriter(OutputStream& out, const ResultHeadi
                                             const CaseTimes& times);
 std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
                                              const CaseTimes& times);
+// Events only: an iCalendar file, one event per row. Throws UsageError when
+// the times' offset from UTC is not known.
+std::unique_ptr<ResultWriter> MakeIcsWriter(OutputStream& out, const ResultHeading& heading,
+                                            const CaseTimes& times);
 
 }  // namespace tide
