@@ -1,7 +1,10 @@
 #include "cli/event_listing.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
+
+#include "tables/level_crossings.hpp"
 
 namespace tide {
 
@@ -31,23 +34,50 @@ void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWrit
   WriteEvents(range, units, {}, writer);
 }
 
+std::vector<ListedEvent> SkyRows(std::span<const TimedSkyEvent> sky) {
+  std::vector<ListedEvent> rows;
+  for (const TimedSkyEvent& e : sky) rows.push_back({e.time, SkyEventWord(e.kind), std::nullopt});
+  return rows;
+}
+
+std::vector<ListedEvent> MarkRows(const DateRangeCase& range, const ValueUnits& units,
+                                  double level) {
+  // The level in the model's units and from its zero (units.Value inverted).
+  const double modelLevel = (level + units.shift) / units.factor;
+  std::vector<ListedEvent> rows;
+  for (const LevelCrossing& c : LevelCrossings(*range.model, range.ModelTime(range.begin),
+                                               range.ModelTime(range.end), modelLevel)) {
+    rows.push_back(
+        {c.time, c.rising ? "mark rising" : "mark falling", range.model->ValueAt(c.time)});
+  }
+  return rows;
+}
+
 void WriteEvents(const DateRangeCase& range, const ValueUnits& units,
-                 std::span<const TimedSkyEvent> sky, ResultWriter& writer) {
+                 std::span<const std::vector<ListedEvent>> extra, ResultWriter& writer) {
+  std::vector<ListedEvent> listed;
+  for (const std::vector<ListedEvent>& more : extra) {
+    listed.insert(listed.end(), more.begin(), more.end());
+  }
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const ListedEvent& a, const ListedEvent& b) { return a.time < b.time; });
   std::size_t next = 0;
-  const auto skyUntil = [&](double time) {
-    for (; next < sky.size() && sky[next].time < time; ++next) {
-      writer.Row(ResultRow{range.ListingHours(sky[next].time), 0, 0, 0,
-                           SkyEventWord(sky[next].kind), false});
+  const auto listedUntil = [&](double time) {
+    for (; next < listed.size() && listed[next].time < time; ++next) {
+      const ListedEvent& e = listed[next];
+      writer.Row(ResultRow{range.ListingHours(e.time),
+                           e.modelValue ? units.Value(*e.modelValue) : 0, 0, 0, e.word,
+                           e.modelValue.has_value()});
     }
   };
   if (!range.FlatWhenPrinted(units.factor)) {
     for (const TideEvent& event : range.Events()) {
-      skyUntil(event.time);
+      listedUntil(event.time);
       writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
                            EventWord(event.kind)});
     }
   }
-  skyUntil(std::numeric_limits<double>::infinity());
+  listedUntil(std::numeric_limits<double>::infinity());
 }
 
 }  // namespace tide

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "cli/date_range.hpp"
 #include "cli/result_writer.hpp"
@@ -22,10 +24,27 @@ std::string_view EventWord(TideEventKind kind);
 // precision (DateRangeCase::FlatWhenPrinted) has none.
 void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWriter& writer);
 
-// The same with the sky events `sky` (on the model's axis, in time order)
-// among them, each at its time, with no value; one at the same time as a
+// A row listed among the model's events: the sun's or the moon's (no value),
+// or a crossing of a level (the model's value there). Time on the model's axis.
+struct ListedEvent {
+  double time = 0;
+  std::string_view word;
+  std::optional<double> modelValue;
+};
+
+// The sky's events as such rows.
+std::vector<ListedEvent> SkyRows(std::span<const TimedSkyEvent> sky);
+
+// The crossings of `level` (in the units' values: their units and datum)
+// over the range, "mark rising" or "mark falling", each with the model's
+// value there.
+std::vector<ListedEvent> MarkRows(const DateRangeCase& range, const ValueUnits& units,
+                                  double level);
+
+// The same as WriteEvents with the rows of `extra` (each list in time order)
+// among the model's events, each at its time; one at the same time as a
 // tide's event comes after it.
 void WriteEvents(const DateRangeCase& range, const ValueUnits& units,
-                 std::span<const TimedSkyEvent> sky, ResultWriter& writer);
+                 std::span<const std::vector<ListedEvent>> extra, ResultWriter& writer);
 
 }  // namespace tide

@@ -16,6 +16,7 @@
 #include "cli/range_command.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
+#include "command_kit/number_argument.hpp"
 #include "tables/sky_rows.hpp"
 
 namespace tide {
@@ -32,13 +33,15 @@ constexpr auto UsageText = JoinText(
     "  --format FORMAT      text (default), csv (time,value,event), json or ics\n"
     "                       (an iCalendar file, one event each, UTC times)\n",
     "  --with sun,moon      also sunrise and sunset, moonrise, moonset and the\n"
-    "                       moon's phases at the station (sun, moon or both)\n",
+    "                       moon's phases at the station (sun, moon or both)\n"
+    "  --mark LEVEL         also each time the water (or the current) passes\n"
+    "                       LEVEL, in the output's units and datum\n",
     CaseOptionsHelp,
     "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
     "slack (flood to ebb), slack (ebb to flood); with --with sunrise, sunset,\n"
     "moonrise, moonset, new moon, first quarter, full moon, last quarter,\n"
-    "which have no value.\n");
+    "which have no value; with --mark mark rising, mark falling.\n");
 constexpr std::string_view Usage = UsageText.View();
 
 SkyChoice ReadWithOption(const ReadArguments& read) {
@@ -64,21 +67,26 @@ std::vector<TimedSkyEvent> SkyEventsOf(const SkyChoice& choice, const CommandSta
 }
 
 int RunEvents(std::span<const std::string> args, OutputStream& out) {
-  constexpr std::array<OptionRule, 1> own{{{"with", true}}};
+  constexpr std::array<OptionRule, 2> own{{{"mark", true}, {"with", true}}};
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const OutputFormat format = ReadFormatOption(arguments->read, true);
   const SkyChoice withSky = ReadWithOption(arguments->read);
+  const std::optional<std::string> markText = arguments->read.Value("mark");
+  const std::optional<double> mark =
+      markText ? std::optional<double>(ReadNumberArgument(*markText, "--mark")) : std::nullopt;
   const DateOperands dates = ReadRangeDates(*arguments);
 
   const RangeCase rangeCase(*arguments, dates);
   const CommandStation& station = rangeCase.station;
   RefuseOverflowingStation(station, "print");
-  const std::vector<TimedSkyEvent> sky = SkyEventsOf(withSky, station, rangeCase.range);
+  std::vector<std::vector<ListedEvent>> extra{
+      SkyRows(SkyEventsOf(withSky, station, rangeCase.range))};
+  if (mark) extra.push_back(MarkRows(rangeCase.range, station.units, *mark));
   WriteCommandResults(
       station, rangeCase.range.start, ResultKind::Events, format, out,
-      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units, sky, writer); });
+      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units, extra, writer); });
   return ExitSuccess;
 }
 
