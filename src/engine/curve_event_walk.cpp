@@ -34,17 +34,34 @@ void CurveEventWalk::Keep(const CurvePoint& point, TideEventKind kind) {
   }
 }
 
+// The curve is monotonic between consecutive turning points, so it crosses
+// zero at most once between each two of them: the walk's last point, the close
+// pairs of the steps since, and `point`. Where a pair's minimum lies below zero
+// and its maximum above (a current that turns briefly), the current crosses
+// zero three times: before the pair, between its two points and after it.
+void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
+  std::vector<CurvePoint> turns{previous_};
+  for (const ClosePair& pair : pairs_) {
+    turns.push_back(pair.first);
+    turns.push_back(pair.second);
+  }
+  turns.push_back(point);
+  std::stable_sort(turns.begin(), turns.end(),
+                   [](const CurvePoint& a, const CurvePoint& b) { return a.time < b.time; });
+  for (std::size_t i = 1; i < turns.size(); ++i) {
+    if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, turns[i - 1], turns[i])) {
+      Keep(*zero, SlackKind(turns[i - 1].prediction.height));
+    }
+  }
+}
+
 std::optional<TideEvent> CurveEventWalk::Next() {
   if (!(begin_ < end_)) return std::nullopt;  // an empty span, whatever the walk finds
   while (pending_.empty()) {
     pairs_.clear();
     const std::optional<CurvePoint> point = search_.Next();
     if (!point) return std::nullopt;
-    if (slackWater_) {
-      if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, previous_, *point)) {
-        Keep(*zero, SlackKind(previous_.prediction.height));
-      }
-    }
+    if (slackWater_) KeepSlackWaters(*point);
     for (const ClosePair& pair : pairs_) {
       for (const CurvePoint& p : {pair.first, pair.second}) {
         const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);

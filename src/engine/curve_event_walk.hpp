@@ -16,7 +16,8 @@ namespace tide {
 // `from` when that is earlier), each classified by ClassifyTurningPoint; for
 // currents the slack water between consecutive points (and between the walk's
 // start and the first) by FindSlackWater; besides them the close pairs that a
-// walk step holds (FindClosePair with `curvatureBound`), classified in turn.
+// walk step holds (FindClosePair with `curvatureBound`), classified in turn,
+// with the slack waters on either side of a pair whose minimum crosses zero.
 // The walk's own points are the same with or without them. Times given and
 // listed are on the model's axis, where the curve's hour 0 lies at `origin`.
 class CurveEventWalk {
@@ -45,6 +46,8 @@ class CurveEventWalk {
 
  private:
   void Keep(const CurvePoint& point, TideEventKind kind);
+  // The slack waters from the last turning point through `point`.
+  void KeepSlackWaters(const CurvePoint& point);
 
   double origin_;
   HoursSinceStart begin_;

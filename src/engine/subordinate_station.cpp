@@ -48,14 +48,14 @@ const EventOffset& OffsetOf(const EventOffsets& offsets, TideEventKind kind) {
     case TideEventKind::Low:
       return offsets.low;
     case TideEventKind::MaxFlood:
-    case TideEventKind::MinFlood:
       return offsets.maxFlood;
     case TideEventKind::MaxEbb:
-    case TideEventKind::MinEbb:
       return offsets.maxEbb;
     case TideEventKind::SlackToFlood:
+    case TideEventKind::MinFlood:
       return offsets.slackBeforeFlood;
     case TideEventKind::SlackToEbb:
+    case TideEventKind::MinEbb:
       return offsets.slackBeforeEbb;
   }
   return offsets.high;

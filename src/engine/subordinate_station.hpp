@@ -46,8 +46,13 @@ EventOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinut
                             double slackBeforeEbbMinutes, double maxEbbMinutes, double floodRatio,
                             double ebbRatio);
 
-// The offset an event takes: high and low their own; a minimum within the flood
-// (ebb) the maximum flood's (ebb's); each slack its own.
+// The offset an event takes: high and low their own, each maximum its own. A
+// minimum takes the slack's: the published minimum before flood and minimum
+// before ebb are the least current before the next flood or ebb, slack water
+// where the current turns and the weak minimum where it does not. So a minimum
+// flood, the lull before the flood runs on, takes the minimum before flood's,
+// and a minimum ebb the minimum before ebb's (each with the ratio of its own
+// flow).
 const EventOffset& OffsetOf(const EventOffsets& offsets, TideEventKind kind);
 
 double CorrectValue(const ValueCorrection& correction, double value);

@@ -21,6 +21,9 @@ PROGRAM = None
 # Waimea Bay: ratios; Kamalo Harbor: a difference in metres; Western Passage:
 # a current with four time differences and two speed ratios.
 RATIO, DIFFERENCE, CURRENT = "noaa/1611401", "noaa/1613077", "noaa/ACT0101"
+# McFarland Islands and Point Ybel: currents whose references have weak minima
+# of ebb and of flood.
+MINIMA, MINIMA_FLOOD = "noaa/PCT3246", "noaa/ACT8306"
 FROM, TO = "2027-01-01", "2027-01-10"
 
 SLACK_TO_FLOOD, SLACK_TO_EBB = "slack (ebb to flood)", "slack (flood to ebb)"
@@ -57,12 +60,12 @@ def day(text, days=0):
     return datetime.date.fromisoformat(text) + datetime.timedelta(days=days)
 
 
-def by_hand(reference_id, move, units=()):
+def by_hand(reference_id, move, units=(), first=FROM, last=TO):
     """The reference's events of a wider span, each moved and corrected by
-    `move(kind) -> (minutes, correct)`, kept where they fall within FROM..TO."""
-    _, reference = events(reference_id, str(day(FROM, -1)), str(day(TO, 1)), units)
-    begin = datetime.datetime.combine(day(FROM), datetime.time(), datetime.timezone.utc)
-    end = datetime.datetime.combine(day(TO, 1), datetime.time(), datetime.timezone.utc)
+    `move(kind) -> (minutes, correct)`, kept where they fall within first..last."""
+    _, reference = events(reference_id, str(day(first, -1)), str(day(last, 1)), units)
+    begin = datetime.datetime.combine(day(first), datetime.time(), datetime.timezone.utc)
+    end = datetime.datetime.combine(day(last, 1), datetime.time(), datetime.timezone.utc)
     expected = []
     for time, value, kind in reference:
         minutes, correct = move(kind)
@@ -72,12 +75,33 @@ def by_hand(reference_id, move, units=()):
     return expected
 
 
+def current_move(row):
+    """A current's events by kind: each slack and each minimum the minimum
+    before the flow that follows (slack to flood and minimum flood the minimum
+    before flood), each maximum its own; flood and ebb at their ratios."""
+    before_flood, flood_time, before_ebb, ebb_time = (
+        float(row[k]) for k in ("slack_before_flood_time", "flood_time",
+                                "slack_before_ebb_time", "ebb_time"))
+    flood, ebb = float(row["flood_ratio"]), float(row["ebb_ratio"])
+
+    def move(kind):
+        return {
+            SLACK_TO_FLOOD: (before_flood, lambda v: v),
+            SLACK_TO_EBB: (before_ebb, lambda v: v),
+            "min flood": (before_flood, lambda v: v * flood),
+            "min ebb": (before_ebb, lambda v: v * ebb),
+            "max flood": (flood_time, lambda v: v * flood),
+            "max ebb": (ebb_time, lambda v: v * ebb),
+        }[kind]
+    return move
+
+
 class SubordinateEvents(unittest.TestCase):
-    def check(self, station_id, move, units=(), tolerance=0.0015):
+    def check(self, station_id, move, units=(), tolerance=0.0015, first=FROM, last=TO):
         row = offsets(station_id)
-        document, got = events(station_id, FROM, TO, units)
+        document, got = events(station_id, first, last, units)
         self.assertEqual(document["predictedFrom"]["id"], row["reference"])
-        expected = by_hand(row["reference"], move, units)
+        expected = by_hand(row["reference"], move, units, first, last)
         self.assertGreater(len(expected), 30)
         self.assertEqual([e[2] for e in got], [e[2] for e in expected])
         for (t, v, kind), (et, ev, _) in zip(got, expected):
@@ -122,17 +146,45 @@ class SubordinateEvents(unittest.TestCase):
         self.assertEqual(len(set(times)), 4)
         flood, ebb = float(row["flood_ratio"]), float(row["ebb_ratio"])
 
-        def move(kind):
-            if kind == SLACK_TO_FLOOD:
-                return times[0], lambda v: v
-            if kind == SLACK_TO_EBB:
-                return times[2], lambda v: v
-            if "flood" in kind:
-                return times[1], lambda v: v * flood
-            return times[3], lambda v: v * ebb
-        got = self.check(CURRENT, move)
+        got = self.check(CURRENT, current_move(row))
         self.assertIn(SLACK_TO_FLOOD, [e[2] for e in got])
         self.assertIn("max ebb", [e[2] for e in got])
+
+    def test_a_current_minimum_takes_the_minimum_before_its_flow(self):
+        # McFarland Islands' row of subordinates.csv, from Wrangell Narrows (Off
+        # Petersburg): minimum before flood -19, maximum flood -27, minimum
+        # before ebb -37, maximum ebb -6 minutes; flood 0.5, ebb 0.8. The
+        # reference's weak minima (a current that does not turn) move by the
+        # minimum's difference, not the maximum's.
+        row = offsets(MINIMA)
+        self.assertEqual([row[k] for k in ("slack_before_flood_time", "flood_time",
+                                           "slack_before_ebb_time", "ebb_time",
+                                           "flood_ratio", "ebb_ratio")],
+                         ["-19", "-27", "-37", "-6", "0.5", "0.8"])
+        # Three minimum ebbs from 1 to 2 March 2027.
+        got = self.check(MINIMA, current_move(row), first="2027-02-25", last="2027-03-06")
+        self.assertEqual([e[2] for e in got].count("min ebb"), 3)
+        # Point Ybel's row, from Tampa Bay Entrance: minimum before flood -25,
+        # maximum flood -52 minutes; its reference has a minimum flood each day
+        # from 1 to 6 January 2027.
+        row = offsets(MINIMA_FLOOD)
+        self.assertEqual([row[k] for k in ("slack_before_flood_time", "flood_time")],
+                         ["-25", "-52"])
+        got = self.check(MINIMA_FLOOD, current_move(row), last="2027-01-06")
+        self.assertEqual([e[2] for e in got].count("min flood"), 6)
+
+    def test_the_minimum_ebb_of_mcfarland_islands_on_18_january_2027(self):
+        # The reference (noaa/SEA0103) lists a minimum ebb of -0.80 knots at 08:18
+        # UTC between two maximum ebbs; 37 minutes earlier, at the ebb's 0.8,
+        # is 07:41 and -0.64 knots (the maximum ebb's -6 minutes gave 08:12).
+        _, reference = events(offsets(MINIMA)["reference"], "2027-01-18", "2027-01-18")
+        minimum = [(t.strftime("%H:%M"), v) for t, v, kind in reference if kind == "min ebb"]
+        self.assertEqual([m[0] for m in minimum], ["08:18"])
+        self.assertAlmostEqual(minimum[0][1], -0.80, delta=0.005)
+        status, out, err = run(["events", MINIMA, "2027-01-18", "--utc", "--quiet"])
+        self.assertEqual(status, 0, err)
+        self.assertIn("2027-01-18 07:41 UTC     -0.64  min ebb", out.splitlines())
+        self.assertNotIn("08:12", out)
 
 
 class SubordinateValues(unittest.TestCase):

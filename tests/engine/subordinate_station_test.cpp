@@ -113,13 +113,18 @@ TEST(SubordinateStation, ACurrentWithFourTimeDifferences) {
   EXPECT_NEAR(curve(2.25).rate, 0.5 * (3.0 / 2.5) * Current(1.5).rate, 1E-12);
 }
 
-TEST(SubordinateStation, SecondaryTurningPointsTakeTheOffsetsOfTheirKind) {
+// A weak minimum is the published minimum before the flow that goes on: a
+// minimum flood moves by the minimum before flood's time difference, a minimum
+// ebb by the minimum before ebb's, each at the ratio of its own flow.
+TEST(SubordinateStation, MinimaTakeTheTimeDifferencesOfTheMinimumBeforeTheirFlow) {
   const EventOffsets offsets = CurrentOffsets(60, 30, -30, 45, 0.5, 0.8);
   const std::vector<TideEvent> reference = {{1, 1.2, TideEventKind::MinFlood},
-                                            {2, -1.0, TideEventKind::MinEbb}};
-  ExpectEvents(SubordinateEvents(reference, offsets), {{1.5, 0.6}, {2.75, -0.8}});
-  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MinFlood), &offsets.maxFlood);
-  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MinEbb), &offsets.maxEbb);
+                                            {5, -1.0, TideEventKind::MinEbb}};
+  ExpectEvents(SubordinateEvents(reference, offsets), {{2, 0.6}, {4.5, -0.8}});
+  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MinFlood), &offsets.slackBeforeFlood);
+  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MinEbb), &offsets.slackBeforeEbb);
+  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MaxFlood), &offsets.maxFlood);
+  EXPECT_EQ(&OffsetOf(offsets, TideEventKind::MaxEbb), &offsets.maxEbb);
 }
 
 // A mixed tide (two constituents) with unequal offsets: the curve meets every
