@@ -27,6 +27,7 @@ std::span<const CommandEntry> Commands();
 const CommandEntry& EventsCommand();
 const CommandEntry& HourlyCommand();
 const CommandEntry& AtCommand();
+const CommandEntry& NowCommand();
 const CommandEntry& GraphCommand();
 const CommandEntry& StationsCommand();
 
