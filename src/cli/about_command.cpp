@@ -314,7 +314,7 @@ int RunAbout(std::span<const std::string> args, OutputStream& out) {
 
 const CommandEntry& AboutCommand() {
   static const CommandEntry entry{
-      "about", "STATION", "the station's details: place, source, datums, model", Usage, RunAbout};
+      "about", "STATION", "the station's place, source, datums and model", Usage, RunAbout};
   return entry;
 }
 
