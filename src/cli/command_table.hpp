@@ -28,6 +28,7 @@ const CommandEntry& EventsCommand();
 const CommandEntry& HourlyCommand();
 const CommandEntry& AtCommand();
 const CommandEntry& NowCommand();
+const CommandEntry& CalendarCommand();
 const CommandEntry& AboutCommand();
 const CommandEntry& GraphCommand();
 const CommandEntry& StationsCommand();
