@@ -3,8 +3,8 @@
 # is found; otherwise TIDE_CAIRO_PROBLEM says what is missing and which Debian
 # package brings it. Including this file more than once is harmless.
 #
-# Debian: libcairo2-dev (brings libfontconfig-dev and libfreetype-dev),
-# pkg-config, and fonts-dejavu-core for DejaVu Sans Mono, the monospace font
+# Debian: libcairo2-dev (brings libfontconfig-dev, libfreetype-dev and
+# libpng-dev, which brings zlib1g-dev), pkg-config, and fonts-dejavu-core for DejaVu Sans Mono, the monospace font
 # with the box-drawing and block characters that printed pages use.
 if(TARGET tide::cairo)
   return()
@@ -21,12 +21,19 @@ else()
                                      "install the Debian package libcairo2-dev")
   endif()
 endif()
-# The graph's PNG files are written by libpng directly (cairo's writer
-# compresses too hard for the time it takes).
+# The graph's PNG files are compressed by zlib directly, in stripes on threads
+# of their own (cairo's writer, and libpng, take far longer for the same
+# picture); libpng reads them back in the tests.
 if(NOT TIDE_CAIRO_PROBLEM)
   pkg_check_modules(TIDE_PNG QUIET IMPORTED_TARGET libpng)
   if(NOT TIDE_PNG_FOUND)
     set(TIDE_CAIRO_PROBLEM "libpng was not found: install the Debian package libpng-dev")
+  endif()
+endif()
+if(NOT TIDE_CAIRO_PROBLEM)
+  pkg_check_modules(TIDE_ZLIB QUIET IMPORTED_TARGET zlib)
+  if(NOT TIDE_ZLIB_FOUND)
+    set(TIDE_CAIRO_PROBLEM "zlib was not found: install the Debian package zlib1g-dev")
   endif()
 endif()
 
@@ -44,5 +51,7 @@ endif()
 
 if(NOT TIDE_CAIRO_PROBLEM)
   add_library(tide::cairo INTERFACE IMPORTED GLOBAL)
-  target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO PkgConfig::TIDE_PNG)
+  find_package(Threads REQUIRED)
+  target_link_libraries(tide::cairo INTERFACE PkgConfig::TIDE_CAIRO PkgConfig::TIDE_PNG
+                                              PkgConfig::TIDE_ZLIB Threads::Threads)
 endif()

@@ -40,6 +40,8 @@ if(NOT TIDE_GRAPHICS_CHOICE STREQUAL "OFF")
   endif()
 endif()
 
+include(${CMAKE_SOURCE_DIR}/cmake/TideZones.cmake)
+
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
@@ -72,15 +74,21 @@ tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core tide::cairo G
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
-# The command line: beside the products, on the same engine; of the console only the code page table.
-tide_layer(tide_cli      cli      tide_command_kit tide_tables tide_catalogue tide_engine tide_station tide_console tide_calendar tide_core)
-# The graph command over cli and graph, for the program tidepred-graph alone:
-# tidepred itself then loads no cairo.
-tide_layer(tide_graph_command graph_command tide_cli tide_graph tide_calendar tide_core
+# The station service under every front end: words, an id or a file resolved to
+# a station, its clock, units and model, returned as values or problems, with
+# no output and no process-wide state (of command_kit only the usage and work
+# errors; cctz for civil time). It links no console, so a server needs no curses.
+tide_layer(tide_station_service station_service tide_command_kit tide_tables tide_catalogue
+           tide_engine tide_station tide_astro tide_calendar tide_core tide::cctz)
+# The command line: beside the products, on the same engine, with no console.
+tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_tables tide_catalogue tide_engine tide_station tide_calendar tide_core)
+# The graph command over cli and graph: the drawing of tidepred graph, and of
+# tidepred-graph.
+tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core
            GRAPHICS_ONLY)
-tide_layer(tide_dialog   dialog   tide_cli tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
+tide_layer(tide_dialog   dialog   tide_cli tide_station_service tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
-# tidepred-print: the printer stream as text or PDF (code page 437 from console).
+# tidepred-print: the printer stream as text or PDF (code page 437 from core).
 tide_layer(tide_print_tool print_tool tide_command_kit tide_console tide_core tide::cairo
            CAIRO_UNITS pdf_writer.cpp print_fonts.cpp)

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/case_options.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/date_range.hpp"
-#include "cli/display_zone.hpp"
 #include "cli/format_option.hpp"
+#include "cli/prediction_options.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/error_line.hpp"
 #include "command_kit/number_argument.hpp"
 #include "fuzz_check.hpp"
+#include "station_service/display_zone.hpp"
 
 namespace {
 
@@ -84,8 +84,8 @@ void CheckNumber(const std::string& text) {
 }
 
 void CheckOptions(const tide::ReadArguments& read) {
-  tide::CaseOptions options;
-  if (Accepted([&] { options = tide::ReadCaseOptions(read); })) {
+  tide::PredictionOptions options;
+  if (Accepted([&] { options = tide::ReadPredictionOptions(read); })) {
     Check(!options.units || *options.units == "feet" || *options.units == "metres", "units");
     Check(!(options.utc && options.zone), "--utc with --zone accepted");
     Check(!options.utcOffsetHours ||

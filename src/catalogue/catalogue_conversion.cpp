@@ -1,7 +1,8 @@
 #include "catalogue/catalogue_conversion.hpp"
 
 #include "catalogue/published_constants.hpp"
-#include "station/station_loader.hpp"
+#include "station/item_reader.hpp"
+#include "station/station_file_words.hpp"
 
 namespace tide {
 
@@ -9,6 +10,20 @@ namespace {
 
 bool IsCurrent(const CatalogueStation& station) {
   return station.kind == CatalogueKind::Current;
+}
+
+// A value of the file as the loader reads it from what the file writes
+// (`written`, on line `line`): the file's decimal rounding, applied once, and
+// the loader's own reading of a number, so the value is the double a load of
+// the written file gives. A value the file cannot write as a number (not
+// finite) is refused as the loader refuses it.
+double AsLoaded(const std::string& written, int line, const CatalogueStation& station) {
+  const std::optional<double> value = ParseNumber(written);
+  if (!value) {
+    throw StationFileError(station.id + ": " +
+                           StationFileScreenText(StationFileProblem::BadNumber, line));
+  }
+  return *value;
 }
 
 }  // namespace
@@ -43,9 +58,24 @@ std::string StationFileBytes(const CatalogueStation& station,
 }
 
 StationData ToStationData(const CatalogueStation& station, std::optional<double> utcOffsetHours) {
+  const StationFileValues values = ToStationFileValues(station, utcOffsetHours);
+  // The name as the file holds it, refused where it cannot.
+  const NameLine name = QuoteForItemReader(values.name);
+  if (!name.error.empty()) throw StationFileError(name.error);
   StationData data;
-  const LoadOutcome outcome = LoadStationBytes(StationFileBytes(station, utcOffsetHours), data);
-  if (outcome.refused) throw StationFileError(station.id + ": " + outcome.message);
+  data.name = values.name;
+  data.floodAzimuth = AsLoaded(FileNumberText(values.floodAzimuth, AzimuthDecimals), 1, station);
+  data.ebbAzimuth = AsLoaded(FileNumberText(values.ebbAzimuth, AzimuthDecimals), 1, station);
+  data.z0 = AsLoaded(FileNumberText(values.z0, AmplitudeDecimals), 2, station);
+  data.kind = values.kind;
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    const int line = 2 + k;
+    data.amplitude[k] =
+        AsLoaded(FileNumberText(values.amplitude[k], AmplitudeDecimals), line, station);
+    const bool absent = values.amplitude[k] == 0 && values.epoch[k] == 0;
+    // Held negated, as the loader holds it.
+    data.epoch[k] = -(absent ? 0.0 : AsLoaded(FileEpochText(values.epoch[k]), line, station));
+  }
   return data;
 }
 

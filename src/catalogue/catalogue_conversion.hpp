@@ -23,9 +23,10 @@ StationFileValues ToStationFileValues(const CatalogueStation& station,
 std::string StationFileBytes(const CatalogueStation& station,
                              std::optional<double> utcOffsetHours = std::nullopt);
 
-// The station as the dialog holds it after loading that file: the file's
-// bytes read back by the program's loader, so every value is the one a load
-// of the written file gives.
+// The station as the dialog holds it after loading that file, made from the
+// catalogue's numbers: each value rounded to the file's decimals once and
+// read as the loader reads a number, so every value is, to the bit, the one a
+// load of the written file gives.
 StationData ToStationData(const CatalogueStation& station,
                           std::optional<double> utcOffsetHours = std::nullopt);
 

@@ -7,10 +7,7 @@
 
 namespace tide {
 
-namespace {
-
-// Fixed decimals; a value that rounds to zero is written without its "-".
-std::string Fixed(double value, int decimals) {
+std::string FileNumberText(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   std::string written = text;
@@ -20,14 +17,11 @@ std::string Fixed(double value, int decimals) {
   return written;
 }
 
-// An epoch rounded to 0.01 degree, so that 359.996 is written as 0.00.
-std::string Epoch(double degrees) {
-  std::string written = Fixed(degrees, 2);
+std::string FileEpochText(double degrees) {
+  std::string written = FileNumberText(degrees, 2);
   if (written == "360.00") written = "0.00";
   return written;
 }
-
-}  // namespace
 
 NameLine QuoteForItemReader(const std::string& name) {
   if (name.find_first_of("\r\n") != std::string::npos) return {{}, "the name holds a line end"};
@@ -50,11 +44,14 @@ std::string FormatStationFile(const StationFileValues& values) {
   if (!name.error.empty()) throw StationFileError(name.error);
   const std::string lineEnd = "\r\n";
   std::string file;
-  file += Fixed(values.floodAzimuth, 1) + "," + Fixed(values.ebbAzimuth, 1) + lineEnd;
-  file += Fixed(values.z0, 3) + "," + std::to_string(values.kind) + lineEnd;
+  file += FileNumberText(values.floodAzimuth, AzimuthDecimals) + "," +
+          FileNumberText(values.ebbAzimuth, AzimuthDecimals) + lineEnd;
+  file +=
+      FileNumberText(values.z0, AmplitudeDecimals) + "," + std::to_string(values.kind) + lineEnd;
   for (int k = 1; k <= ConstituentCount; ++k) {
     const bool absent = values.amplitude[k] == 0 && values.epoch[k] == 0;
-    file += Fixed(values.amplitude[k], 3) + "," + (absent ? "0" : Epoch(values.epoch[k])) + lineEnd;
+    file += FileNumberText(values.amplitude[k], AmplitudeDecimals) + "," +
+            (absent ? "0" : FileEpochText(values.epoch[k])) + lineEnd;
   }
   return file + name.text + lineEnd;
 }

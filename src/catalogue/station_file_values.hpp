@@ -24,6 +24,18 @@ struct StationFileValues {
   std::string name;
 };
 
+// The decimals a station file writes: azimuths to 0.1 degree, Z0 and
+// amplitudes to 0.001 foot or knot (epochs to 0.01 degree, FileEpochText).
+inline constexpr int AzimuthDecimals = 1;
+inline constexpr int AmplitudeDecimals = 3;
+
+// A number with fixed decimals as the file writes it; a value that rounds to
+// zero is written without its "-".
+std::string FileNumberText(double value, int decimals);
+
+// An epoch as the file writes it: to 0.01 degree, 359.996 as 0.00.
+std::string FileEpochText(double degrees);
+
 // The 40 CR LF lines, with the decimals of the shipped files: azimuths to 0.1
 // degree, Z0 and amplitudes to 0.001, epochs to 0.01 degree in 0 to 360 (a
 // missing constituent, amplitude and epoch both 0, as "0.000,0"). A name with

@@ -14,14 +14,16 @@
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/format_option.hpp"
-#include "cli/installed_catalogue.hpp"
 #include "cli/prediction_help.hpp"
-#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "command_kit/json_text.hpp"
 #include "command_kit/value_text.hpp"
 #include "core/constituent_count.hpp"
+#include "station_service/installed_catalogue.hpp"
+#include "station_service/station_model.hpp"
+#include "station_service/station_record.hpp"
+#include "station_service/value_units.hpp"
 #include "tables/station_levels.hpp"
 
 namespace tide {
@@ -75,9 +77,9 @@ int ConstituentsOfFile(const StationData& data) {
   return count;
 }
 
-std::string ModelText(const CommandStation& station) {
+std::string ModelText(const StationRecord& station) {
   if (station.station.subordinate) return "the reference station's, moved by the differences";
-  if (const std::optional<int> used = GeneralModelConstituents(station)) {
+  if (const std::optional<int> used = GeneralModelConstituents(station.station)) {
     return "the general harmonic model, with " + std::to_string(*used) +
            " of them, node factors set per UTC year";
   }
@@ -91,7 +93,7 @@ struct About {
   int constituents = 0;
 };
 
-About Gather(const CommandStation& station) {
+About Gather(const StationRecord& station) {
   const ResolvedStation& s = station.station;
   About about;
   if (s.catalogueId) about.row = LookUpInstalledStation(*s.catalogueId);
@@ -179,7 +181,7 @@ std::string UnitAbbreviationOf(const std::string& units) {
   return units == "metres" ? "m" : "ft";
 }
 
-void WriteText(const CommandStation& station, const About& about, OutputStream& out) {
+void WriteText(const StationRecord& station, const About& about, OutputStream& out) {
   std::string& text = out.Buffer();
   text += station.station.name + "\n\n";
   const auto line = [&text](const std::string& name, const std::string& value) {
@@ -211,7 +213,7 @@ void WriteText(const CommandStation& station, const About& about, OutputStream& 
   out.Commit();
 }
 
-void WriteJson(const CommandStation& station, const About& about, OutputStream& out) {
+void WriteJson(const StationRecord& station, const About& about, OutputStream& out) {
   const ResolvedStation& s = station.station;
   std::string& text = out.Buffer();
   const auto string = [&text](std::string_view name, std::string_view value) {
@@ -289,17 +291,18 @@ void WriteJson(const CommandStation& station, const About& about, OutputStream& 
   out.Commit();
 }
 
-int RunAbout(std::span<const std::string> args, OutputStream& out) {
+int RunAbout(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   constexpr std::array<OptionRule, 3> rules{{{"quiet", false}, {"units", true}, FormatOptionRule}};
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 1> names{"STATION"};
   CheckOperandCount(read, 1, 1, names);
-  const CaseOptions options = ReadCaseOptions(read);
+  const PredictionOptions options = ReadPredictionOptions(read);
   const OutputFormat format = ReadFormatOption(read);
   if (format == OutputFormat::Csv) throw UsageError("--format 'csv' is not text or json");
-  const CommandStation station = PrepareStation(read.operands[0], options);
+  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
   const About about = Gather(station);
   if (format == OutputFormat::Json) {
     WriteJson(station, about, out);
@@ -313,8 +316,8 @@ int RunAbout(std::span<const std::string> args, OutputStream& out) {
 }  // namespace
 
 const CommandEntry& AboutCommand() {
-  static const CommandEntry entry{
-      "about", "STATION", "the station's place, source, datums and model", Usage, RunAbout};
+  static const CommandEntry entry{"about", "STATION",
+                                  "the station's place, source, datums and model", Usage, RunAbout};
   return entry;
 }
 

@@ -1,6 +1,6 @@
-// tidepred at STATION DATETIME...: value, rate and acceleration at each time,
-// as the given-times product computes them, with the case of the time's UTC
-// year.
+// tidepred at STATION DATETIME...: value, rate and acceleration at each time
+// from the station's model (for a station of the 37, as the given-times
+// product computes them with the case of the time's UTC year).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,23 +9,22 @@
 
 #include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
-#include "cli/case_times.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/format_option.hpp"
+#include "cli/listing_clock.hpp"
+#include "cli/listing_model.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
 #include "cli/result_writer.hpp"
-#include "cli/station_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "engine/case_model.hpp"
 #include "engine/given_time_entry.hpp"
 #include "engine/tide_model.hpp"
-#include "engine/yearly_case_model.hpp"
 
 namespace tide {
 
@@ -42,7 +41,7 @@ constexpr auto UsageText = JoinText(
     "                       YYYY/MM/DD/HH:MM[:SS]; all within 100 years\n"
     "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
     "                       or json\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 // Each DATETIME as read: a reading of the display clock, or nothing for "now".
@@ -99,37 +98,31 @@ void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& mo
   }
 }
 
-int RunAt(std::span<const std::string> args, OutputStream& out) {
+int RunAt(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::vector<OptionRule> rules = PredictionOptionRules();
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
-  const CaseOptions options = ReadCaseOptions(read);
+  const PredictionOptions options = ReadPredictionOptions(read);
   const OutputFormat format = ReadFormatOption(read);
   const std::span<const std::string> operands = std::span(read.operands).subspan(1);
   const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
+  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
   RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());
   CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
                 "the first DATETIME", "the last");
-  const std::int64_t firstDay = DayOfSeconds(*first);
-  const int offset = station.zone.StandardOffset().value_or(0);
-  const auto utcYear = [offset](EpochSeconds s) {
-    return UtcYearOf(static_cast<double>(s - offset) / 3600);
-  };
-  const std::unique_ptr<TideModel> model =
-      MakeStationModel(station, utcYear(*first), utcYear(*last));
-  const double origin = static_cast<double>(firstDay * SecondsPerDay - offset) / 3600;
-  const DayNumber startDay = DayNumberOf(CivilFromDays(firstDay));
+  const ListingModel listing = SetUpListingModel(station, *first, *last);
+  const DayNumber startDay = DayNumberOf(CivilFromDays(DayOfSeconds(listing.start)));
   WriteCommandResults(
-      station, firstDay * SecondsPerDay, ResultKind::Derivatives, format, out,
+      station, listing.start, ResultKind::Derivatives, format, out,
       [&](ResultWriter& writer) {
-        WriteDerivatives(seconds, *model, origin, startDay, station.units, writer);
+        WriteDerivatives(seconds, *listing.model, listing.origin, startDay, station.units, writer);
       },
       AnySeconds(readings));
   return ExitSuccess;

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "calendar/civil_date.hpp"
-#include "cli/case_times.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_range.hpp"
 #include "cli/event_listing.hpp"
+#include "cli/listing_clock.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
 #include "cli/range_command.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
-#include "core/number_scan.hpp"
 #include "tables/month_table.hpp"
 #include "tables/sky_rows.hpp"
 
@@ -40,7 +39,7 @@ constexpr auto UsageText = JoinText(
     "  MONTH                YYYY-MM; default this month, the station's own\n"
     "  --format FORMAT      text (default, 80 columns), html (a page to print)\n"
     "                       or ics (an iCalendar file of the month's events)\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 enum class CalendarFormat { Text, Html, Ics };
@@ -55,11 +54,18 @@ CalendarFormat ReadCalendarFormat(const ReadArguments& read) {
 
 // "2026-07": the month, else a UsageError.
 std::pair<int, int> ReadMonth(const std::string& text) {
-  const bool shaped = text.size() == 7 && text[4] == '-' &&
-                      std::all_of(text.begin(), text.end(),
-                                  [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
-  const int year = shaped ? std::stoi(text.substr(0, 4)) : 0;
-  const int month = shaped ? std::stoi(text.substr(5, 2)) : 0;
+  bool shaped = text.size() == 7 && text[4] == '-';
+  for (std::size_t k = 0; shaped && k < text.size(); ++k) {
+    shaped = k == 4 || (text[k] >= '0' && text[k] <= '9');
+  }
+  // Digits alone, as checked.
+  const auto digits = [&text](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t k = from; k < from + count; ++k) value = value * 10 + (text[k] - '0');
+    return value;
+  };
+  const int year = shaped ? digits(0, 4) : 0;
+  const int month = shaped ? digits(5, 2) : 0;
   if (!shaped || year < 1 || month < 1 || month > 12) {
     throw UsageError("MONTH '" + text + "' is not a month: expected YYYY-MM");
   }
@@ -93,7 +99,7 @@ std::string AbbreviationOf(const std::string& units) {
   return "ft";
 }
 
-std::string WhatText(const CommandStation& station) {
+std::string WhatText(const StationRecord& station) {
   const bool current = IsCurrentStation(station.station.data);
   std::string what = std::string(current ? "currents" : "heights") + " in " + station.units.name;
   if (station.station.heightsFromMeanSeaLevel) return what + " relative to mean sea level";
@@ -102,9 +108,9 @@ std::string WhatText(const CommandStation& station) {
   return what;
 }
 
-std::vector<MonthDay> DaysOf(const CommandStation& station, const DateRangeCase& range,
+std::vector<MonthDay> DaysOf(const StationRecord& station, const DateRangeModel& range,
                              const DateArguments& dates, bool sky) {
-  const CaseTimes times(range.start, station.zone);
+  const ListingClock times(range.start, station.zone);
   std::map<std::int64_t, MonthDay> days;
   for (CivilDate d = dates.from;; d = CivilFromDays(DaysFromCivil(d) + 1)) {
     days[DaysFromCivil(d)].date = d;
@@ -155,7 +161,8 @@ std::vector<MonthDay> DaysOf(const CommandStation& station, const DateRangeCase&
   return list;
 }
 
-int RunCalendar(std::span<const std::string> args, OutputStream& out) {
+int RunCalendar(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::vector<OptionRule> rules = PredictionOptionRules();
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
@@ -167,12 +174,13 @@ int RunCalendar(std::span<const std::string> args, OutputStream& out) {
   const std::optional<std::pair<int, int>> given =
       read.operands.size() == 2 ? std::optional(ReadMonth(read.operands[1])) : std::nullopt;
 
-  const CommandStation station = PrepareStation(read.operands[0], arguments->options);
+  const StationRecord station =
+      PrepareStation(read.operands[0], arguments->options, output.messages);
   RefuseOverflowingStation(station, "print");
   const CivilDate today = DisplayToday(station.zone);
   const auto [year, month] = given.value_or(std::pair{today.year, today.month});
   const DateArguments dates{{year, month, 1}, {year, month, DaysInMonth(year, month)}};
-  const DateRangeCase range = SetUpDateRange(station, dates);
+  const DateRangeModel range = SetUpDateRange(station, dates);
   if (format == CalendarFormat::Ics) {
     WriteCommandResults(station, range.start, ResultKind::Events, OutputFormat::Ics, out,
                         [&](ResultWriter& writer) { WriteEvents(range, station.units, writer); });

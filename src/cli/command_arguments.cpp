@@ -6,7 +6,7 @@
 namespace tide {
 
 std::vector<OptionRule> PredictionOptionRules(std::span<const OptionRule> own) {
-  std::vector<OptionRule> rules(CaseOptionRules.begin(), CaseOptionRules.end());
+  std::vector<OptionRule> rules(SharedPredictionRules.begin(), SharedPredictionRules.end());
   rules.push_back(FormatOptionRule);
   rules.insert(rules.end(), own.begin(), own.end());
   return rules;

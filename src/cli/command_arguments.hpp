@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/case_options.hpp"
+#include "cli/prediction_options.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/output_stream.hpp"
 
 namespace tide {
 
-// The options of a prediction command: the shared case options, --format,
+// The options of a prediction command: the shared prediction options, --format,
 // and any of its own.
 std::vector<OptionRule> PredictionOptionRules(std::span<const OptionRule> own = {});
 

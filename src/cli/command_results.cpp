@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "cli/case_times.hpp"
+#include "cli/listing_clock.hpp"
 
 namespace tide {
 
-void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
+void WriteCommandResults(const StationRecord& station, EpochSeconds listingStart, ResultKind kind,
                          OutputFormat format, OutputStream& out, const ResultRows& rows,
                          bool seconds) {
-  const CaseTimes times(caseStart, station.zone);
+  const ListingClock times(listingStart, station.zone);
   ResultHeading heading = HeadingFor(station, kind);
   heading.seconds = seconds;
   const std::unique_ptr<ResultWriter> writer = MakeResultWriter(format, out, heading, times);

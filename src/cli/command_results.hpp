@@ -13,10 +13,10 @@ namespace tide {
 using ResultRows = std::function<void(ResultWriter& writer)>;
 
 // Writes a command's results for the station in `format`: the heading, the
-// rows `rows` gives, with times counted from `caseStart` (station-time seconds
-// of the case's hour 0), then the end of the document; with `seconds` the
-// text shows the times' seconds.
-void WriteCommandResults(const CommandStation& station, EpochSeconds caseStart, ResultKind kind,
+// rows `rows` gives, with times counted from `listingStart` (station-time
+// seconds of the listing's hour 0), then the end of the document; with
+// `seconds` the text shows the times' seconds.
+void WriteCommandResults(const StationRecord& station, EpochSeconds listingStart, ResultKind kind,
                          OutputFormat format, OutputStream& out, const ResultRows& rows,
                          bool seconds = false);
 

@@ -1,37 +1,43 @@
 #include "cli/command_station.hpp"
 
-#include <cstdio>
 #include <string>
 
-#include "cli/station_clock.hpp"
-#include "cli/station_model.hpp"
+#include "cli/station_errors.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
+#include "station_service/station_model.hpp"
 
 namespace tide {
 
-CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options) {
-  // A file's zone and offset matter only to a clock other than its own.
-  const bool recognise =
-      (options.utc || options.zone) && (!options.utcOffsetHours || options.zone == "auto");
-  ResolvedStation station = ResolveStation(stationArgument, options.utcOffsetHours, recognise);
-  if (station.chosen && !options.quiet) {
-    const std::string line = "tidepred: " + *station.chosen + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  }
-  DisplayZone zone = ChooseDisplayZone(options, station);
-  ValueUnits units = ChooseUnits(options, station);
-  ChooseDatum(options, station, units);
-  return CommandStation{std::move(station), std::move(zone), std::move(units)};
+namespace {
+
+void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions& options,
+               OutputStream& messages) {
+  if (!chosen || options.quiet) return;
+  messages.Write("tidepred: " + *chosen + "\n");
+  messages.Flush();
 }
 
-void RefuseOverflowingStation(const CommandStation& station, std::string_view use) {
+}  // namespace
+
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
+                             OutputStream& messages) {
+  StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
+  if (!opened.HasValue()) {
+    SayChosen(opened.Problem().chosen, options, messages);
+    ThrowStationProblem(opened.Problem(), messages);
+  }
+  SayChosen(opened.Value().station.chosen, options, messages);
+  return std::move(opened.Value());
+}
+
+void RefuseOverflowingStation(const StationRecord& station, std::string_view use) {
   if (StationCurveIsFinite(station.station.data)) return;
   throw WorkFailure(station.station.name + ": the predicted values are too large to " +
                     std::string(use));
 }
 
-ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
+ResultHeading HeadingFor(const StationRecord& station, ResultKind kind) {
   ResultHeading heading;
   heading.station = station.station.name;
   heading.current = IsCurrentStation(station.station.data);
@@ -40,10 +46,14 @@ ResultHeading HeadingFor(const CommandStation& station, ResultKind kind) {
   heading.key = station.station.catalogueId.value_or(station.station.name);
   heading.latitude = station.station.latitude;
   heading.longitude = station.station.longitude;
+  heading.datum = station.units.datum;
+  heading.key = station.station.catalogueId.value_or(station.station.name);
+  heading.latitude = station.station.latitude;
+  heading.longitude = station.station.longitude;
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;
-  heading.constituents = GeneralModelConstituents(station);
+  heading.constituents = GeneralModelConstituents(station.station);
   return heading;
 }
 

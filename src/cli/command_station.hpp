@@ -2,30 +2,26 @@
 
 #include <string_view>
 
-#include "cli/case_options.hpp"
-#include "cli/display_zone.hpp"
+#include "cli/prediction_options.hpp"
 #include "cli/result_writer.hpp"
-#include "cli/station_resolution.hpp"
-#include "cli/value_units.hpp"
+#include "command_kit/output_stream.hpp"
+#include "station_service/station_record.hpp"
 
 namespace tide {
 
-// What every prediction command works with: the station the STATION argument
-// names, the clock of its times and the units of its values.
-struct CommandStation {
-  ResolvedStation station;
-  DisplayZone zone;
-  ValueUnits units;
-};
-
-CommandStation PrepareStation(std::string_view stationArgument, const CaseOptions& options);
+// What every prediction command works with (OpenStation): the station the
+// STATION argument names, the clock of its times and the units of its values.
+// Its problem is thrown as the commands report it (ThrowStationProblem); the
+// note of which station words chose goes to `messages` unless --quiet.
+StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
+                             OutputStream& messages);
 
 // Throws WorkFailure "NAME: the predicted values are too large to USE" for a
 // station whose amplitudes could make a value, rate or acceleration overflow
 // (StationCurveIsFinite): its results would be "inf" and "nan".
-void RefuseOverflowingStation(const CommandStation& station, std::string_view use);
+void RefuseOverflowingStation(const StationRecord& station, std::string_view use);
 
 // The heading of a command's results for this station.
-ResultHeading HeadingFor(const CommandStation& station, ResultKind kind);
+ResultHeading HeadingFor(const StationRecord& station, ResultKind kind);
 
 }  // namespace tide

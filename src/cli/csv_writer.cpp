@@ -26,7 +26,7 @@ std::string HeaderRow(ResultKind kind, bool datum) {
 
 class CsvWriter : public StreamResultWriter {
  public:
-  CsvWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+  CsvWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times), datum_(heading.datum) {
     out_.Write(HeaderRow(kind_, !datum_.empty()));
   }
@@ -60,7 +60,7 @@ class CsvWriter : public StreamResultWriter {
 }  // namespace
 
 std::unique_ptr<ResultWriter> MakeCsvWriter(OutputStream& out, const ResultHeading& heading,
-                                            const CaseTimes& times) {
+                                            const ListingClock& times) {
   return std::make_unique<CsvWriter>(out, heading, times);
 }
 

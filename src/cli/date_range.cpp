@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "cli/command_station.hpp"
 #include "cli/date_argument.hpp"
-#include "cli/station_model.hpp"
+#include "cli/listing_model.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
-#include "engine/yearly_case_model.hpp"
 
 namespace tide {
 
@@ -34,27 +34,21 @@ DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today)
   return dates;
 }
 
-DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments& dates) {
+DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates) {
   const DisplayZone& zone = station.zone;
   const EpochSeconds begin = zone.DayStart(dates.from);
   const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
-  const std::int64_t firstDay = DayOfSeconds(begin);
-  const int offset = zone.StandardOffset().value_or(0);
-  const EpochSeconds start = firstDay * SecondsPerDay;
-  const double origin = static_cast<double>(start - offset) / 3600;
-  const auto utcYear = [offset](EpochSeconds s) {
-    return UtcYearOf(static_cast<double>(s - offset) / 3600);
-  };
-  std::unique_ptr<TideModel> model = MakeStationModel(station, utcYear(begin), utcYear(end));
-  return DateRangeCase{std::move(model),
-                       start,
-                       origin,
-                       static_cast<double>(begin - start) / 3600,
-                       static_cast<double>(end - start) / 3600,
-                       StationSwingBound(station.station.data)};
+  ListingModel listing = SetUpListingModel(station, begin, end);
+  const EpochSeconds start = listing.start;
+  return DateRangeModel{std::move(listing.model),
+                        start,
+                        listing.origin,
+                        static_cast<double>(begin - start) / 3600,
+                        static_cast<double>(end - start) / 3600,
+                        StationSwingBound(station.station.data)};
 }
 
-std::vector<TideEvent> DateRangeCase::Events() const {
+std::vector<TideEvent> DateRangeModel::Events() const {
   std::vector<TideEvent> events = model->Events(ModelTime(begin), ModelTime(end));
   std::erase_if(events, [this](const TideEvent& e) { return !(ListingHours(e.time) < end); });
   return events;

@@ -35,11 +35,11 @@ DateOperands ReadDateOperands(std::span<const std::string> operands);
 DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today);
 
 // The engine's model for FROM 00:00 to the end of TO in the display clock
-// (each time computed with the case of its UTC year, YearlyCaseModel), and
+// (the station's model, whichever answers: MakeStationModel), and
 // where that interval lies in the listing's hours: hours since `start`, 00:00
 // station standard time of the day that holds FROM 00:00, which the result
 // writers count from.
-struct DateRangeCase {
+struct DateRangeModel {
   std::unique_ptr<TideModel> model;
   EpochSeconds start = 0;     // station-time seconds of listing hour 0
   double origin = 0;          // listing hour 0 on the model's axis
@@ -59,6 +59,6 @@ struct DateRangeCase {
   std::vector<TideEvent> Events() const;
 };
 
-DateRangeCase SetUpDateRange(const CommandStation& station, const DateArguments& dates);
+DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates);
 
 }  // namespace tide

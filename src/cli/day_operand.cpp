@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "command_kit/command_errors.hpp"
 #include "cli/date_argument.hpp"
+#include "command_kit/command_errors.hpp"
 #include "core/characters.hpp"
 
 namespace tide {

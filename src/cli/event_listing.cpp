@@ -30,7 +30,7 @@ std::string_view EventWord(TideEventKind kind) {
   return "slack (ebb to flood)";
 }
 
-void WriteEvents(const DateRangeCase& range, const ValueUnits& units, ResultWriter& writer) {
+void WriteEvents(const DateRangeModel& range, const ValueUnits& units, ResultWriter& writer) {
   WriteEvents(range, units, {}, writer);
 }
 
@@ -40,7 +40,7 @@ std::vector<ListedEvent> SkyRows(std::span<const TimedSkyEvent> sky) {
   return rows;
 }
 
-std::vector<ListedEvent> MarkRows(const DateRangeCase& range, const ValueUnits& units,
+std::vector<ListedEvent> MarkRows(const DateRangeModel& range, const ValueUnits& units,
                                   double level) {
   // The level in the model's units and from its zero (units.Value inverted).
   const double modelLevel = (level + units.shift) / units.factor;
@@ -53,7 +53,7 @@ std::vector<ListedEvent> MarkRows(const DateRangeCase& range, const ValueUnits& 
   return rows;
 }
 
-void WriteEvents(const DateRangeCase& range, const ValueUnits& units,
+void WriteEvents(const DateRangeModel& range, const ValueUnits& units,
                  std::span<const std::vector<ListedEvent>> extra, ResultWriter& writer) {
   std::vector<ListedEvent> listed;
   for (const std::vector<ListedEvent>& more : extra) {

@@ -1,7 +1,8 @@
-// tidepred events STATION [FROM [TO]]: every turning point of the case of its
-// UTC year (those the highs-and-lows product prints for that case, and the close
-// pairs its walk passes over), with their kind, and for currents the slack
-// water between them; with --with, the sun's and the moon's events among them.
+// tidepred events STATION [FROM [TO]]: every turning point of the station's
+// model (for a station of the 37, those the highs-and-lows product prints for
+// the case of its UTC year, and the close pairs its walk passes over), with
+// their kind, and for currents the slack water between them; with --with, the sun's and the moon's
+// events among them, with --mark the crossings of a level.
 #include <array>
 #include <string>
 #include <variant>
@@ -36,7 +37,7 @@ constexpr auto UsageText = JoinText(
     "                       moon's phases at the station (sun, moon or both)\n"
     "  --mark LEVEL         also each time the water (or the current) passes\n"
     "                       LEVEL, in the output's units and datum\n",
-    CaseOptionsHelp,
+    PredictionOptionsHelp,
     "\n"
     "Events: high, low, max flood, max ebb, min flood, min ebb,\n"
     "slack (flood to ebb), slack (ebb to flood); with --with sunrise, sunset,\n"
@@ -53,8 +54,8 @@ SkyChoice ReadWithOption(const ReadArguments& read) {
 }
 
 // The sun's and the moon's events over the range, at the station's place.
-std::vector<TimedSkyEvent> SkyEventsOf(const SkyChoice& choice, const CommandStation& station,
-                                       const DateRangeCase& range) {
+std::vector<TimedSkyEvent> SkyEventsOf(const SkyChoice& choice, const StationRecord& station,
+                                       const DateRangeModel& range) {
   if (!choice.Any()) return {};
   const ResolvedStation& resolved = station.station;
   if (!resolved.latitude || !resolved.longitude) {
@@ -66,7 +67,8 @@ std::vector<TimedSkyEvent> SkyEventsOf(const SkyChoice& choice, const CommandSta
                           range.ModelTime(range.begin), range.ModelTime(range.end));
 }
 
-int RunEvents(std::span<const std::string> args, OutputStream& out) {
+int RunEvents(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   constexpr std::array<OptionRule, 2> own{{{"mark", true}, {"with", true}}};
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
@@ -78,15 +80,15 @@ int RunEvents(std::span<const std::string> args, OutputStream& out) {
       markText ? std::optional<double>(ReadNumberArgument(*markText, "--mark")) : std::nullopt;
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
-  const CommandStation& station = rangeCase.station;
+  const StationRange stationRange(*arguments, dates, output.messages);
+  const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   std::vector<std::vector<ListedEvent>> extra{
-      SkyRows(SkyEventsOf(withSky, station, rangeCase.range))};
-  if (mark) extra.push_back(MarkRows(rangeCase.range, station.units, *mark));
+      SkyRows(SkyEventsOf(withSky, station, stationRange.range))};
+  if (mark) extra.push_back(MarkRows(stationRange.range, station.units, *mark));
   WriteCommandResults(
-      station, rangeCase.range.start, ResultKind::Events, format, out,
-      [&](ResultWriter& writer) { WriteEvents(rangeCase.range, station.units, extra, writer); });
+      station, stationRange.range.start, ResultKind::Events, format, out,
+      [&](ResultWriter& writer) { WriteEvents(stationRange.range, station.units, extra, writer); });
   return ExitSuccess;
 }
 

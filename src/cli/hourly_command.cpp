@@ -1,5 +1,6 @@
-// tidepred hourly STATION [FROM [TO]] [--step DURATION]: the values of the
-// hourly table for the case of each hour's UTC year, or at another step.
+// tidepred hourly STATION [FROM [TO]] [--step DURATION]: the station's model's
+// values each hour (for a station of the 37, the hourly table's for the case
+// of each hour's UTC year), or at another step.
 #include <array>
 #include <cstdint>
 
@@ -29,7 +30,7 @@ constexpr auto UsageText = JoinText(
     "                       seconds: 10m, 30min, 1h, 1h30m, 90s, 0:10, or hours\n"
     "                       (0.5); default 1h\n"
     "  --format FORMAT      text (default), csv (time,value) or json\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 constexpr std::int64_t MinimumStepSeconds = 60;
@@ -45,7 +46,7 @@ std::int64_t ReadStep(const ReadArguments& read) {
   return step;
 }
 
-void WriteValues(const DateRangeCase& range, std::int64_t stepSeconds, const ValueUnits& units,
+void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, const ValueUnits& units,
                  ResultWriter& writer) {
   for (std::int64_t k = 0;; ++k) {
     // Counted from the start in whole seconds, so that no rounding accumulates.
@@ -55,7 +56,8 @@ void WriteValues(const DateRangeCase& range, std::int64_t stepSeconds, const Val
   }
 }
 
-int RunHourly(std::span<const std::string> args, OutputStream& out) {
+int RunHourly(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   constexpr std::array<OptionRule, 1> own{{{"step", true}}};
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
@@ -64,12 +66,12 @@ int RunHourly(std::span<const std::string> args, OutputStream& out) {
   const std::int64_t step = ReadStep(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates);
-  const CommandStation& station = rangeCase.station;
+  const StationRange stationRange(*arguments, dates, output.messages);
+  const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
-      station, rangeCase.range.start, ResultKind::Values, format, out,
-      [&](ResultWriter& writer) { WriteValues(rangeCase.range, step, station.units, writer); },
+      station, stationRange.range.start, ResultKind::Values, format, out,
+      [&](ResultWriter& writer) { WriteValues(stationRange.range, step, station.units, writer); },
       step % 60 != 0);
   return ExitSuccess;
 }

@@ -26,7 +26,7 @@ std::string UnitAbbreviationOf(const std::string& units) {
 
 class IcsWriter : public StreamResultWriter {
  public:
-  IcsWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+  IcsWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times),
         heading_(heading),
         stamp_(IcsUtcTime(static_cast<EpochSeconds>(std::time(nullptr)))) {
@@ -101,7 +101,7 @@ class IcsWriter : public StreamResultWriter {
 }  // namespace
 
 std::unique_ptr<ResultWriter> MakeIcsWriter(OutputStream& out, const ResultHeading& heading,
-                                            const CaseTimes& times) {
+                                            const ListingClock& times) {
   return std::make_unique<IcsWriter>(out, heading, times);
 }
 

@@ -6,9 +6,9 @@
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
-#include "cli/subordinate_reference.hpp"
 #include "cli/time_text.hpp"
 #include "command_kit/json_text.hpp"
+#include "station_service/subordinate_reference.hpp"
 
 namespace tide {
 
@@ -18,7 +18,7 @@ constexpr int Decimals = 3;
 
 class JsonWriter : public StreamResultWriter {
  public:
-  JsonWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+  JsonWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times) {
     std::string& text = out_.Buffer();
     text += "{\"station\":";
@@ -83,7 +83,7 @@ class JsonWriter : public StreamResultWriter {
 }  // namespace
 
 std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
-                                             const CaseTimes& times) {
+                                             const ListingClock& times) {
   return std::make_unique<JsonWriter>(out, heading, times);
 }
 

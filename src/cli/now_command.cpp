@@ -9,22 +9,23 @@
 #include <string>
 
 #include "calendar/civil_date.hpp"
-#include "cli/case_times.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_station.hpp"
 #include "cli/command_table.hpp"
 #include "cli/date_argument.hpp"
 #include "cli/event_listing.hpp"
 #include "cli/format_option.hpp"
+#include "cli/listing_clock.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
-#include "cli/station_model.hpp"
 #include "cli/time_text.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "command_kit/json_text.hpp"
 #include "command_kit/value_text.hpp"
 #include "engine/yearly_case_model.hpp"
+#include "station_service/station_model.hpp"
+#include "station_service/station_record.hpp"
 #include "tables/tide_now.hpp"
 
 namespace tide {
@@ -44,7 +45,7 @@ constexpr auto UsageText = JoinText(
     "                       YYYY-MM-DDTHH:MM[:SS] in the clock of the options\n"
     "  --format FORMAT      text (default), csv (time,value,rate,event,minutes)\n"
     "                       or json\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 // What a glance shows, ready for any format.
@@ -82,11 +83,11 @@ std::string FromNowText(long minutes) {
   return minutes < 0 ? span + " ago" : "in " + span;
 }
 
-NowView ViewOf(const CommandStation& station, const TideNow& now, EpochSeconds offset) {
+NowView ViewOf(const StationRecord& station, const TideNow& now, EpochSeconds offset) {
   const bool current = IsCurrentStation(station.station.data);
   const ValueUnits& units = station.units;
   // Model hours count from station-time second `offset`.
-  const CaseTimes times(offset, station.zone);
+  const ListingClock times(offset, station.zone);
   NowView view;
   view.time = times.ToSecond(now.time);
   view.minute = station.zone.Show(static_cast<EpochSeconds>(std::floor(now.time * 3600)) + offset);
@@ -112,7 +113,7 @@ NowView ViewOf(const CommandStation& station, const TideNow& now, EpochSeconds o
   return view;
 }
 
-std::string StationHeading(const CommandStation& station) {
+std::string StationHeading(const StationRecord& station) {
   std::string text = station.station.name + "\n";
   const bool current = IsCurrentStation(station.station.data);
   text += std::string(current ? "Currents" : "Heights") + " in " + station.units.name;
@@ -125,7 +126,7 @@ std::string StationHeading(const CommandStation& station) {
   return text + ", times in " + station.zone.Description() + "\n";
 }
 
-void WriteText(const CommandStation& station, const NowView& view, OutputStream& out) {
+void WriteText(const StationRecord& station, const NowView& view, OutputStream& out) {
   const std::string unit = UnitAbbreviationOf(station.units.name);
   std::string& text = out.Buffer();
   text += StationHeading(station) + "\n";
@@ -158,7 +159,7 @@ void WriteText(const CommandStation& station, const NowView& view, OutputStream&
   out.Commit();
 }
 
-void WriteCsv(const CommandStation& station, const NowView& view, OutputStream& out) {
+void WriteCsv(const StationRecord& station, const NowView& view, OutputStream& out) {
   const bool datum = !station.units.datum.empty();
   std::string& text = out.Buffer();
   text += std::string("time,value,rate,event,minutes") + (datum ? ",datum" : "") + "\r\n";
@@ -178,7 +179,7 @@ void WriteCsv(const CommandStation& station, const NowView& view, OutputStream& 
   out.Commit();
 }
 
-void WriteJson(const CommandStation& station, const NowView& view, OutputStream& out) {
+void WriteJson(const StationRecord& station, const NowView& view, OutputStream& out) {
   std::string& text = out.Buffer();
   text += "{\"station\":";
   AppendJsonString(text, station.station.name);
@@ -223,7 +224,8 @@ void WriteJson(const CommandStation& station, const NowView& view, OutputStream&
   out.Commit();
 }
 
-int RunNow(std::span<const std::string> args, OutputStream& out) {
+int RunNow(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   constexpr std::array<OptionRule, 1> own{{{"time", true}}};
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, rules, Usage, out);
@@ -231,13 +233,13 @@ int RunNow(std::span<const std::string> args, OutputStream& out) {
   const ReadArguments& read = *given;
   constexpr std::array<std::string_view, 1> names{"STATION"};
   CheckOperandCount(read, 1, 1, names);
-  const CaseOptions options = ReadCaseOptions(read);
+  const PredictionOptions options = ReadPredictionOptions(read);
   const OutputFormat format = ReadFormatOption(read);
   const std::optional<std::string> timeText = read.Value("time");
   const std::optional<CivilTime> reading =
       timeText ? std::optional<CivilTime>(ReadDateTimeArgument(*timeText, "--time")) : std::nullopt;
 
-  const CommandStation station = PrepareStation(read.operands[0], options);
+  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
   RefuseOverflowingStation(station, "print");
   const EpochSeconds seconds = reading ? station.zone.Read(*reading, "--time '" + *timeText + "'")
                                        : StationNow(station.zone);

@@ -18,8 +18,8 @@ inline constexpr char DateOperandsHelp[] =
     "  TO                   a date as FROM, or a span after FROM: +7d (FROM and\n"
     "                       the six days after it), +2w, +1m; default FROM\n";
 
-// The case options, the last of the list, and what the times are.
-inline constexpr char CaseOptionsHelp[] =
+// The prediction options, the last of the list, and what the times are.
+inline constexpr char PredictionOptionsHelp[] =
     "  --units UNITS        ft (feet) or m (metres, meters), for heights; default\n"
     "                       the station's own: feet for NOAA, metres for others\n"
     "  --datum NAME         heights above this datum of the station (MLLW, MSL,\n"

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "calendar/civil_date.hpp"
-#include "cli/display_zone.hpp"
+#include "station_service/display_zone.hpp"
 
 namespace tide {
 

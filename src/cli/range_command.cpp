@@ -15,7 +15,7 @@ std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> ar
   if (!read) return std::nullopt;
   constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
   CheckOperandCount(*read, 1, 3, names);
-  const CaseOptions options = ReadCaseOptions(*read);
+  const PredictionOptions options = ReadPredictionOptions(*read);
   return RangeArguments{std::move(*read), options};
 }
 
@@ -25,7 +25,7 @@ DateOperands ReadRangeDates(const RangeArguments& arguments) {
 
 namespace {
 
-DateArguments CheckedDates(const DateOperands& operands, const CommandStation& station,
+DateArguments CheckedDates(const DateOperands& operands, const StationRecord& station,
                            void (*check)(const DateArguments&)) {
   const DateArguments dates = ResolveDates(operands, DisplayToday(station.zone));
   if (check != nullptr) check(dates);
@@ -34,9 +34,9 @@ DateArguments CheckedDates(const DateOperands& operands, const CommandStation& s
 
 }  // namespace
 
-RangeCase::RangeCase(const RangeArguments& arguments, const DateOperands& operands,
-                     void (*check)(const DateArguments&))
-    : station(PrepareStation(arguments.read.operands[0], arguments.options)),
+StationRange::StationRange(const RangeArguments& arguments, const DateOperands& operands,
+                           OutputStream& messages, void (*check)(const DateArguments&))
+    : station(PrepareStation(arguments.read.operands[0], arguments.options, messages)),
       dates(CheckedDates(operands, station, check)),
       range(SetUpDateRange(station, dates)) {}
 

@@ -5,23 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "cli/case_options.hpp"
 #include "cli/command_station.hpp"
 #include "cli/date_range.hpp"
+#include "cli/prediction_options.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/output_stream.hpp"
 
 namespace tide {
 
-// What a command over STATION FROM [TO] was given: its arguments and the case
-// options all such commands share. Its own options it reads from `read`.
+// What a command over STATION FROM [TO] was given: its arguments and the
+// prediction options all such commands share. Its own options it reads from `read`.
 struct RangeArguments {
   ReadArguments read;
-  CaseOptions options;
+  PredictionOptions options;
 };
 
 // Reads the arguments against `rules`, then checks that there are STATION,
-// at most FROM and TO, and the case options. Empty when --help was given and
+// at most FROM and TO, and the prediction options. Empty when --help was given and
 // `usage` written to `out` in answer.
 std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> args,
                                                  std::span<const OptionRule> rules,
@@ -30,17 +30,17 @@ std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> ar
 // FROM and TO, the operands after STATION; see ReadDateOperands.
 DateOperands ReadRangeDates(const RangeArguments& arguments);
 
-// The station that STATION names, FROM and TO in its display clock (today
-// its own day), and the engine's case over FROM..TO. `check`, when given,
-// refuses dates before the case is set up. Built in place and never moved,
-// since the case was set up for this station.
-struct RangeCase {
-  RangeCase(const RangeArguments& arguments, const DateOperands& operands,
-            void (*check)(const DateArguments&) = nullptr);
+// The station that STATION names (its note to `messages`), FROM and TO in its
+// display clock (today its own day), and the station's model over FROM..TO.
+// `check`, when given, refuses dates before the model is set up. Built in
+// place and never moved, since the model was set up for this station.
+struct StationRange {
+  StationRange(const RangeArguments& arguments, const DateOperands& operands,
+               OutputStream& messages, void (*check)(const DateArguments&) = nullptr);
 
-  CommandStation station;
+  StationRecord station;
   DateArguments dates;
-  DateRangeCase range;
+  DateRangeModel range;
 };
 
 }  // namespace tide

@@ -4,7 +4,7 @@ namespace tide {
 
 std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, OutputStream& out,
                                                const ResultHeading& heading,
-                                               const CaseTimes& times) {
+                                               const ListingClock& times) {
   switch (format) {
     case OutputFormat::Csv:
       return MakeCsvWriter(out, heading, times);

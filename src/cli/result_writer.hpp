@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "calendar/day_number.hpp"
-#include "cli/case_times.hpp"
-#include "cli/subordinate_reference.hpp"
+#include "cli/listing_clock.hpp"
 #include "command_kit/output_stream.hpp"
+#include "station_service/subordinate_reference.hpp"
 
 namespace tide {
 
@@ -63,17 +63,17 @@ class ResultWriter {
 // Writes the heading at once. `times` outlives the writer.
 std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, OutputStream& out,
                                                const ResultHeading& heading,
-                                               const CaseTimes& times);
+                                               const ListingClock& times);
 
 std::unique_ptr<ResultWriter> MakeTextWriter(OutputStream& out, const ResultHeading& heading,
-                                             const CaseTimes& times);
+                                             const ListingClock& times);
 std::unique_ptr<ResultWriter> MakeCsvWriter(OutputStream& out, const ResultHeading& heading,
-                                            const CaseTimes& times);
+                                            const ListingClock& times);
 std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
-                                             const CaseTimes& times);
+                                             const ListingClock& times);
 // Events only: an iCalendar file, one event per row. Throws UsageError when
 // the times' offset from UTC is not known.
 std::unique_ptr<ResultWriter> MakeIcsWriter(OutputStream& out, const ResultHeading& heading,
-                                            const CaseTimes& times);
+                                            const ListingClock& times);
 
 }  // namespace tide

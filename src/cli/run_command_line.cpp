@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <exception>
 
-#include "cli/command_table.hpp"
 #include "cli/program_usage.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/error_line.hpp"
@@ -17,91 +15,130 @@ namespace tide {
 
 namespace {
 
-void PrintError(std::string_view prefix, std::string_view message) {
-  const std::string line = std::string(prefix) + ": " + OneLine(message) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
-const CommandEntry* FindCommand(std::string_view name) {
-  for (const CommandEntry& command : Commands()) {
-    if (command.name == name) return &command;
+// Messages are for the person watching: a standard error that is closed or
+// full loses them, as a terminal that went away would, and the work's
+// status stays what the work gave.
+class LenientSink final : public OutputSink {
+ public:
+  explicit LenientSink(OutputSink& sink) : sink_(sink) {}
+  void Put(std::string_view bytes) override {
+    try {
+      sink_.Put(bytes);
+    } catch (const OutputClosed&) {
+    } catch (const WorkFailure&) {
+    }
   }
-  return nullptr;
-}
+  bool IsTerminal() const override { return sink_.IsTerminal(); }
 
-int WriteOut(std::string_view text) {
-  OutputStream out(STDOUT_FILENO);
-  out.Write(text);
-  out.Flush();
-  return ExitSuccess;
+ private:
+  OutputSink& sink_;
+};
+
+void PrintError(OutputStream& messages, std::string_view prefix, std::string_view message) {
+  messages.Write(std::string(prefix) + ": " + OneLine(message) + "\n");
 }
 
 // Errors are caught here, so that each is one line under the command's name.
-int RunCommand(const CommandEntry& command, std::span<const std::string> args) {
+int RunCommand(const CommandEntry& command, std::span<const std::string> args,
+               CommandOutput& output) {
   const std::string prefix = "tidepred " + std::string(command.name);
-  OutputStream out(STDOUT_FILENO);
   try {
-    const int status = command.run(args, out);
-    out.Flush();
+    const int status = command.run(args, output);
+    output.results.Flush();
     return status;
   } catch (const SyntaxError& error) {
-    PrintError(prefix, std::string(error.what()) + "; see '" + prefix + " --help'");
+    PrintError(output.messages, prefix,
+               std::string(error.what()) + "; see '" + prefix + " --help'");
     return ExitUsageError;
   } catch (const UsageError& error) {
-    PrintError(prefix, error.what());
-    std::fwrite(error.details.data(), 1, error.details.size(), stderr);
+    PrintError(output.messages, prefix, error.what());
+    output.messages.Write(error.details);
     return ExitUsageError;
   } catch (const WorkFailure& error) {
-    PrintError(prefix, error.what());
+    PrintError(output.messages, prefix, error.what());
     return ExitWorkFailure;
   }
 }
 
-int Dispatch(std::span<const std::string> args) {
+int Dispatch(std::span<const std::string> args, std::span<const CommandEntry> commands,
+             CommandOutput& output) {
   const std::string& first = args[0];
   if (first == "--help" || first == "-h") {
     if (args.size() > 1) {
-      PrintError("tidepred", "--help takes no arguments; see 'tidepred --help'");
+      PrintError(output.messages, "tidepred", "--help takes no arguments; see 'tidepred --help'");
       return ExitUsageError;
     }
-    return WriteOut(ProgramUsage());
+    output.results.Write(ProgramUsage());
+    output.results.Flush();
+    return ExitSuccess;
   }
-  if (first == "--version") return WriteOut("tidepred " + std::string(ProgramVersion) + "\n");
-  if (const CommandEntry* command = FindCommand(first))
-    return RunCommand(*command, args.subspan(1));
+  if (first == "--version") {
+    output.results.Write("tidepred " + std::string(ProgramVersion) + "\n");
+    output.results.Flush();
+    return ExitSuccess;
+  }
+  if (const CommandEntry* command = FindRegistered(commands, first))
+    return RunCommand(*command, args.subspan(1), output);
   if (!first.empty() && first[0] == '-') {
-    PrintError("tidepred", "unknown option '" + first + "'; see 'tidepred --help'");
+    PrintError(output.messages, "tidepred",
+               "unknown option '" + first + "'; see 'tidepred --help'");
   } else {
-    PrintError("tidepred", "unknown command '" + first + "'; see 'tidepred --help'");
+    PrintError(output.messages, "tidepred",
+               "unknown command '" + first + "'; see 'tidepred --help'");
   }
   return ExitUsageError;
 }
 
 // A reader that goes away makes a write fail with EPIPE, which ends quietly.
 template <typename Work>
-int RunGuarded(Work work) {
-  std::signal(SIGPIPE, SIG_IGN);
+int RunGuarded(OutputSink& results, OutputSink& messages, Work work) {
+  LenientSink lenient(messages);
+  OutputStream messageStream(lenient);
+  OutputStream resultStream(results);
+  CommandOutput output{resultStream, messageStream};
+  int status = ExitSuccess;
   try {
-    return work();
+    // A command's results are flushed when it succeeds; those of a failed
+    // one stay unwritten.
+    status = work(output);
   } catch (const OutputClosed&) {
-    return ExitSuccess;
+    status = ExitSuccess;
   } catch (const std::exception& error) {
     // Anything else that failed (memory, a folder that cannot be read) is a
     // failure of the work too, said in one line.
-    PrintError("tidepred", error.what());
-    return ExitWorkFailure;
+    PrintError(messageStream, "tidepred", error.what());
+    status = ExitWorkFailure;
   }
+  messageStream.Flush();
+  return status;
+}
+
+template <typename Work>
+int RunOnStandardStreams(Work work) {
+  std::signal(SIGPIPE, SIG_IGN);
+  DescriptorOutput results(STDOUT_FILENO);
+  DescriptorOutput messages(STDERR_FILENO);
+  return RunGuarded(results, messages, work);
 }
 
 }  // namespace
 
-int RunCommandLine(std::span<const std::string> args) {
+int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands,
+                   OutputSink& results, OutputSink& messages) {
   if (args.empty()) return ExitUsageError;
-  return RunGuarded([args] { return Dispatch(args); });
+  return RunGuarded(results, messages,
+                    [&](CommandOutput& output) { return Dispatch(args, commands, output); });
+}
+
+int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands) {
+  if (args.empty()) return ExitUsageError;
+  return RunOnStandardStreams(
+      [&](CommandOutput& output) { return Dispatch(args, commands, output); });
 }
 
 int RunOneCommand(const CommandEntry& command, std::span<const std::string> args) {
-  return RunGuarded([&command, args] { return RunCommand(command, args); });
+  return RunOnStandardStreams(
+      [&](CommandOutput& output) { return RunCommand(command, args, output); });
 }
 
 }  // namespace tide

@@ -5,18 +5,29 @@
 #include <string_view>
 
 #include "cli/command_table.hpp"
+#include "command_kit/output_sink.hpp"
 
 namespace tide {
 
-// The program with arguments: --help, --version or a command (events, hourly,
-// at, stations, ...). Errors are one line on standard error naming the
-// argument; the result is the exit status (0, 1 work failure, 2 usage error).
-// A closed output pipe ends the command quietly with status 0.
-int RunCommandLine(std::span<const std::string> args);
+// The program with arguments: --help, --version or one of `commands` (events,
+// hourly, at, stations, ...). Results go to `results`; the commands' messages
+// and the errors, one line each naming the argument, to `messages`, where a
+// failed write is let pass (it must not turn a done work into a failure).
+// The result is the exit status (0, 1 work failure, 2 usage error). A closed
+// output pipe ends the command quietly with status 0. It sets no signal and
+// writes to no descriptor of its own, so that a caller may run commands into
+// memory from any thread as far as the commands themselves keep to theirs.
+int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands,
+                   OutputSink& results, OutputSink& messages);
 
-// One command alone, as `tidepred NAME args...` runs it: for a program of its
-// own that carries a command (tidepred-graph), with the same error lines,
-// statuses and quiet end on a closed pipe.
+// The same on standard output and standard error, with SIGPIPE ignored so
+// that a reader that goes away is a closed pipe rather than the end.
+int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands);
+
+// One command alone, as `tidepred NAME args...` runs it, on standard output
+// and standard error: for a program of its own that carries a command
+// (tidepred-graph), with the same error lines, statuses and quiet end on a
+// closed pipe.
 int RunOneCommand(const CommandEntry& command, std::span<const std::string> args);
 
 }  // namespace tide

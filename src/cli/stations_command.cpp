@@ -1,7 +1,5 @@
 // tidepred stations [TEXT...]: the catalogue search of `tidepred-station find`,
 // with its rows.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <span>
@@ -12,10 +10,11 @@
 #include "catalogue/station_search.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_table.hpp"
-#include "cli/installed_catalogue.hpp"
+#include "cli/station_errors.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/number_argument.hpp"
+#include "station_service/installed_catalogue.hpp"
 
 namespace tide {
 
@@ -90,24 +89,25 @@ std::size_t ReadLimit(const ReadArguments& read) {
   }
 }
 
-int RunStations(std::span<const std::string> args, OutputStream& out) {
+int RunStations(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, Rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
   const StationQuery query = ReadQuery(read);
   const std::size_t limit = ReadLimit(read);
   const Catalogue catalogue =
-      ReadInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions);
+      TakeStation(OpenInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions),
+                  output.messages);
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = ShownMatches(matches.size(), limit);
-  const bool wide = read.Has("wide") || ::isatty(STDOUT_FILENO) == 0;
+  const bool wide = read.Has("wide") || !out.IsTerminal();
   out.Write(StationRows(std::span(matches).first(shown),
                         wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns)));
   out.Flush();
   if (shown < matches.size()) {
-    const std::string more = "tidepred stations: " + MoreMatchesLine(matches.size() - shown) + "\n";
-    std::fwrite(more.data(), 1, more.size(), stderr);
+    output.messages.Write("tidepred stations: " + MoreMatchesLine(matches.size() - shown) + "\n");
   }
   return ExitSuccess;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/case_times.hpp"
+#include "cli/listing_clock.hpp"
 #include "cli/result_writer.hpp"
 #include "command_kit/output_stream.hpp"
 
@@ -13,12 +13,12 @@ class StreamResultWriter : public ResultWriter {
   void End() override { out_.Flush(); }
 
  protected:
-  StreamResultWriter(OutputStream& out, ResultKind kind, const CaseTimes& times)
+  StreamResultWriter(OutputStream& out, ResultKind kind, const ListingClock& times)
       : out_(out), kind_(kind), times_(times) {}
 
   OutputStream& out_;
   const ResultKind kind_;
-  const CaseTimes& times_;
+  const ListingClock& times_;
 };
 
 }  // namespace tide

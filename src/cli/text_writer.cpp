@@ -7,9 +7,9 @@
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
-#include "cli/subordinate_reference.hpp"
 #include "cli/time_text.hpp"
 #include "command_kit/value_text.hpp"
+#include "station_service/subordinate_reference.hpp"
 #include "tables/station_levels.hpp"
 
 namespace tide {
@@ -58,7 +58,7 @@ void AppendNumber(std::string& out, double value, int decimals) {
 
 class TextWriter : public StreamResultWriter {
  public:
-  TextWriter(OutputStream& out, const ResultHeading& heading, const CaseTimes& times)
+  TextWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times), seconds_(heading.seconds) {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
@@ -113,7 +113,7 @@ class TextWriter : public StreamResultWriter {
 }  // namespace
 
 std::unique_ptr<ResultWriter> MakeTextWriter(OutputStream& out, const ResultHeading& heading,
-                                             const CaseTimes& times) {
+                                             const ListingClock& times) {
   return std::make_unique<TextWriter>(out, heading, times);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/display_zone.hpp"
+#include "station_service/display_zone.hpp"
 
 namespace tide {
 

@@ -1,7 +1,7 @@
 #include "console/curses_canvas.hpp"
 
-#include "console/cp437.hpp"
 #include "console/screen.hpp"
+#include "core/cp437.hpp"
 
 namespace tide {
 

@@ -1,6 +1,6 @@
 #include "console/terminal_input.hpp"
 
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 
 namespace tide {
 namespace {

@@ -5,15 +5,15 @@
 
 #include "calendar/parse_date.hpp"
 #include "console/dialog.hpp"
-#include "core/failure.hpp"
 #include "console/front_end.hpp"
+#include "core/failure.hpp"
 #include "dialog/case_setup.hpp"
-#include "dialog/catalogue_case.hpp"
 #include "dialog/product_questions.hpp"
 #include "dialog/report_failure.hpp"
 #include "engine/case_span.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
+#include "station_service/catalogue_station_file.hpp"
 
 namespace tide {
 

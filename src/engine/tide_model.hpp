@@ -7,8 +7,10 @@
 namespace tide {
 
 // A station's tide over time, whatever model computes it: the specified
-// 37-constituent case today (case_model.hpp); a general harmonic model or a
-// subordinate station later. Callers know only this interface.
+// 37-constituent case (case_model.hpp, yearly_case_model.hpp), the general
+// harmonic model over all published constituents (harmonic_year_model.hpp) or
+// a subordinate station over its reference (subordinate_model.hpp). Callers
+// know only this interface.
 //
 // The contract, stated once for every model:
 //

@@ -68,7 +68,12 @@ void DrawCurve(cairo_t* cairo, const GraphPicture& picture, const GraphLayout& l
     cairo_line_to(cairo, layout.X(picture.curve.front().t), base);
     cairo_close_path(cairo);
     SetColour(cairo, colours.water, colours.waterOpacity);
+    // The curve's line is drawn over the water's edge and covers it:
+    // antialiasing that edge took a third of the curve's drawing, and shows
+    // only along a current's zero line, by a few levels in one pixel row.
+    cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
     cairo_fill(cairo);
+    cairo_set_antialias(cairo, CAIRO_ANTIALIAS_DEFAULT);
     cairo_new_path(cairo);
     TraceCurve(cairo, picture, layout);
     SetColour(cairo, colours.curve);

@@ -1,50 +1,85 @@
 #include "graph/png_encoder.hpp"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <bit>
 #include <cmath>
-#include <csetjmp>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include "graph/striped_deflate.hpp"
 
 namespace tide {
 
 namespace {
 
-constexpr int CompressionLevel = 1;
 constexpr double MetresPerInch = 0.0254;
+constexpr unsigned char FilterUp = 2;
+constexpr std::string_view Signature{"\x89PNG\r\n\x1a\n", 8};
 
-void AppendToString(png_structp png, png_bytep data, png_size_t length) {
-  auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
-  bytes->append(reinterpret_cast<const char*>(data), length);
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xff);
 }
 
-void NoFlush(png_structp) {}
+// A chunk whose data are already in `bytes` from `dataStart` on, after room
+// for its length and type: fills those in and appends the CRC of type and data.
+void CloseChunk(std::string& bytes, std::size_t dataStart, std::string_view type) {
+  const std::size_t length = bytes.size() - dataStart;
+  std::string head;
+  AppendBigEndian(head, static_cast<std::uint32_t>(length));
+  head += type;
+  bytes.replace(dataStart - 8, 8, head);
+  const auto* typeAndData = reinterpret_cast<const unsigned char*>(bytes.data() + dataStart - 4);
+  const auto crc = static_cast<std::uint32_t>(
+      crc32(crc32(0, nullptr, 0), typeAndData, static_cast<uInt>(length + 4)));
+  AppendBigEndian(bytes, crc);
+}
 
-// libpng reports its errors by a long jump back here; nothing with a
-// destructor lives between the setjmp and the calls that may jump.
-bool Write(png_structp png, png_infop info, std::string& bytes, png_bytepp rows, int width,
-           int height, png_uint_32 pixelsPerMetre) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_set_write_fn(png, &bytes, AppendToString, NoFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_pHYs(png, info, pixelsPerMetre, pixelsPerMetre, PNG_RESOLUTION_METER);
-  png_set_compression_level(png, CompressionLevel);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_write_info(png, info);
-  // cairo keeps a pixel as the 32-bit word 0x00RRGGBB in the machine's order.
-  if constexpr (std::endian::native == std::endian::little) {
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-  } else {
-    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+std::size_t OpenChunk(std::string& bytes) {
+  bytes.append(8, '\0');
+  return bytes.size();
+}
+
+// One row of cairo's pixels, each the 32-bit word 0x00RRGGBB in the
+// machine's order, as R, G, B bytes: each pixel's word stored with its bytes
+// in that order, the next pixel writing over its fourth byte (so `rgb` has
+// one byte more than the row's).
+void PackRow(const unsigned char* pixels, std::size_t width, unsigned char* rgb) {
+  for (std::size_t x = 0; x < width; ++x) {
+    std::uint32_t p;
+    std::memcpy(&p, pixels + 4 * x, 4);
+    const std::uint32_t bytes = std::endian::native == std::endian::little
+                                    ? (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff)
+                                    : p << 8;
+    std::memcpy(rgb + 3 * x, &bytes, 4);
   }
-  png_write_image(png, rows);
-  png_write_end(png, nullptr);
-  return true;
+}
+
+// The image data, in the image's own memory from its start on (a PNG row
+// is shorter than the image's): each row's filter byte, then its R, G, B
+// bytes, each less the byte above it (the row above the first is black). A
+// row is packed aside before its place is written, and the row above kept
+// packed, since the data written for a row cover the pixels it came from.
+std::span<const unsigned char> FilterRowsInPlace(unsigned char* data, int width, int height,
+                                                 int stride) {
+  const std::size_t rgbBytes = 3 * static_cast<std::size_t>(width);
+  const std::size_t rowBytes = 1 + rgbBytes;
+  std::vector<unsigned char> above(rgbBytes + 1, 0), row(rgbBytes + 1);
+  for (int y = 0; y < height; ++y) {
+    PackRow(data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width),
+            row.data());
+    unsigned char* out = data + rowBytes * static_cast<std::size_t>(y);
+    *out++ = FilterUp;
+    for (std::size_t i = 0; i < rgbBytes; ++i)
+      out[i] = static_cast<unsigned char>(row[i] - above[i]);
+    row.swap(above);
+  }
+  return {data, rowBytes * static_cast<std::size_t>(height)};
 }
 
 }  // namespace
@@ -57,22 +92,31 @@ std::string EncodePng(cairo_surface_t* image, double pixelsPerInch) {
   }
   const int width = cairo_image_surface_get_width(image);
   const int height = cairo_image_surface_get_height(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  unsigned char* data = cairo_image_surface_get_data(image);
-  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = data + y * stride;
+  const std::span<const unsigned char> rows = FilterRowsInPlace(
+      cairo_image_surface_get_data(image), width, height, cairo_image_surface_get_stride(image));
 
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    throw std::runtime_error("libpng cannot start: out of memory");
-  }
-  std::string bytes;
-  const auto pixelsPerMetre = static_cast<png_uint_32>(std::lround(pixelsPerInch / MetresPerInch));
-  const bool written = Write(png, info, bytes, rows.data(), width, height, pixelsPerMetre);
-  png_destroy_write_struct(&png, &info);
-  if (!written) throw std::runtime_error("libpng could not write the picture");
+  std::string bytes(Signature);
+  std::size_t start = OpenChunk(bytes);
+  AppendBigEndian(bytes, static_cast<std::uint32_t>(width));
+  AppendBigEndian(bytes, static_cast<std::uint32_t>(height));
+  // 8 bits a channel, RGB; deflate, the one filter method, no interlace.
+  bytes += std::string_view("\x08\x02\x00\x00\x00", 5);
+  CloseChunk(bytes, start, "IHDR");
+
+  const auto pixelsPerMetre =
+      static_cast<std::uint32_t>(std::lround(pixelsPerInch / MetresPerInch));
+  start = OpenChunk(bytes);
+  AppendBigEndian(bytes, pixelsPerMetre);
+  AppendBigEndian(bytes, pixelsPerMetre);
+  bytes += '\x01';  // the unit is the metre
+  CloseChunk(bytes, start, "pHYs");
+
+  start = OpenChunk(bytes);
+  bytes += StripedDeflate(rows);
+  CloseChunk(bytes, start, "IDAT");
+
+  start = OpenChunk(bytes);
+  CloseChunk(bytes, start, "IEND");
   return bytes;
 }
 

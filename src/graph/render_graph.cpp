@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "graph/cairo_draw.hpp"
 #include "graph/draw_axes.hpp"
@@ -65,6 +66,22 @@ Surface MakeSurface(const GraphPicture& picture, GraphFormat format, std::string
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
 }
 
+// cairo numbers its surfaces across the whole process and names an SVG's
+// drawing after its surface, so that a second picture in one process would
+// differ from the first in that name alone. Every SVG keeps the name that a
+// picture drawn first in its process had, whatever the process drew before.
+std::string WithSteadySurfaceName(std::string svg) {
+  constexpr std::string_view Opening = "<g id=\"surface";
+  constexpr std::string_view Steady = "2";
+  const std::size_t at = svg.find(Opening);
+  if (at == std::string::npos) return svg;
+  const std::size_t number = at + Opening.size();
+  const std::size_t end = svg.find('"', number);
+  if (end == std::string::npos) return svg;
+  svg.replace(number, end - number, Steady);
+  return svg;
+}
+
 void Draw(cairo_t* cairo, GraphText& text, const GraphPicture& picture) {
   FillBox(cairo, {0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)},
           ColoursOf(picture.theme).page);
@@ -83,7 +100,10 @@ void Draw(cairo_t* cairo, GraphText& text, const GraphPicture& picture) {
 }  // namespace
 
 int LeastRenderedHeight(const GraphPicture& picture) {
-  const GraphFonts fonts;
+  return LeastRenderedHeight(picture, GraphFonts());
+}
+
+int LeastRenderedHeight(const GraphPicture& picture, const GraphFonts& fonts) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
   Check(cairo_surface_status(surface.get()));
   const Context cairo(cairo_create(surface.get()));
@@ -92,9 +112,12 @@ int LeastRenderedHeight(const GraphPicture& picture) {
 }
 
 std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
+  return RenderGraph(picture, format, GraphFonts());
+}
+
+std::string RenderGraph(const GraphPicture& picture, GraphFormat format, const GraphFonts& fonts) {
   if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
     throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
-  const GraphFonts fonts;
   std::string bytes;
   const Surface surface = MakeSurface(picture, format, bytes);
   Check(cairo_surface_status(surface.get()));
@@ -113,7 +136,7 @@ std::string RenderGraph(const GraphPicture& picture, GraphFormat format) {
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()));
   if (format == GraphFormat::Svg)
-    return WithSvgText(std::move(bytes), texts,
+    return WithSvgText(WithSteadySurfaceName(std::move(bytes)), texts,
                        picture.caption.empty() ? "tide" : picture.caption.front());
   return bytes;
 }

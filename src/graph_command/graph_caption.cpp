@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "cli/station_model.hpp"
 #include "command_kit/value_text.hpp"
 #include "graph/day_names.hpp"
+#include "station_service/station_model.hpp"
 #include "tables/station_levels.hpp"
 
 namespace tide {
 
 namespace {
 
-std::string WhatIsDrawn(const CommandStation& station) {
+std::string WhatIsDrawn(const StationRecord& station) {
   const StationData& data = station.station.data;
   if (IsCurrentStation(data)) {
     return "Currents in knots, " + DirectionText("flood", data.floodAzimuth) + " above zero, " +
@@ -36,12 +36,12 @@ std::string WhatIsDrawn(const CommandStation& station) {
 }
 
 // ", from 60 constituents" where the general harmonic model draws the curve.
-std::string ConstituentsText(const CommandStation& station) {
-  const std::optional<int> used = GeneralModelConstituents(station);
+std::string ConstituentsText(const StationRecord& station) {
+  const std::optional<int> used = GeneralModelConstituents(station.station);
   return used ? ", from " + std::to_string(*used) + " constituents" : "";
 }
 
-std::string ClockText(const CommandStation& station, const CaseOptions& options) {
+std::string ClockText(const StationRecord& station, const PredictionOptions& options) {
   const std::string zone = station.zone.Description();
   if (options.utc) return "times in UTC";
   if (station.zone.IsCivil()) return "times in " + zone + " civil time, daylight saving included";
@@ -63,7 +63,8 @@ std::string DirectionText(const char* what, double degrees) {
   return text + "\u00b0";
 }
 
-std::vector<std::string> GraphCaption(const CommandStation& station, const CaseOptions& options,
+std::vector<std::string> GraphCaption(const StationRecord& station,
+                                      const PredictionOptions& options,
                                       const DateArguments& dates) {
   std::vector<std::string> caption{station.station.name,
                                    WhatIsDrawn(station) + ConstituentsText(station),

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/case_options.hpp"
-#include "cli/command_station.hpp"
 #include "cli/date_range.hpp"
+#include "cli/prediction_options.hpp"
+#include "station_service/station_record.hpp"
 
 namespace tide {
 
 // The caption of a graph: the station's name; what is drawn, in which units
 // and above which datum (for currents, which way flood and ebb run); the
 // dates and the clock of the times.
-std::vector<std::string> GraphCaption(const CommandStation& station, const CaseOptions& options,
-                                      const DateArguments& dates);
+std::vector<std::string> GraphCaption(const StationRecord& station,
+                                      const PredictionOptions& options, const DateArguments& dates);
 
 // "ft", "m" or "kn".
 std::string UnitAbbreviation(const ValueUnits& units);

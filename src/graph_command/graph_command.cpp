@@ -9,13 +9,14 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_table.hpp"
-#include "cli/graph_launch.hpp"
+#include "cli/graph_entry.hpp"
 #include "cli/prediction_help.hpp"
 #include "cli/range_command.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "command_kit/number_argument.hpp"
 #include "command_kit/output_file.hpp"
+#include "graph/graph_fonts.hpp"
 #include "graph/graph_format.hpp"
 #include "graph/render_graph.hpp"
 #include "graph_command/graph_scene.hpp"
@@ -41,7 +42,7 @@ constexpr auto UsageText = JoinText(
     "  --height PX          height in pixels (default 500; at least what the\n"
     "                       caption, wrapped to the width, and the plot need)\n"
     "  --dark               the dark theme\n",
-    CaseOptionsHelp);
+    PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
 constexpr int MaximumDays = 31;
@@ -58,7 +59,7 @@ constexpr std::array<OptionRule, 5> GraphOwnRules{{
 }};
 
 std::vector<OptionRule> GraphOptionRules() {
-  std::vector<OptionRule> rules(CaseOptionRules.begin(), CaseOptionRules.end());
+  std::vector<OptionRule> rules(SharedPredictionRules.begin(), SharedPredictionRules.end());
   rules.insert(rules.end(), GraphOwnRules.begin(), GraphOwnRules.end());
   return rules;
 }
@@ -123,7 +124,8 @@ void CheckGraphSpan(const DateArguments& dates) {
   }
 }
 
-int RunGraph(std::span<const std::string> args, OutputStream& out) {
+int RunGraph(std::span<const std::string> args, CommandOutput& output) {
+  OutputStream& out = output.results;
   const std::vector<OptionRule> rules = GraphOptionRules();
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
@@ -136,19 +138,20 @@ int RunGraph(std::span<const std::string> args, OutputStream& out) {
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const RangeCase rangeCase(*arguments, dates, CheckGraphSpan);
-  RefuseOverflowingStation(rangeCase.station, "draw");
-  const GraphPicture picture = BuildGraphPicture(rangeCase.station, arguments->options,
-                                                 rangeCase.dates, rangeCase.range, look);
+  const StationRange stationRange(*arguments, dates, output.messages, CheckGraphSpan);
+  RefuseOverflowingStation(stationRange.station, "draw");
+  const GraphPicture picture = BuildGraphPicture(stationRange.station, arguments->options,
+                                                 stationRange.dates, stationRange.range, look);
   std::string bytes;
   try {
-    const int least = LeastRenderedHeight(picture);
+    const GraphFonts fonts;
+    const int least = LeastRenderedHeight(picture, fonts);
     if (look.height < least) {
       throw UsageError("--height " + std::to_string(look.height) +
                        " is too small for this picture: at least " + std::to_string(least) +
                        " pixels at this width");
     }
-    bytes = RenderGraph(picture, format);
+    bytes = RenderGraph(picture, format, fonts);
   } catch (const UsageError&) {
     throw;
   } catch (const std::runtime_error& error) {

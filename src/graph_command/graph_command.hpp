@@ -4,9 +4,8 @@
 
 namespace tide {
 
-// The graph command itself, run by tidepred-graph (tidepred's own entry for
-// graph only starts that program): it reads the arguments, draws the picture
-// and writes the file.
+// `tidepred graph` itself: it reads the arguments, draws the picture and
+// writes the file (or the bytes to the results, for -o -).
 const CommandEntry& GraphDrawingCommand();
 
 }  // namespace tide

@@ -7,7 +7,7 @@
 
 #include "calendar/civil_date.hpp"
 #include "calendar/day_number.hpp"
-#include "cli/case_times.hpp"
+#include "cli/listing_clock.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/value_text.hpp"
 #include "engine/tide_model.hpp"
@@ -42,7 +42,7 @@ GraphEventKind GraphKindOf(TideEventKind kind) {
 
 // The marks of the events that `tidepred events` lists, labelled as its text
 // table writes them: the time to the minute, the value to two decimals.
-std::vector<GraphEvent> EventMarks(const DateRangeCase& range, const CaseTimes& times,
+std::vector<GraphEvent> EventMarks(const DateRangeModel& range, const ListingClock& times,
                                    const ValueUnits& units, const std::string& unit) {
   std::vector<GraphEvent> marks;
   if (range.FlatWhenPrinted(units.factor)) return marks;
@@ -64,7 +64,7 @@ std::vector<GraphEvent> EventMarks(const DateRangeCase& range, const CaseTimes& 
 // The displayed clock against the case's hours: the zone's offset from the
 // station's standard time, in whole seconds, changes only where the zone's
 // clocks change.
-ClockShift ShiftOf(const DateRangeCase& range, const DisplayZone& zone) {
+ClockShift ShiftOf(const DateRangeModel& range, const DisplayZone& zone) {
   const EpochSeconds start = range.start;
   const auto offset = [&zone, start](double t) {
     const EpochSeconds s = start + static_cast<EpochSeconds>(std::floor(t * 3600));
@@ -79,8 +79,8 @@ ClockShift ShiftOf(const DateRangeCase& range, const DisplayZone& zone) {
 
 // The case's hour 0 is 00:00 of the station's standard time: the catalogue's,
 // or the one --utc-offset gives.
-std::vector<TimeInterval> NightsOf(const ResolvedStation& station, const CaseOptions& options,
-                                   const DateRangeCase& range) {
+std::vector<TimeInterval> NightsOf(const ResolvedStation& station, const PredictionOptions& options,
+                                   const DateRangeModel& range) {
   const std::optional<double> offset =
       options.utcOffsetHours ? options.utcOffsetHours : station.standardOffsetHours;
   if (!station.latitude || !station.longitude || !offset) return {};
@@ -97,8 +97,8 @@ void CheckDrawable(const std::vector<GraphSample>& curve, const std::string& nam
 
 }  // namespace
 
-GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions& options,
-                               const DateArguments& dates, const DateRangeCase& range,
+GraphPicture BuildGraphPicture(const StationRecord& station, const PredictionOptions& options,
+                               const DateArguments& dates, const DateRangeModel& range,
                                const GraphLook& look) {
   GraphPicture picture;
   const ValueUnits& units = station.units;
@@ -119,7 +119,7 @@ GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions&
       SampleCurve([&](double t) { return units.Value(range.model->ValueAt(range.ModelTime(t))); },
                   range.begin, range.end, look.width);
   CheckDrawable(picture.curve, station.station.name);
-  const CaseTimes times(range.start, station.zone);
+  const ListingClock times(range.start, station.zone);
   picture.events = EventMarks(range, times, units, picture.units);
   const ClockShift shift = ShiftOf(range, station.zone);
   picture.days = DisplayedDays(range.begin, range.end, DayNumberOf(dates.from), shift);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/case_options.hpp"
-#include "cli/command_station.hpp"
 #include "cli/date_range.hpp"
+#include "cli/prediction_options.hpp"
 #include "graph/graph_picture.hpp"
+#include "station_service/station_record.hpp"
 
 namespace tide {
 
@@ -19,8 +19,8 @@ struct GraphLook {
 // exactly as `tidepred events` lists them, the displayed clock's days and
 // hours, the nights when the station's position is known, and the caption.
 // A value too large to draw is a WorkFailure.
-GraphPicture BuildGraphPicture(const CommandStation& station, const CaseOptions& options,
-                               const DateArguments& dates, const DateRangeCase& range,
+GraphPicture BuildGraphPicture(const StationRecord& station, const PredictionOptions& options,
+                               const DateArguments& dates, const DateRangeModel& range,
                                const GraphLook& look);
 
 }  // namespace tide

@@ -1,6 +1,6 @@
 #include "print_tool/print_stream.hpp"
 
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 #include "print_tool/escp_sequence.hpp"
 
 namespace tide {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,21 @@
 #include "console/screen.hpp"
 #include "dialog/program.hpp"
 #include "dialog/run_program.hpp"
+#if TIDE_GRAPHICS_BUILT
+#include "graph_command/graph_commands.hpp"
+#endif
 
 namespace {
+
+// A build with pictures draws `tidepred graph` itself; one without answers
+// it with the one line that says so.
+std::span<const tide::CommandEntry> ProgramCommands() {
+#if TIDE_GRAPHICS_BUILT
+  return tide::CommandsWithGraph();
+#else
+  return tide::Commands();
+#endif
+}
 
 constexpr int kExitNormal = 0;
 constexpr int kExitFatal = 1;
@@ -94,7 +108,7 @@ int main(int argc, char** argv) {
   // Any argument leads to the command line: --help, --version or a command.
   if (argc > 1) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tide::RunCommandLine(args);
+    return tide::RunCommandLine(args, ProgramCommands());
   }
   try {
     return RunDialog();

@@ -1,6 +1,5 @@
-// tidepred-graph: the drawing of `tidepred graph`, a program of its own so that
-// only it loads cairo and the fonts. tidepred runs it with the arguments after
-// `graph`; its messages speak as `tidepred graph`.
+// tidepred-graph: `tidepred graph` as a program of its own, with the same
+// arguments, output and messages (which speak as `tidepred graph`).
 #include <csignal>
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "catalogue/station_name_line.hpp"
 #include "command_kit/file_replacement.hpp"
 #include "command_kit/number_argument.hpp"
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 #include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
 #include "station_tool/atomic_write.hpp"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "catalogue/shipped_catalogue.hpp"
@@ -58,6 +61,39 @@ TEST(ToStationData, IsWhatLoadingTheWrittenFileGives) {
       EXPECT_EQ(converted.epoch[k], loaded.epoch[k]) << s.file << " " << k;
     }
   }
+}
+
+// The bits of a value: -0 and 0 differ, as they could in a model's sums.
+std::uint64_t Bits(double value) {
+  return std::bit_cast<std::uint64_t>(value);
+}
+
+// Made from the catalogue's numbers, every reference station of the shipped
+// catalogue is, to the bit, what loading the bytes add writes for it gives, on
+// its own standard time and on two others.
+TEST(ToStationData, IsBitForBitTheLoadOfTheWrittenFileForEveryShippedStation) {
+  int compared = 0;
+  for (const CatalogueStation& station : testing::ShippedCatalogue().stations) {
+    if (station.subordinate) continue;
+    for (const std::optional<double> offset : {std::optional<double>(), {0.0}, {5.75}}) {
+      StationData loaded;
+      const LoadOutcome outcome = LoadStationBytes(StationFileBytes(station, offset), loaded);
+      ASSERT_FALSE(outcome.refused) << station.id;
+      const StationData converted = ToStationData(station, offset);
+      ASSERT_EQ(converted.name, loaded.name) << station.id;
+      ASSERT_EQ(Bits(converted.kind), Bits(loaded.kind)) << station.id;
+      ASSERT_EQ(Bits(converted.z0), Bits(loaded.z0)) << station.id;
+      ASSERT_EQ(Bits(converted.floodAzimuth), Bits(loaded.floodAzimuth)) << station.id;
+      ASSERT_EQ(Bits(converted.ebbAzimuth), Bits(loaded.ebbAzimuth)) << station.id;
+      for (int k = 1; k <= ConstituentCount; ++k) {
+        ASSERT_EQ(Bits(converted.amplitude[k]), Bits(loaded.amplitude[k]))
+            << station.id << " " << k;
+        ASSERT_EQ(Bits(converted.epoch[k]), Bits(loaded.epoch[k])) << station.id << " " << k;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 3000);
 }
 
 TEST(StationFileBytes, KeepsACurrentInKnotsWithItsDirectionsAndMeanFlow) {

@@ -5,9 +5,9 @@
 #include <ctime>
 #include <string>
 
-#include "command_kit/command_errors.hpp"
 #include "cli/date_range.hpp"
 #include "cli/present_time.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 namespace {

@@ -1,34 +1,30 @@
 #include "cli/result_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
+
+#include "command_kit/output_sink.hpp"
 
 namespace tide {
 namespace {
 
-// Runs `write` against an OutputStream on a temporary file and returns the bytes.
+// Runs `write` against an OutputStream into memory and returns the bytes.
 template <typename Write>
 std::string Captured(Write write) {
-  std::FILE* file = std::tmpfile();
+  MemoryOutput sink;
   {
-    OutputStream out(fileno(file));
+    OutputStream out(sink);
     write(out);
     out.Flush();
   }
-  std::rewind(file);
-  std::string bytes;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes += static_cast<char>(c);
-  std::fclose(file);
-  return bytes;
+  return sink.Bytes();
 }
 
 const EpochSeconds July1 = SecondsFromCivil({{2026, 7, 1}, 0, 0, 0});
 
 std::string Write(OutputFormat format, ResultKind kind, const DisplayZone& zone, bool current) {
-  const CaseTimes times(July1, zone);
+  const ListingClock times(July1, zone);
   return Captured([&](OutputStream& out) {
     const ResultHeading heading{"CHARLESTON \"OFF\" SUMTER", current, current ? "knots" : "feet",
                                 kind};
@@ -76,7 +72,7 @@ TEST(JsonWriter, WritesOneObjectWithTheCsvFieldNames) {
 
 TEST(JsonWriter, AnEmptyListIsAnEmptyArray) {
   const DisplayZone zone = DisplayZone::Utc(0);
-  const CaseTimes times(July1, zone);
+  const ListingClock times(July1, zone);
   const std::string json = Captured([&](OutputStream& out) {
     MakeResultWriter(OutputFormat::Json, out, {"S", false, "metres", ResultKind::Values}, times)
         ->End();

@@ -1,11 +1,10 @@
-"""tidepred graph runs tidepred-graph from the folder of the running tidepred:
-with the same arguments, its own output and status; never one found through
-PATH or the current folder; a missing or unrunnable one is a one-line error
-with status 1. tidepred itself loads no cairo."""
+"""tidepred graph draws in tidepred itself: no other program is run (a
+tidepred-graph beside it, in PATH or in the current folder never stands in),
+and tidepred-graph is the same command as a program of its own, with the same
+bytes, messages and status."""
 
 import os
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
@@ -25,7 +24,7 @@ def run(program, *args, cwd=None, env_update=None):
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
     env.update(env_update or {})
     return subprocess.run([program, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env=env, cwd=cwd, timeout=60)
+                          env=env, cwd=cwd, timeout=120)
 
 
 def write_program(path, text, mode=0o755):
@@ -34,7 +33,7 @@ def write_program(path, text, mode=0o755):
     os.chmod(path, mode)
 
 
-class SiblingProgram(unittest.TestCase):
+class DrawnInProcess(unittest.TestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="tide-graph-program-")
         self.addCleanup(shutil.rmtree, self.work, True)
@@ -42,64 +41,44 @@ class SiblingProgram(unittest.TestCase):
         os.mkdir(self.alone)
         self.tidepred = os.path.join(self.alone, "tidepred")
         shutil.copy2(PROGRAM, self.tidepred)
-        self.sibling = os.path.join(self.alone, "tidepred-graph")
 
-    def test_a_missing_sibling_is_one_line_and_status_one(self):
+    def test_tidepred_alone_draws_the_picture(self):
         png = os.path.join(self.work, "tide.png")
-        for args in ([BOSTON, "2026-12-01", "-o", png], ["--help"], []):
-            result = run(self.tidepred, "graph", *args)
-            self.assertEqual(result.returncode, 1, args)
-            self.assertEqual(result.stdout, b"", args)
-            self.assertEqual(result.stderr.decode(), "tidepred graph: cannot run %s: "
-                             "No such file or directory\n" % self.sibling, args)
-        self.assertFalse(os.path.exists(png))
+        result = run(self.tidepred, "graph", BOSTON, "2026-12-01", "-o", png)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+        with open(png, "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
 
-    def test_a_sibling_that_cannot_be_run_is_one_line_and_status_one(self):
-        write_program(self.sibling, ECHO_PROGRAM, mode=0o644)
-        result = run(self.tidepred, "graph", "--help")
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr.decode(),
-                         "tidepred graph: cannot run %s: Permission denied\n" % self.sibling)
-
-    def test_neither_path_nor_the_current_folder_stands_in(self):
+    def test_no_stand_in_beside_in_path_or_here_is_run(self):
+        write_program(os.path.join(self.alone, "tidepred-graph"), ECHO_PROGRAM)
         elsewhere = os.path.join(self.work, "elsewhere")
         os.mkdir(elsewhere)
         write_program(os.path.join(elsewhere, "tidepred-graph"), ECHO_PROGRAM)
-        result = run(self.tidepred, "graph", "--help", cwd=elsewhere,
+        result = run(self.tidepred, "graph", BOSTON, "2026-12-01", "-o", "-", "--format", "svg",
+                     cwd=elsewhere,
                      env_update={"PATH": elsewhere + os.pathsep + os.environ.get("PATH", "")})
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("cannot run %s:" % self.sibling, result.stderr.decode())
-
-    def test_the_arguments_output_and_status_are_the_siblings(self):
-        write_program(self.sibling, ECHO_PROGRAM)
-        args = ["STATION NAME", "", "-o", "a b.png", "--dark", "\u00e9t\u00e9"]
-        result = run(self.tidepred, "graph", *args)
-        self.assertEqual(result.returncode, 7)
-        self.assertEqual(result.stdout.decode(), "".join(a + "\n" for a in args))
-        self.assertEqual(result.stderr.decode(), "from the stand-in\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stdout.startswith(b"<?xml"))
+        self.assertNotIn(b"stand-in", result.stderr)
 
 
 class BuiltPrograms(unittest.TestCase):
-    def test_help_through_tidepred_is_the_drawing_programs(self):
-        sibling = os.path.join(os.path.dirname(PROGRAM), "tidepred-graph")
-        through = run(PROGRAM, "graph", "--help")
-        direct = run(sibling, "--help")
-        self.assertEqual(through.returncode, 0, through.stderr)
-        self.assertTrue(through.stdout.startswith(b"Usage: tidepred graph STATION [FROM [TO]]"))
-        self.assertEqual(through.stdout, direct.stdout)
+    def setUp(self):
+        self.sibling = os.path.join(os.path.dirname(PROGRAM), "tidepred-graph")
 
-    @unittest.skipUnless(shutil.which("ldd"), "ldd is not installed")
-    def test_only_the_drawing_program_loads_cairo(self):
-        def libraries(path):
-            result = subprocess.run(["ldd", path], stdout=subprocess.PIPE, check=True, timeout=60)
-            return result.stdout.decode()
-
-        drawing = ("libcairo", "libfontconfig", "libfreetype", "libpixman", "libX11", "libxcb")
-        own = libraries(PROGRAM)
-        for name in drawing:
-            self.assertNotIn(name, own)
-        # The same check finds cairo where it is linked.
-        self.assertIn("libcairo", libraries(os.path.join(os.path.dirname(PROGRAM), "tidepred-graph")))
+    def test_tidepred_graph_is_the_same_command(self):
+        for args in (["--help"],
+                     [BOSTON, "2026-12-01", "2026-12-03", "-o", "-", "--format", "png"],
+                     [BOSTON, "2026-12-01", "-o", "-", "--format", "svg", "--dark"],
+                     [BOSTON, "2026-12-01", "-o", "tide.gif"],
+                     []):
+            through = run(PROGRAM, "graph", *args)
+            direct = run(self.sibling, *args)
+            self.assertEqual(
+                (through.returncode, through.stdout, through.stderr),
+                (direct.returncode, direct.stdout, direct.stderr), args)
+        self.assertTrue(run(PROGRAM, "graph", "--help").stdout.startswith(
+            b"Usage: tidepred graph STATION [FROM [TO]]"))
 
 
 if __name__ == "__main__":

@@ -105,7 +105,7 @@ class TextTable(unittest.TestCase):
         self.assertIn("--:-- --:--", out)
 
     def test_bad_months_are_refused(self):
-        for month in ("2026-13", "July", "2026-7"):
+        for month in ("2026-13", "July", "2026-7", "2026--7", "2026-00"):
             with self.subTest(month=month):
                 self.assertEqual(run("calendar", "noaa/8443970", month),
                                  (2, "", f"tidepred calendar: MONTH '{month}' is not a month: "

@@ -61,6 +61,42 @@ TEST(EncodePng, KeepsEveryPixelsColourAndThePixelDensity) {
             std::string::npos);
 }
 
+// Rows that repeat the one above, rows that differ from it in every byte
+// (each channel wrapping below zero somewhere) and a picture wider than the
+// compressor's window: every pixel comes back.
+TEST(EncodePng, KeepsEveryPixelOfALargePicture) {
+  constexpr int width = 700, height = 90;
+  const std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  std::vector<std::uint32_t> expected;
+  std::uint32_t state = 12345;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      state = state * 1103515245u + 12345u;
+      const std::uint32_t colour = (y / 10) % 2 == 0 ? 0x406080u + static_cast<std::uint32_t>(x % 7)
+                                                     : (state >> 8) & 0xFFFFFFu;
+      row[x] = colour;
+      expected.push_back(colour);
+    }
+  }
+  cairo_surface_mark_dirty(surface.get());
+  const std::string file = EncodePng(surface.get(), 96);
+  png_uint_32 w = 0, h = 0;
+  const std::vector<std::uint8_t> pixels = Decoded(file, w, h);
+  ASSERT_EQ(w, static_cast<png_uint_32>(width));
+  ASSERT_EQ(h, static_cast<png_uint_32>(height));
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::uint8_t* p = &pixels[3 * i];
+    const std::uint32_t got = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    if (got != expected[i]) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
 TEST(EncodePng, RefusesAnImageOfAnotherFormat) {
   const std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
       cairo_image_surface_create(CAIRO_FORMAT_A8, 2, 2));

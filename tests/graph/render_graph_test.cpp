@@ -92,6 +92,14 @@ TEST(RenderGraph, SvgCarriesItsTextsAsTextInPixels) {
   EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 7);
 }
 
+TEST(RenderGraph, TheSamePictureIsTheSameSvgEveryTimeInOneProcess) {
+  const std::string first = RenderGraph(TwoDays(), GraphFormat::Svg);
+  RenderGraph(TwoDays(), GraphFormat::Png);  // other surfaces in between
+  const std::string again = RenderGraph(TwoDays(), GraphFormat::Svg);
+  EXPECT_EQ(again, first);
+  EXPECT_NE(first.find("<g id=\"surface2\">"), std::string::npos);
+}
+
 TEST(RenderGraph, PdfIsOnePageOfTheSizeAtNinetySixPixelsPerInch) {
   const std::string pdf = RenderGraph(TwoDays(), GraphFormat::Pdf);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");

@@ -8,19 +8,19 @@
 namespace tide {
 namespace {
 
-CommandStation Station(double kind, DisplayZone zone, ValueUnits units) {
+StationRecord Station(double kind, DisplayZone zone, ValueUnits units) {
   ResolvedStation resolved;
   resolved.name = "TEST HARBOUR";
   resolved.data.kind = kind;
   resolved.data.floodAzimuth = 313;
   resolved.data.ebbAzimuth = 133.5;
-  return CommandStation{resolved, std::move(zone), std::move(units)};
+  return StationRecord{resolved, std::move(zone), std::move(units)};
 }
 
 const DateArguments Week{{2026, 12, 1}, {2026, 12, 7}};
 
 TEST(GraphCaption, NamesTheStationTheDatumTheDatesAndTheClock) {
-  CommandStation heights = Station(0, DisplayZone::StationTime(std::nullopt), {"feet", 1});
+  StationRecord heights = Station(0, DisplayZone::StationTime(std::nullopt), {"feet", 1});
   EXPECT_EQ(GraphCaption(heights, {}, Week),
             (std::vector<std::string>{"TEST HARBOUR",
                                       "Heights in feet above the chart datum of the station file",
@@ -36,14 +36,14 @@ TEST(GraphCaption, NamesTheStationTheDatumTheDatesAndTheClock) {
 // A subordinate station's caption says, under its name, which station its
 // predictions come from and how.
 TEST(GraphCaption, ASubordinateStationNamesItsReferenceAndTheMethod) {
-  CommandStation tide = Station(0, DisplayZone::StationTime(-5 * 3600), {"feet", 1});
+  StationRecord tide = Station(0, DisplayZone::StationTime(-5 * 3600), {"feet", 1});
   tide.station.subordinate = SubordinateReference{"noaa/8443970", "Boston", false, nullptr, {}};
   const std::vector<std::string> caption = GraphCaption(tide, {}, Week);
   ASSERT_EQ(caption.size(), 4U);
   EXPECT_EQ(caption[0], "TEST HARBOUR");
   EXPECT_EQ(caption[1],
             "Predicted from Boston (noaa/8443970) by published time and height differences");
-  CommandStation current = Station(1, DisplayZone::StationTime(-5 * 3600), {"knots", 1});
+  StationRecord current = Station(1, DisplayZone::StationTime(-5 * 3600), {"knots", 1});
   current.station.subordinate =
       SubordinateReference{"noaa/EPT0003@11", "Estes Head", true, nullptr, {}};
   EXPECT_EQ(GraphCaption(current, {}, Week)[1],
@@ -55,7 +55,7 @@ TEST(GraphCaption, ASubordinateStationNamesItsReferenceAndTheMethod) {
 // heights about mean sea level, and the caption says so rather than naming
 // the datum as what they are above.
 TEST(GraphCaption, HeightsWithoutADatumOffsetAreRelativeToMeanSeaLevel) {
-  CommandStation heights = Station(0, DisplayZone::StationTime(-5 * 3600), {"feet", 1});
+  StationRecord heights = Station(0, DisplayZone::StationTime(-5 * 3600), {"feet", 1});
   heights.station.heightsFromMeanSeaLevel = true;
   heights.station.datumName = "STND";
   EXPECT_EQ(GraphCaption(heights, {}, Week)[1],
@@ -68,7 +68,7 @@ TEST(GraphCaption, HeightsWithoutADatumOffsetAreRelativeToMeanSeaLevel) {
 // The general harmonic model's count is said only where it draws: a station of
 // the 37 keeps its caption as it was.
 TEST(GraphCaption, SaysHowManyConstituentsTheGeneralModelUsed) {
-  CommandStation heights = Station(0, DisplayZone::StationTime(-5 * 3600), {"metres", 0.3048});
+  StationRecord heights = Station(0, DisplayZone::StationTime(-5 * 3600), {"metres", 0.3048});
   heights.station.datumName = "LAT";
   heights.station.constituents = {{"M2", 1.0, 10}, {"S2", 0.3, 40}};
   EXPECT_EQ(GraphCaption(heights, {}, Week)[1], "Heights in metres above chart datum (LAT)");
@@ -79,8 +79,8 @@ TEST(GraphCaption, SaysHowManyConstituentsTheGeneralModelUsed) {
 }
 
 TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
-  const CommandStation current = Station(1, DisplayZone::Utc(-5 * 3600), {"knots", 1});
-  CaseOptions utc;
+  const StationRecord current = Station(1, DisplayZone::Utc(-5 * 3600), {"knots", 1});
+  PredictionOptions utc;
   utc.utc = true;
   const std::vector<std::string> caption = GraphCaption(current, utc, Week);
   EXPECT_EQ(caption[1], "Currents in knots, flood 313\u00b0 above zero, ebb 133.5\u00b0 below");
@@ -88,9 +88,9 @@ TEST(GraphCaption, ACurrentSaysWhichWayFloodAndEbbRun) {
 }
 
 TEST(GraphCaption, ACivilZoneIsNamed) {
-  CaseOptions zoned;
+  PredictionOptions zoned;
   zoned.zone = "America/New_York";
-  const CommandStation station =
+  const StationRecord station =
       Station(0, DisplayZone::Named("America/New_York", -5 * 3600), {"feet", 1});
   const std::string civil =
       "1 to 7 December 2026, times in America/New_York civil time, daylight saving included";

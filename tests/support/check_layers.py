@@ -2,8 +2,9 @@
 of a file in src/<layer>/ names its own folder or one of the libraries that
 its layer links in cmake/TideLibraries.cmake, directly or through them. The
 programs' mains (src/programs/) stand above every layer. The station layer,
-the catalogue and the engine link neither the console nor curses, directly or
-through another layer, so that a program of them alone needs no terminal.
+the catalogue, the engine and the station service link neither the console nor
+curses, directly or through another layer, so that a program of them alone
+needs no terminal.
 Usage: check_layers.py SOURCE_DIR. Prints each back edge; exit 1 if any."""
 
 import pathlib
@@ -11,7 +12,7 @@ import re
 import sys
 
 
-CONSOLE_FREE = ("station", "catalogue", "engine")
+CONSOLE_FREE = ("station", "catalogue", "engine", "station_service")
 
 
 def layer_words(cmake_text):

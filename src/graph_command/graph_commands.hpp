@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+#include "cli/command_table.hpp"
+
+namespace tide {
+
+// The commands of `tidepred COMMAND ...` in a build with pictures: those of
+// the command line (Commands) with the drawing command as graph.
+std::span<const CommandEntry> CommandsWithGraph();
+
+}  // namespace tide

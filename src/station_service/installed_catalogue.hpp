@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.hpp"
+#include "station_service/station_problem.hpp"
+
+namespace tide {
+
+// The catalogue of the installed stations folder (TIDE_STATIONS, or
+// share/tidepred/stations under the install prefix). No folder or no
+// catalogue there: a Usage problem that starts with `what` and says so; a
+// damaged catalogue: a Work problem naming its file and line.
+StationOutcome<Catalogue> OpenInstalledCatalogue(
+    const std::string& what, CatalogueContent content = CatalogueContent::Everything);
+
+// The same for the station layer's own units: throws the problem as a
+// StationRefusal.
+Catalogue ReadInstalledCatalogue(const std::string& what,
+                                 CatalogueContent content = CatalogueContent::Everything);
+
+// The installed catalogue's station of this id or short id, read without
+// reading the catalogue whole (see LookUpStation); nothing when no station
+// has that id, when there is no installed catalogue, or when its files must
+// be read whole. A damaged row or header: a StationRefusal (Work) naming its
+// file and line.
+std::optional<CatalogueStation> LookUpInstalledStation(std::string_view id);
+
+}  // namespace tide
