@@ -87,6 +87,14 @@ std::string MonthTitle(int year, int month) {
 }
 
 std::string MonthText(const MonthHeading& heading, const std::vector<MonthDay>& days) {
+  // Values take four columns ("10.1", "-2.4"); a month with one of five
+  // ("-12.3") widens them all, and then the sun's columns close up by one and
+  // the moon's phase is shortened, to stay within 80.
+  int width = 4;
+  for (const MonthDay& day : days)
+    for (const MonthEvent& e : day.events)
+      if (e.value) width = std::max(width, static_cast<int>(Fixed(*e.value, 1, 0).size()));
+  const bool wide = width > 4;
   std::string text = heading.station + "\n";
   text += heading.month + ": " + heading.what + "\n";
   text += heading.zone + "\n";
@@ -96,10 +104,11 @@ std::string MonthText(const MonthHeading& heading, const std::vector<MonthDay>& 
   text += "Day   ";
   for (std::size_t k = 0; k < EventsPerLine; ++k) {
     std::string units = heading.units;
-    units.insert(0, units.size() < 4 ? 4 - units.size() : 0, ' ');
+    const std::size_t room = static_cast<std::size_t>(width);
+    units.insert(0, units.size() < room ? room - units.size() : 0, ' ');
     text += " time    " + units;
   }
-  if (heading.sky) text += "  rise  set    moon";
+  if (heading.sky) text += wide ? " rise  set    moon" : "  rise  set    moon";
   while (!text.empty() && text.back() == ' ') text.pop_back();
   text += "\n";
   for (const MonthDay& day : days) {
@@ -116,15 +125,19 @@ std::string MonthText(const MonthHeading& heading, const std::vector<MonthDay>& 
         if (k < day.events.size()) {
           const MonthEvent& e = day.events[k];
           line += " " + Clock(e.time) + " " + e.mark + " ";
-          line += e.value ? Fixed(*e.value, 1, 4) : std::string(4, ' ');
+          line += e.value ? Fixed(*e.value, 1, width)
+                          : std::string(static_cast<std::size_t>(width), ' ');
         } else {
-          line += std::string(13, ' ');
+          line += std::string(static_cast<std::size_t>(9 + width), ' ');
         }
       }
       if (heading.sky && k <= EventsPerLine) {
-        line += "  " + (day.sunrise ? Clock(*day.sunrise) : std::string("--:--"));
+        line += (wide ? " " : "  ") + (day.sunrise ? Clock(*day.sunrise) : std::string("--:--"));
         line += " " + (day.sunset ? Clock(*day.sunset) : std::string("--:--"));
-        if (!day.phase.empty()) line += "  " + ShortPhase(day.phase);
+        if (!day.phase.empty()) {
+          const std::string phase = ShortPhase(day.phase);
+          line += "  " + (wide ? phase.substr(0, phase.find(' ')) : phase);
+        }
       }
       while (!line.empty() && line.back() == ' ') line.pop_back();
       text += line + "\n";
