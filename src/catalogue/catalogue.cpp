@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalogue/catalogue_file.hpp"
 #include "catalogue/catalogue_row.hpp"
 #include "catalogue/csv_records.hpp"
 #include "catalogue/extra_constituents.hpp"
-#include "catalogue/mapped_file.hpp"
 #include "catalogue/short_ids.hpp"
 #include "catalogue/subordinate_row.hpp"
 
@@ -132,27 +132,38 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& fileName,
 }
 
 Catalogue ReadCatalogue(const std::string& path, CatalogueContent content) {
-  const std::optional<MappedFile> file = MappedFile::Open(path);
-  if (!file) throw CatalogueError(path, 0, "cannot be read");
-  // The other files are optional: a folder may hold a catalogue.csv alone.
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const auto beside = [&](const char* name) { return (folder / name).string(); };
-  CatalogueTexts texts;
-  texts.catalogue = file->Bytes();
-  texts.catalogueName = path;
-  texts.subordinatesName = beside(SubordinatesFileName);
-  texts.shortIdsName = beside(ShortIdsFileName);
-  texts.constituentsName = beside(ConstituentsFileName);
-  const std::optional<MappedFile> subordinates = MappedFile::Open(texts.subordinatesName);
-  const std::optional<MappedFile> shortIds = MappedFile::Open(texts.shortIdsName);
-  // A search reads no constituents: the file is not even opened.
-  const std::optional<MappedFile> constituents = content == CatalogueContent::Everything
-                                                     ? MappedFile::Open(texts.constituentsName)
-                                                     : std::nullopt;
-  if (subordinates) texts.subordinates = subordinates->Bytes();
-  if (shortIds) texts.shortIds = shortIds->Bytes();
-  if (constituents) texts.constituents = constituents->Bytes();
-  return ParseCatalogue(texts, content);
+  return ReadUnchanged([&] {
+    const std::optional<CatalogueFile> file = CatalogueFile::Open(path);
+    if (!file) throw CatalogueError(path, 0, "cannot be read");
+    // The other files are optional: a folder may hold a catalogue.csv alone.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const auto beside = [&](const char* name) { return (folder / name).string(); };
+    const auto bytes = [](const std::optional<CatalogueFile>& read) {
+      return read ? read->ReadAll() : std::string();
+    };
+    CatalogueTexts texts;
+    const std::string catalogue = file->ReadAll();
+    texts.catalogue = catalogue;
+    texts.catalogueName = path;
+    texts.subordinatesName = beside(SubordinatesFileName);
+    texts.shortIdsName = beside(ShortIdsFileName);
+    texts.constituentsName = beside(ConstituentsFileName);
+    const std::string subordinates = bytes(CatalogueFile::Open(texts.subordinatesName));
+    const std::string shortIds = bytes(CatalogueFile::Open(texts.shortIdsName));
+    texts.subordinates = subordinates;
+    texts.shortIds = shortIds;
+    // A search reads no constituents: the file is not even opened.
+    std::string constituents;
+    if (content == CatalogueContent::Everything) {
+      const std::optional<CatalogueFile> read = CatalogueFile::Open(texts.constituentsName);
+      if (read) {
+        constituents = read->ReadAll();
+        RequireConstituentsHeader(constituents, texts.constituentsName);
+      }
+    }
+    texts.constituents = constituents;
+    return ParseCatalogue(texts, content);
+  });
 }
 
 const CatalogueStation* FindById(const Catalogue& catalogue, std::string_view id) {

@@ -33,6 +33,10 @@ class CsvRecords {
   // ends put it on a later one).
   bool Next(CsvRecord& record);
 
+  // Where the next record starts in the text, and its line.
+  std::size_t Position() const { return position_; }
+  int Line() const { return line_; }
+
  private:
   bool TakePlainLine(CsvRecord& record);
   std::string_view ReadQuoted(CsvRecord& record);

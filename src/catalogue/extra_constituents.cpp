@@ -164,6 +164,14 @@ void ReadExtraConstituents(std::string_view text, const std::string& fileName,
   ReadRows(rows, stations);
 }
 
+void RequireConstituentsHeader(std::string_view text, const std::string& fileName) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (text.find_first_not_of("\r\n") == std::string_view::npos) {
+    throw CatalogueError(fileName, 0,
+                         "is empty: it must start with the header " + std::string(Header));
+  }
+}
+
 void ReadExtraConstituentRows(std::string_view text, const std::string& fileName, int firstLine,
                               std::vector<CatalogueStation>& stations) {
   ConstituentRows rows(text, fileName, firstLine);

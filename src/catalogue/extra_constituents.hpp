@@ -17,6 +17,11 @@ namespace tide {
 void ReadExtraConstituents(std::string_view text, const std::string& fileName,
                            std::vector<CatalogueStation>& stations);
 
+// A constituents.csv that is there must hold at least its header: an empty
+// one is damaged, not a catalogue without other constituents. Throws
+// CatalogueError naming the file.
+void RequireConstituentsHeader(std::string_view text, const std::string& fileName);
+
 // The same for rows without the header, starting on line firstLine of the
 // file: the rows of one station that a look-up found.
 void ReadExtraConstituentRows(std::string_view rows, const std::string& fileName, int firstLine,

@@ -1,11 +1,12 @@
 #include "catalogue/station_datums.hpp"
 
 #include <algorithm>
-#include <system_error>
+#include <optional>
 
 #include "catalogue/catalogue_error.hpp"
+#include "catalogue/catalogue_file.hpp"
 #include "catalogue/csv_records.hpp"
-#include "catalogue/mapped_file.hpp"
+#include "catalogue/file_lines.hpp"
 #include "catalogue/row_fields.hpp"
 
 namespace tide {
@@ -14,70 +15,26 @@ namespace {
 
 constexpr std::string_view Header = "id,datum,height";
 
-std::size_t NextLine(std::string_view text, std::size_t at) {
-  const std::size_t end = text.find('\n', at);
-  return end == std::string_view::npos ? text.size() : end + 1;
-}
-
-std::string_view IdAt(std::string_view text, std::size_t at) {
-  const std::size_t end = std::min(text.find_first_of(",\r\n", at), text.size());
-  return text.substr(at, end - at);
-}
-
-// The first line from `body` on whose id is not before `id`, by halving the
-// bytes; lo and hi are always line starts. The generator writes no quoted id.
-std::size_t FirstLineNotBefore(std::string_view text, std::size_t body, std::string_view id) {
-  std::size_t lo = body, hi = text.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    std::size_t line = mid == lo ? lo : NextLine(text, mid - 1);
-    if (line >= hi) line = lo;
-    if (IdAt(text, line) < id) {
-      lo = NextLine(text, line);
-    } else {
-      hi = line;
-    }
-  }
-  return lo;
-}
-
-int LineNumberAt(std::string_view text, std::size_t at) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-}
-
 bool IsDatumName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
 }
 
-void CheckHeader(std::string_view text, const std::string& fileName) {
-  CsvRecords records(text, fileName);
-  CsvRecord header;
-  if (!records.Next(header)) throw CatalogueError(fileName, 0, "the datums file is empty");
-  std::string joined;
-  for (std::size_t k = 0; k < header.fields.size(); ++k) {
-    if (k > 0) joined += ',';
-    joined += header.fields[k];
-  }
-  if (joined != Header) {
-    throw CatalogueError(fileName, 1, "the header is not " + std::string(Header));
+void CheckHeader(FileLines& lines) {
+  std::string header = lines.LineFrom(0);
+  if (!header.empty() && header.back() == '\r') header.pop_back();
+  if (lines.Size() == 0) throw CatalogueError(lines.Name(), 0, "the datums file is empty");
+  if (header != Header) {
+    throw CatalogueError(lines.Name(), 1, "the header is not " + std::string(Header));
   }
 }
 
-}  // namespace
-
-std::filesystem::path StationDatumsPath(const std::filesystem::path& folder) {
-  return folder / "datums.csv";
-}
-
-std::vector<StationDatum> ParseStationDatums(std::string_view text, const std::string& fileName,
-                                             std::string_view id) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  CheckHeader(text, fileName);
-  const std::size_t first = FirstLineNotBefore(text, NextLine(text, 0), id);
+// The station's rows, each checked.
+std::vector<StationDatum> ParseRows(std::string_view text, const std::string& fileName,
+                                    int firstLine, std::string_view id) {
   std::vector<StationDatum> datums;
-  CsvRecords records(text.substr(first), fileName, LineNumberAt(text, first));
+  CsvRecords records(text, fileName, firstLine);
   CsvRecord row;
   while (records.Next(row) && !row.fields.empty() && row.fields[0] == id) {
     RequireFieldCount(row, fileName, 3);
@@ -101,13 +58,28 @@ std::vector<StationDatum> ParseStationDatums(std::string_view text, const std::s
   return datums;
 }
 
+}  // namespace
+
+std::filesystem::path StationDatumsPath(const std::filesystem::path& folder) {
+  return folder / "datums.csv";
+}
+
 std::vector<StationDatum> ReadStationDatums(const std::filesystem::path& path,
                                             std::string_view id) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {};
-  const std::optional<MappedFile> file = MappedFile::Open(path.string(), MappedPages::Touched);
-  if (!file) throw CatalogueError(path.string(), 0, "cannot read the datums file");
-  return ParseStationDatums(file->Bytes(), path.string(), id);
+  const std::optional<CatalogueFile> file = CatalogueFile::Open(path.string());
+  if (!file) return {};
+  FileLines lines(*file);
+  CheckHeader(lines);
+  const std::optional<std::size_t> first = lines.FirstLineNotBefore(lines.NextLine(0), id);
+  if (!first) throw CatalogueError(file->Name(), 0, "an id is quoted: the file is not sorted rows");
+  std::size_t end = *first;
+  while (end < lines.Size() && lines.IdAt(end) == std::optional<std::string>(id)) {
+    end = lines.NextLine(end);
+  }
+  std::vector<StationDatum> datums =
+      ParseRows(lines.Text(*first, end), file->Name(), lines.LineNumberAt(*first), id);
+  file->CheckUnchanged();
+  return datums;
 }
 
 }  // namespace tide

@@ -18,18 +18,15 @@ struct StationDatum {
 // The file of published datums beside the catalogue.
 std::filesystem::path StationDatumsPath(const std::filesystem::path& folder);
 
-// The datums of station `id` in a datums text (a header "id,datum,height",
-// then rows sorted by id), in the file's order (rising). The rows of the
-// station are found by halving, so only a few pages of the file are read.
-// Throws CatalogueError naming the file and line for a wrong header or a
-// damaged row of the station (a wrong field count, an empty or repeated name,
-// a height that is no number).
-std::vector<StationDatum> ParseStationDatums(std::string_view text, const std::string& fileName,
-                                             std::string_view id);
-
-// The same from the file at path; nothing for a station without published
-// datums or when there is no such file (an older stations folder: the
-// catalogue's own datum and Z0 still say where the heights are).
+// The datums of station `id` in the datums file at path (a header
+// "id,datum,height", then rows sorted by id), in the file's order (rising);
+// nothing for a station without published datums or when there is no such
+// file (an older stations folder: the catalogue's own datum and Z0 still say
+// where the heights are). The station's rows are found by halving, read by
+// position (the file is never mapped), so only a few blocks are read. Throws
+// CatalogueError naming the file and line for a wrong header or a damaged row
+// of the station (a wrong field count, an empty or repeated name, a height
+// that is no number), or a file that changed while it was read.
 std::vector<StationDatum> ReadStationDatums(const std::filesystem::path& path, std::string_view id);
 
 }  // namespace tide

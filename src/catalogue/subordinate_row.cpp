@@ -45,6 +45,15 @@ void ExpectEmpty(RowFields& fields, std::size_t count, std::size_t first) {
   }
 }
 
+// A ratio multiplies the reference's heights: one of 0 would make every tide
+// 0, so it must be above 0; a difference in metres may be of either sign.
+double HeightCorrectionValue(RowFields& fields, const char* column, bool ratio) {
+  const double value = fields.Number(column, ratio ? 0 : -100, 100);
+  if (ratio && value == 0)
+    fields.Fail(column, "ratio 0 would make every tide 0: it must be above 0");
+  return value;
+}
+
 TideDifferences ReadTide(RowFields& fields) {
   TideDifferences tide;
   tide.highTimeMinutes = fields.Number("high_time", -MostMinutes, MostMinutes);
@@ -58,8 +67,8 @@ TideDifferences ReadTide(RowFields& fields) {
     fields.Fail("height_type", "\"" + type + "\" is neither ratio nor difference");
   }
   const bool ratio = tide.heightType == HeightCorrection::Ratio;
-  tide.highHeight = fields.Number("high_height", ratio ? 0 : -100, 100);
-  tide.lowHeight = fields.Number("low_height", ratio ? 0 : -100, 100);
+  tide.highHeight = HeightCorrectionValue(fields, "high_height", ratio);
+  tide.lowHeight = HeightCorrectionValue(fields, "low_height", ratio);
   return tide;
 }
 

@@ -97,8 +97,7 @@ int RunStations(std::span<const std::string> args, CommandOutput& output) {
   const StationQuery query = ReadQuery(read);
   const std::size_t limit = ReadLimit(read);
   const Catalogue catalogue =
-      TakeStation(OpenInstalledCatalogue("no catalogue to search", CatalogueContent::Descriptions),
-                  output.messages);
+      TakeStation(OpenInstalledSearch("no catalogue to search", query), output.messages);
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = ShownMatches(matches.size(), limit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,6 +12,8 @@
 #include "astro/constituent_arguments.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
+#include "catalogue/installed_stations.hpp"
+#include "catalogue/reference_scan.hpp"
 #include "catalogue/station_choice.hpp"
 #include "catalogue/station_name_line.hpp"
 #include "catalogue/station_rows.hpp"
@@ -103,10 +106,12 @@ std::string NameLineCode(const std::string& nameLine) {
   return nameLine.substr(open + 1, end - open - 1);
 }
 
+// Whether the id holds the code without regard to case (the name line's code
+// is in upper case); asked of every id of the catalogue, so without copies.
 bool IdHoldsCode(std::string_view id, const std::string& code) {
-  std::string upper(id);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return !code.empty() && upper.find(code) != std::string::npos;
+  const auto same = [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b; };
+  return !code.empty() &&
+         std::search(id.begin(), id.end(), code.begin(), code.end(), same) != id.end();
 }
 
 [[noreturn]] void RefuseAmbiguous(std::string_view text, const std::vector<StationMatch>& matches) {
@@ -143,9 +148,14 @@ void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station) 
   const std::string code = NameLineCode(station.data.name);
   if (code.empty()) return;
   try {
-    const Catalogue catalogue = ReadInstalledCatalogue("");
-    for (const CatalogueStation& candidate : catalogue.stations) {
-      if (!IdHoldsCode(candidate.id, code)) continue;
+    // Only the rows whose ids hold the code are read: the catalogue is not
+    // built whole to recognise one file.
+    const std::optional<std::filesystem::path> folder = InstalledStationsFolder();
+    if (!folder) return;
+    const std::vector<CatalogueStation> candidates =
+        ReadReferenceStationsWhere(InstalledCataloguePath(*folder).string(),
+                                   [&](std::string_view id) { return IdHoldsCode(id, code); });
+    for (const CatalogueStation& candidate : candidates) {
       if (StationNameLine(candidate) != station.data.name) continue;
       if (StationFileBytes(candidate) != fileBytes) continue;
       // What the clocks need; the file's picture (datum, nights) stays a file's.
@@ -168,7 +178,9 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
   }
   // Words are searched in the descriptions alone; the station chosen is then
   // read with its constants.
-  const Catalogue catalogue = ReadInstalledCatalogue(what, CatalogueContent::Descriptions);
+  StationQuery words;
+  words.words = StationWords(station);
+  const Catalogue catalogue = ReadInstalledSearch(what, words);
   const StationChoice choice = ChooseStation(catalogue, station);
   if (choice.station != nullptr) {
     ResolvedStation resolved =

@@ -5,11 +5,15 @@
 
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/installed_stations.hpp"
+#include "catalogue/search_index.hpp"
 #include "catalogue/station_lookup.hpp"
 
 namespace tide {
 
-Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent content) {
+namespace {
+
+// The installed catalogue's path, or the refusal that there is none.
+std::filesystem::path InstalledCatalogueOrRefusal(const std::string& what) {
   const std::optional<std::filesystem::path> folder = InstalledStationsFolder();
   if (!folder) {
     RefuseAsUsage(what +
@@ -22,6 +26,13 @@ Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent conte
   if (!std::filesystem::is_regular_file(path, error)) {
     RefuseAsUsage(what + ", and there is no catalogue " + path.string());
   }
+  return path;
+}
+
+}  // namespace
+
+Catalogue ReadInstalledCatalogue(const std::string& what, CatalogueContent content) {
+  const std::filesystem::path path = InstalledCatalogueOrRefusal(what);
   try {
     return ReadCatalogue(path.string(), content);
   } catch (const CatalogueError& failure) {
@@ -33,6 +44,23 @@ StationOutcome<Catalogue> OpenInstalledCatalogue(const std::string& what,
                                                  CatalogueContent content) {
   try {
     return ReadInstalledCatalogue(what, content);
+  } catch (const StationRefusal& refusal) {
+    return refusal.problem;
+  }
+}
+
+Catalogue ReadInstalledSearch(const std::string& what, const StationQuery& query) {
+  const std::filesystem::path path = InstalledCatalogueOrRefusal(what);
+  try {
+    return ReadCatalogueForSearch(path.string(), query);
+  } catch (const CatalogueError& failure) {
+    RefuseAsWork(failure.what());
+  }
+}
+
+StationOutcome<Catalogue> OpenInstalledSearch(const std::string& what, const StationQuery& query) {
+  try {
+    return ReadInstalledSearch(what, query);
   } catch (const StationRefusal& refusal) {
     return refusal.problem;
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/station_search.hpp"
 #include "station_service/station_problem.hpp"
 
 namespace tide {
@@ -20,6 +21,15 @@ StationOutcome<Catalogue> OpenInstalledCatalogue(
 // StationRefusal.
 Catalogue ReadInstalledCatalogue(const std::string& what,
                                  CatalogueContent content = CatalogueContent::Everything);
+
+// What of the installed catalogue a search for query needs: at least every
+// station that matches it (see ReadCatalogueForSearch), with their
+// descriptions. Problems as OpenInstalledCatalogue's.
+StationOutcome<Catalogue> OpenInstalledSearch(const std::string& what, const StationQuery& query);
+
+// The same for the station layer's own units: throws the problem as a
+// StationRefusal.
+Catalogue ReadInstalledSearch(const std::string& what, const StationQuery& query);
 
 // The installed catalogue's station of this id or short id, read without
 // reading the catalogue whole (see LookUpStation); nothing when no station

@@ -72,9 +72,9 @@ TEST(ShippedDatums, EveryRowIsATideStationsInIdOrderRisingWithItsChartDatumAtZer
 }
 
 TEST(ShippedDatums, BostonAndBrestHaveTheirPublishedDatums) {
-  const std::string text = ShippedDatumsText();
   std::map<std::string, double> boston;
-  for (const StationDatum& d : ParseStationDatums(text, "datums.csv", "noaa/8443970")) {
+  for (const StationDatum& d :
+       ReadStationDatums(StationDatumsPath(TIDE_STATIONS_DIR), "noaa/8443970")) {
     boston[d.name] = d.height;
   }
   // NOAA's Boston: MSL 2.660 m, MLLW 1.074 m and NAVD88 2.752 m above station datum.
@@ -83,7 +83,7 @@ TEST(ShippedDatums, BostonAndBrestHaveTheirPublishedDatums) {
   EXPECT_DOUBLE_EQ(boston["STND"], -1.074);
   EXPECT_DOUBLE_EQ(boston["NAVD88"], 1.678);
   const std::vector<StationDatum> brest =
-      ParseStationDatums(text, "datums.csv", "ticon/brest-822-fra-uhslc_fd");
+      ReadStationDatums(StationDatumsPath(TIDE_STATIONS_DIR), "ticon/brest-822-fra-uhslc_fd");
   ASSERT_FALSE(brest.empty());
   EXPECT_EQ(brest.front().name, "LAT");
   EXPECT_EQ(brest.back().name, "HAT");

@@ -22,29 +22,34 @@ const std::string Datums =
     "ticon/b,LAT,0\r\n"
     "ticon/b,MSL,3.781\r\n";
 
+// The datums of `id` in a datums file of `text`, read as the program reads one.
+std::vector<StationDatum> Parse(const std::string& text, std::string_view id) {
+  const testing::TempFolder folder;
+  return ReadStationDatums(folder.Write("d.csv", text), id);
+}
+
 std::vector<std::string> Names(const std::vector<StationDatum>& datums) {
   std::vector<std::string> names;
   for (const StationDatum& d : datums) names.push_back(d.name + "=" + std::to_string(d.height));
   return names;
 }
 
-TEST(ParseStationDatums, FindsTheFirstTheMiddleAndTheLastStationsRowsInOrder) {
-  EXPECT_EQ(Names(ParseStationDatums(Datums, "d.csv", "noaa/1")),
+TEST(ReadStationDatums, FindsTheFirstTheMiddleAndTheLastStationsRowsInOrder) {
+  EXPECT_EQ(Names(Parse(Datums, "noaa/1")),
             (std::vector<std::string>{"STND=-1.074000", "MLLW=0.000000", "MSL=1.586000"}));
-  EXPECT_EQ(Names(ParseStationDatums(Datums, "d.csv", "noaa/2")),
-            (std::vector<std::string>{"LAT=0.000000"}));
-  EXPECT_EQ(Names(ParseStationDatums(Datums, "d.csv", "ticon/b")),
+  EXPECT_EQ(Names(Parse(Datums, "noaa/2")), (std::vector<std::string>{"LAT=0.000000"}));
+  EXPECT_EQ(Names(Parse(Datums, "ticon/b")),
             (std::vector<std::string>{"LAT=0.000000", "MSL=3.781000"}));
 }
 
-TEST(ParseStationDatums, AStationWithoutRowsHasNoDatums) {
+TEST(ReadStationDatums, AStationWithoutRowsHasNoDatums) {
   for (const char* id : {"noaa/0", "noaa/10", "noaa/1x", "zzz/9", "a"}) {
-    EXPECT_TRUE(ParseStationDatums(Datums, "d.csv", id).empty()) << id;
+    EXPECT_TRUE(Parse(Datums, id).empty()) << id;
   }
-  EXPECT_TRUE(ParseStationDatums("id,datum,height\n", "d.csv", "noaa/1").empty());
+  EXPECT_TRUE(Parse("id,datum,height\n", "noaa/1").empty());
 }
 
-TEST(ParseStationDatums, RefusesAWrongHeaderAndADamagedRowOfTheStation) {
+TEST(ReadStationDatums, RefusesAWrongHeaderAndADamagedRowOfTheStation) {
   struct Case {
     std::string text;
     std::string message;
@@ -62,19 +67,20 @@ TEST(ParseStationDatums, RefusesAWrongHeaderAndADamagedRowOfTheStation) {
        "d.csv:4: datum MSL given twice"},
   };
   for (const Case& c : cases) {
+    const testing::TempFolder folder;
+    const std::string path = folder.Write("d.csv", c.text);
     try {
-      ParseStationDatums(c.text, "d.csv", "noaa/1");
+      ReadStationDatums(path, "noaa/1");
       ADD_FAILURE() << c.text;
     } catch (const CatalogueError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+      EXPECT_EQ(std::string(error.what()), path + c.message.substr(5)) << c.text;
     }
   }
 }
 
-TEST(ParseStationDatums, ADamagedRowOfAnotherStationIsNotRead) {
+TEST(ReadStationDatums, ADamagedRowOfAnotherStationIsNotRead) {
   const std::string text = "id,datum,height\r\nnoaa/0,MSL,bad\r\nnoaa/1,MSL,1.5\r\nnoaa/2,,\r\n";
-  EXPECT_EQ(Names(ParseStationDatums(text, "d.csv", "noaa/1")),
-            (std::vector<std::string>{"MSL=1.500000"}));
+  EXPECT_EQ(Names(Parse(text, "noaa/1")), (std::vector<std::string>{"MSL=1.500000"}));
 }
 
 TEST(ReadStationDatums, AFolderWithoutTheFileHasNoDatumsAndTheFileIsRead) {

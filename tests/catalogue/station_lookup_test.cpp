@@ -135,6 +135,29 @@ TEST(LookUpStation, NamesTheLineOfADamagedRowAndAWrongHeader) {
   }
 }
 
+// A quoted field may hold line ends: such a record's lines are not rows, and
+// a look-up that meets one leaves the file to the whole read.
+TEST(LookUpStation, LeavesARecordOfSeveralLinesToTheWholeRead) {
+  const testing::TempFolder folder;
+  CatalogueRowValues a, b, c;
+  a.id = "test/1";
+  b.id = "test/2";
+  b.name = "\"Two\n\nlines\"";
+  c.id = "test/3";
+  const std::string path =
+      folder.Write(CatalogueFileName, CatalogueHeader() + a.Line() + b.Line() + c.Line());
+  ASSERT_EQ(ReadCatalogue(path).stations.size(), 3u);
+  EXPECT_EQ(ReadCatalogue(path).stations[1].name, "Two\n\nlines");
+  for (const char* id : {"test/1", "test/2", "test/3"}) {
+    const StationLookUp looked = LookUpStation(path, id);
+    EXPECT_NE(looked.outcome, LookUpOutcome::NoSuchId) << id;
+    if (looked.station) {
+      EXPECT_EQ(looked.station->id, id);
+    }
+  }
+  EXPECT_EQ(LookUpStation(path, "test/2").outcome, LookUpOutcome::ReadEverything);
+}
+
 TEST(LookUpStation, LeavesAQuotedIdToTheWholeRead) {
   const testing::TempFolder folder;
   CatalogueRowValues a, b;
@@ -143,6 +166,31 @@ TEST(LookUpStation, LeavesAQuotedIdToTheWholeRead) {
   const std::string path = folder.Write(CatalogueFileName, CatalogueHeader() + a.Line() + b.Line());
   EXPECT_EQ(LookUpStation(path, "test/1").outcome, LookUpOutcome::ReadEverything);
   EXPECT_EQ(ReadCatalogue(path).stations.size(), 2u);
+}
+
+// Blank lines before a header are passed over, and a companion of blank
+// lines alone is an empty one, as a whole read takes them.
+TEST(LookUpStation, PassesOverBlankLinesAsTheWholeRead) {
+  const testing::TempFolder folder;
+  CatalogueRowValues a, b, c;
+  a.id = "test/1";
+  b.id = "test/2";
+  c.id = "test/3";
+  const std::string path =
+      folder.Write(CatalogueFileName, "\r\n\n" + CatalogueHeader() + a.Line() + "\r\n\r\n" +
+                                          b.Line() + "\n" + c.Line() + "\n\n");
+  folder.Write(SubordinatesFileName, "\r");
+  folder.Write(ConstituentsFileName, "\n\nid,name,amplitude,phase\r\ntest/1,MA2,0.5,10\r\n");
+  folder.Write(ShortIdsFileName, "id,short_id\r\n\ntest/2,x/2\r\n\n\n");
+  const Catalogue whole = ReadCatalogue(path);
+  ASSERT_EQ(whole.stations.size(), 3u);
+  for (const CatalogueStation& station : whole.stations) {
+    const StationLookUp looked = LookUpStation(path, station.id);
+    ASSERT_EQ(looked.outcome, LookUpOutcome::Found) << station.id;
+    ExpectSame(*looked.station, station);
+  }
+  EXPECT_EQ(LookUpStation(path, "test/1").station->extraConstituents.size(), 1u);
+  EXPECT_EQ(LookUpStation(path, "x/2").station->id, "test/2");
 }
 
 }  // namespace

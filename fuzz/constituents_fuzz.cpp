@@ -1,0 +1,15 @@
+// Any bytes as constituents.csv (the references' other constituents) beside a few reference
+// stations: the whole read reads or refuses in one line naming the file, and the look-up by id
+// agrees with it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz_companion.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tide::fuzz::CheckCompanion(tide::ConstituentsFileName,
+                             std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}

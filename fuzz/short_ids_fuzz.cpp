@@ -1,0 +1,14 @@
+// Any bytes as short_ids.csv (short ids of the references) beside a few reference stations: the
+// whole read reads or refuses in one line naming the file, and the look-up by id agrees with it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz_companion.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tide::fuzz::CheckCompanion(tide::ShortIdsFileName,
+                             std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
