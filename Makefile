@@ -54,7 +54,7 @@ test:
 	@$(PACKAGES) test $(GRAPHICS)
 	$(call configure,build-test,$(TEST_OPTIONS))
 	cmake --build build-test -j $(JOBS)
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cd build-test && TIDE_TEST_JOBS=$(JOBS) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(PACKAGES) bench $(GRAPHICS)

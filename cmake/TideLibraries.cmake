@@ -45,8 +45,18 @@ include(${CMAKE_SOURCE_DIR}/cmake/TideZones.cmake)
 # The layers from the bottom up; each links only the layers below it (see
 # docs/architecture.md).
 tide_layer(tide_core     core)
-target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}"
-                           TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>)
+target_compile_definitions(tide_core PUBLIC TIDE_VERSION="${PROJECT_VERSION}")
+# Whether the pictures are built is written to a header (rewritten only when it
+# changes) that the few units asking it include: cairo found or lost later
+# recompiles those units and the graph layers, not every file of the build.
+if(TIDE_GRAPHICS_BUILT)
+  set(TIDE_GRAPHICS_BUILT_VALUE 1)
+else()
+  set(TIDE_GRAPHICS_BUILT_VALUE 0)
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/tide_graphics_config.hpp.in
+               ${CMAKE_BINARY_DIR}/generated/tide_graphics_config.hpp @ONLY)
+target_include_directories(tide_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 # The sun and the moon over a place: sunrise and sunset by the NOAA solar

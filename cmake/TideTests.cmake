@@ -17,6 +17,22 @@ add_library(tide_test_support STATIC ${tide_test_support_sources})
 target_include_directories(tide_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(tide_test_support PUBLIC tide_console)
 
+# GoogleTest's header costs most of a test's compile: it is compiled once, in
+# tide_test_headers, and every test takes it from there (the flags and
+# definitions are the tests' own, so that the header is valid for each).
+add_library(tide_test_headers STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(tide_test_headers PRIVATE tide_core GTest::gtest)
+target_include_directories(tide_test_headers PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(tide_test_headers PRIVATE
+  TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
+target_precompile_headers(tide_test_headers PRIVATE <gtest/gtest.h> <string> <vector> <cmath>)
+
+# The unit tests that take a minute or more under the sanitizers (the yearly
+# model's walks over whole years): label `slow`, started first (a cost above
+# the others') so that they never run alone at the end, and a longer timeout
+# for a busy machine, on which they took over two minutes.
+set(tide_slow_unit_tests engine_yearly_case_model_test)
+
 # tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
 # linked against its layer (and, through it, the layers below).
 file(GLOB tide_test_layers LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
@@ -34,7 +50,13 @@ foreach(layer_dir ${tide_test_layers})
     target_link_libraries(${target} PRIVATE tide_${layer} tide_test_support GTest::gtest GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
       TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    target_precompile_headers(${target} REUSE_FROM tide_test_headers)
+    if(target IN_LIST tide_slow_unit_tests)
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                           PROPERTIES TIMEOUT 600 COST 500 LABELS slow)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
   endforeach()
 endforeach()
 
@@ -71,10 +93,17 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
-# The Makefile's tests build the program again with 4 jobs: they start first
-# and count for 4 of ctest's slots.
-foreach(build_test e2e_make_setup_test e2e_make_cairo_later_test)
-  if(TEST ${build_test})
-    set_tests_properties(${build_test} PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500)
-  endif()
-endforeach()
+# The Makefile's tests build the program again, in Release, with make test's
+# JOBS (TIDE_TEST_JOBS; 4 under ctest alone): they start first and count for 4
+# of ctest's slots. They share one build folder:
+# the cairo test goes on from the build that the set-up test leaves (a
+# fixture), compiling only what the pictures add. Label `setup` (ctest -L setup,
+# or -LE setup for the rest alone).
+if(TEST e2e_make_setup_test)
+  set_tests_properties(e2e_make_setup_test PROPERTIES COST 1000 PROCESSORS 4 TIMEOUT 1500
+    FIXTURES_SETUP tide_release_build LABELS setup)
+endif()
+if(TEST e2e_make_cairo_later_test)
+  set_tests_properties(e2e_make_cairo_later_test PROPERTIES COST 999 PROCESSORS 4 TIMEOUT 1500
+    FIXTURES_REQUIRED tide_release_build LABELS setup)
+endif()

@@ -1,8 +1,11 @@
 #include "catalogue/station_choice.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string>
+
+#include "catalogue/place_choice.hpp"
 
 namespace tide {
 
@@ -17,7 +20,9 @@ bool IsIdShaped(std::string_view text) {
 
 std::vector<std::string> StationWords(std::string_view text) {
   std::vector<std::string> words;
-  std::istringstream in{std::string(text)};
+  std::string spaced(text);
+  std::replace(spaced.begin(), spaced.end(), ',', ' ');
+  std::istringstream in{spaced};
   for (std::string word; in >> word;) words.push_back(word);
   return words;
 }
@@ -46,6 +51,11 @@ StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text) {
   if (found.size() == 1 || (good && alone)) {
     choice.station = found.front().station;
     choice.byWords = true;
+    choice.candidates.clear();
+  } else if (const CatalogueStation* placed = OnlyReferenceOfPlace(found, query.words)) {
+    choice.station = placed;
+    choice.byWords = true;
+    choice.byPlace = true;
     choice.candidates.clear();
   }
   return choice;

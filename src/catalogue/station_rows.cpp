@@ -70,18 +70,27 @@ std::string Cut(const std::string& text, std::size_t width) {
   return cut + "\u2026";
 }
 
+// The place in a row for people: the region's code where it has one
+// ("Woods Hole, MA", not "Woods Hole, Massachusetts").
+std::string ShortPlace(const CatalogueStation& station) {
+  if (station.regionCode.empty() || station.locality.empty()) return OneLine(Place(station));
+  return OneLine(station.locality + ", " + station.regionCode);
+}
+
 // The columns of the short listing: id, kind, a subordinate's mark, name,
-// place, country, distance. Where the natural widths do not fit, columns give
-// way in this order, each down to a width: a long id to 28, the place to 12,
-// the mark to 12, the name to 16, the id to 14, then the name to 10, the place
-// to 8 and the mark to 6, which fits any row in 80 columns.
+// place, country, distance. What tells stations apart, the id, the kind and
+// the reference's id in the mark, stays whole: where the natural widths do not
+// fit, the name and the place give way first, in this order, each down to a
+// width: the place to 12, the name to 16, the place to 10, the name to 12,
+// the place to 8, the name to 10; only then a long id to 28, the mark to 12,
+// the id to 14 and the mark to 6, which fits any row in 80 columns.
 constexpr std::size_t ShortColumns = 7;
 struct GiveWay {
   std::size_t column;
   std::size_t least;
 };
-constexpr std::array<GiveWay, 8> GivingWay{
-    {{0, 28}, {4, 12}, {2, 12}, {3, 16}, {0, 14}, {3, 10}, {4, 8}, {2, 6}}};
+constexpr std::array<GiveWay, 10> GivingWay{
+    {{4, 12}, {3, 16}, {4, 10}, {3, 12}, {4, 8}, {3, 10}, {0, 28}, {2, 12}, {0, 14}, {2, 6}}};
 
 std::array<std::size_t, ShortColumns> FitWidths(std::array<std::size_t, ShortColumns> widths,
                                                 std::size_t room) {
@@ -108,7 +117,8 @@ std::string ShortRows(std::span<const StationMatch> matches, std::size_t room) {
   std::array<std::size_t, ShortColumns> widths{};
   for (const StationMatch& match : matches) {
     const Row whole = RowOf(match);
-    rows.push_back({whole[0], whole[1], whole[2], whole[3], whole[4], whole[5], whole[8]});
+    rows.push_back(
+        {whole[0], whole[1], whole[2], whole[3], ShortPlace(*match.station), whole[5], whole[8]});
     for (std::size_t c = 0; c < ShortColumns; ++c) {
       widths[c] = std::max(widths[c], Width(rows.back()[c]));
     }
@@ -168,6 +178,15 @@ std::string DescribeQuery(const StationQuery& query) {
 std::string MoreMatchesLine(std::size_t more) {
   return std::to_string(more) + (more == 1 ? " more station matches" : " more stations match") +
          " (--limit N shows N, --limit 0 all)";
+}
+
+std::optional<std::string> MoreNearbyLine(std::span<const StationMatch> rest) {
+  const auto nearby = static_cast<std::size_t>(std::count_if(
+      rest.begin(), rest.end(),
+      [](const StationMatch& match) { return match.distanceKm && *match.distanceKm <= NearbyKm; }));
+  if (nearby == 0) return std::nullopt;
+  return std::to_string(nearby) + (nearby == 1 ? " more station lies" : " more stations lie") +
+         " within " + Fixed(NearbyKm, 0) + " km (--limit N shows N)";
 }
 
 }  // namespace tide

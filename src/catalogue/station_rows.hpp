@@ -19,8 +19,9 @@ namespace tide {
 // long one.
 //
 // With `room` (a terminal's 80 columns), the short listing that fits it: the
-// id, kind, name, place, country and the distance, a value too long for its
-// column cut with an ellipsis (the place first, then the name, then the id).
+// id, kind, mark, name, place (with the region's code), country and the
+// distance, a value too long for its column cut with an ellipsis: the name and
+// the place first, so that the id, the kind and the mark stay whole.
 std::string StationRows(std::span<const StationMatch> matches,
                         std::optional<std::size_t> room = std::nullopt);
 
@@ -33,5 +34,15 @@ std::string DescribeQuery(const StationQuery& query);
 // The line after a listing cut at its limit: "3 more stations match (--limit N
 // shows N, --limit 0 all)".
 std::string MoreMatchesLine(std::size_t more);
+
+// Within how many kilometres a search near a position counts the stations
+// it did not list.
+inline constexpr double NearbyKm = 50;
+
+// The line after a listing near a position cut at its limit, given the rows
+// not shown: how many of them lie within NearbyKm ("4 more stations lie
+// within 50 km (--limit N shows N)"); nothing when none does, as every
+// station of the catalogue matches a position.
+std::optional<std::string> MoreNearbyLine(std::span<const StationMatch> rest);
 
 }  // namespace tide

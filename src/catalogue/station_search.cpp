@@ -158,7 +158,8 @@ std::vector<std::string> SearchWords(const std::vector<std::string>& words) {
     const std::string all = FoldForSearch(text);
     std::size_t start = 0;
     while (start < all.size()) {
-      const std::size_t end = std::min(all.find_first_of(" \t", start), all.size());
+      // A comma parts words as a blank does: "Boston, MA" as a list shows it.
+      const std::size_t end = std::min(all.find_first_of(" \t,", start), all.size());
       if (end > start) {
         std::string word = all.substr(start, end - start);
         if (seen.insert(word).second) folded.push_back(std::move(word));

@@ -55,7 +55,7 @@ struct StationMatch {
 inline constexpr std::size_t MostSearchWords = 32;
 
 // The different words of a search, folded (case and accents) and split at
-// blanks, in their first order.
+// blanks and commas, in their first order.
 std::vector<std::string> SearchWords(const std::vector<std::string>& words);
 
 // What is wrong with a search's words, in words: more than MostSearchWords

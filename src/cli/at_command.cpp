@@ -20,6 +20,7 @@
 #include "cli/prediction_help.hpp"
 #include "cli/present_time.hpp"
 #include "cli/result_writer.hpp"
+#include "cli/station_operands.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
 #include "engine/case_model.hpp"
@@ -39,10 +40,33 @@ constexpr auto UsageText = JoinText(
     StationOperandHelp,
     "  DATETIME             now, YYYY-MM-DD HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or\n"
     "                       YYYY/MM/DD/HH:MM[:SS]; all within 100 years\n"
-    "  --format FORMAT      text (default), csv (time,value,rate,acceleration)\n"
+    "  -f, --format FORMAT  text (default), csv (time,value,rate,acceleration)\n"
     "                       or json\n",
     PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
+
+// A word that is a date alone, and one that is a time of day alone.
+bool IsDateWord(const std::string& word) {
+  return HasDateShape(word) && word.find(':') == std::string::npos;
+}
+bool IsTimeWord(const std::string& word) {
+  return HasDateShape(word) && word.find_first_of("-/T") == std::string::npos;
+}
+
+// The DATETIMEs as typed, a date followed by a time as two words
+// ("2027-01-05 10:00", unquoted) taken as one.
+std::vector<std::string> JoinDateAndTimeWords(const std::vector<std::string>& words) {
+  std::vector<std::string> joined;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i + 1 < words.size() && IsDateWord(words[i]) && IsTimeWord(words[i + 1])) {
+      joined.push_back(words[i] + " " + words[i + 1]);
+      ++i;
+    } else {
+      joined.push_back(words[i]);
+    }
+  }
+  return joined;
+}
 
 // Each DATETIME as read: a reading of the display clock, or nothing for "now".
 std::vector<std::optional<CivilTime>> ReadTimes(std::span<const std::string> operands) {
@@ -103,15 +127,24 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
   const std::vector<OptionRule> rules = PredictionOptionRules();
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, rules, Usage, out);
   if (!given) return ExitSuccess;
-  const ReadArguments& read = *given;
+  ReadArguments read = *given;
+  const StationOperands typed = SplitStationOperands(read.operands, StartsTimeOperands);
+  const std::vector<std::string> times = JoinDateAndTimeWords(typed.others);
+  read.operands = times;
+  if (typed.stationWords > 0) read.operands.insert(read.operands.begin(), typed.station);
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
   const PredictionOptions options = ReadPredictionOptions(read);
   const OutputFormat format = ReadFormatOption(read);
-  const std::span<const std::string> operands = std::span(read.operands).subspan(1);
-  const std::vector<std::optional<CivilTime>> readings = ReadTimes(operands);
+  const std::span<const std::string> operands = times;
+  std::vector<std::optional<CivilTime>> readings;
+  try {
+    readings = ReadTimes(operands);
+  } catch (const UsageError& e) {
+    throw UsageError(WithStationRead(e.what(), typed.station, typed.stationWords), e.details);
+  }
 
-  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
+  const StationRecord station = PrepareStation(typed.station, options, output.messages);
   RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());

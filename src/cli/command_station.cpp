@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "catalogue/position_text.hpp"
 #include "cli/station_errors.hpp"
+#include "cli/station_operands.hpp"
 #include "command_kit/command_errors.hpp"
 #include "engine/curve_extent.hpp"
+#include "station_service/nearest_station.hpp"
 #include "station_service/station_model.hpp"
 
 namespace tide {
@@ -18,11 +21,25 @@ void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions
   messages.Flush();
 }
 
+// STATION as typed: a position that is no station file is the nearest
+// station to it (a tide one unless --kind current), else what OpenStation finds.
+StationOutcome<StationRecord> OpenTypedStation(std::string_view stationArgument,
+                                               const PredictionOptions& options) {
+  if (!IsStationFileName(std::string(stationArgument))) {
+    if (const auto position = ReadPositionText(stationArgument)) {
+      const CatalogueKind kind =
+          options.nearestCurrent ? CatalogueKind::Current : CatalogueKind::Tide;
+      return OpenNearestStation(Position{position->first, position->second}, kind, options);
+    }
+  }
+  return OpenStation(stationArgument, options);
+}
+
 }  // namespace
 
 StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
                              OutputStream& messages) {
-  StationOutcome<StationRecord> opened = OpenStation(stationArgument, options);
+  StationOutcome<StationRecord> opened = OpenTypedStation(stationArgument, options);
   if (!opened.HasValue()) {
     SayChosen(opened.Problem().chosen, options, messages);
     ThrowStationProblem(opened.Problem(), messages);

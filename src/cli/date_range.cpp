@@ -12,7 +12,17 @@ namespace tide {
 
 DateOperands ReadDateOperands(std::span<const std::string> operands) {
   DateOperands dates;
-  if (!operands.empty()) dates.from = ReadDayOperand(operands[0], "FROM", false);
+  if (!operands.empty()) dates.from = ReadDayOperand(operands[0], "FROM", true);
+  if (dates.from.kind == DayOperand::Kind::Span) {
+    // A span alone starts today: "events Boston +7d" is today and six days on.
+    if (operands.size() > 1) {
+      throw UsageError("TO '" + operands[1] + "' after the span '" + operands[0] +
+                       "': a span starts today and takes no TO");
+    }
+    dates.to = dates.from;
+    dates.from = DayOperand{};
+    return dates;
+  }
   if (operands.size() > 1) dates.to = ReadDayOperand(operands[1], "TO", true);
   return dates;
 }

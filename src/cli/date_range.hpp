@@ -27,7 +27,8 @@ struct DateOperands {
 };
 
 // Reads operands[0], when there, as FROM and operands[1], when there, as TO
-// (see ReadDayOperand; TO may be a span). Throws UsageError.
+// (see ReadDayOperand; TO may be a span). A span as FROM is TO after today,
+// with nothing after it. Throws UsageError.
 DateOperands ReadDateOperands(std::span<const std::string> operands);
 
 // The dates, with `today` the display clock's date; checked that TO is not

@@ -52,6 +52,13 @@ DayOperand ReadDayOperand(std::string_view text, std::string_view what, bool spa
     }
     return operand;
   }
+  // "7d" is a span without its plus: say how to write it rather than what a
+  // date looks like.
+  if (DayOperand unsignedSpan; spanAllowed && !text.empty() && IsDigit(text.front()) &&
+                               ReadSpan("+" + std::string(text), unsignedSpan)) {
+    throw UsageError(std::string(what) + " '" + std::string(text) +
+                     "' is not a date: a span starts with a plus, +" + std::string(text));
+  }
   if (!text.empty() && !IsDigit(text.front())) {
     throw UsageError(std::string(what) + " '" + std::string(text) +
                      "' is not a date: expected YYYY-MM-DD, today, tomorrow or yesterday" +

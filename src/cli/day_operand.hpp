@@ -18,8 +18,8 @@ struct DayOperand {
 };
 
 // A date (see ReadDateArgument), "today", "tomorrow", "yesterday", and where
-// `spanAllowed` "+Nd", "+Nw" or "+Nm" (N from 1 to 1200). Throws UsageError
-// naming `what`.
+// `spanAllowed` "+Nd", "+Nw" or "+Nm" (N from 1 to 1200; "7d" is refused
+// with the hint to write "+7d"). Throws UsageError naming `what`.
 DayOperand ReadDayOperand(std::string_view text, std::string_view what, bool spanAllowed);
 
 // The date a Date or FromToday operand names.

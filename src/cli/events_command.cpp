@@ -31,7 +31,7 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  --format FORMAT      text (default), csv (time,value,event), json or ics\n"
+    "  -f, --format FORMAT  text (default), csv (time,value,event), json or ics\n"
     "                       (an iCalendar file, one event each, UTC times)\n",
     "  --with sun,moon      also sunrise and sunset, moonrise, moonset and the\n"
     "                       moon's phases at the station (sun, moon or both)\n"

@@ -5,7 +5,7 @@
 
 namespace tide {
 
-inline constexpr OptionRule FormatOptionRule{"format", true};
+inline constexpr OptionRule FormatOptionRule{"format", true, 'f'};
 
 // --format text|csv|json (text when left out), and ics where `calendar`;
 // else a UsageError.

@@ -29,7 +29,7 @@ constexpr auto UsageText = JoinText(
     "  --step DURATION      the interval, from one minute to 24 hours, in whole\n"
     "                       seconds: 10m, 30min, 1h, 1h30m, 90s, 0:10, or hours\n"
     "                       (0.5); default 1h\n"
-    "  --format FORMAT      text (default), csv (time,value) or json\n",
+    "  -f, --format FORMAT  text (default), csv (time,value) or json\n",
     PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 

@@ -8,8 +8,9 @@ namespace tide {
 // The STATION operand.
 inline constexpr char StationOperandHelp[] =
     "  STATION              a station data file, a catalogue id (noaa/8443970),\n"
-    "                       or words (Boston, \"boston light\"): the catalogue\n"
-    "                       station that alone matches them best\n";
+    "                       words (Boston, woods hole): the catalogue station\n"
+    "                       that alone matches them best, or a position\n"
+    "                       (42.36,-71.05): the nearest reference station\n";
 
 // FROM and TO of the commands over a range of days.
 inline constexpr char DateOperandsHelp[] =
@@ -30,7 +31,9 @@ inline constexpr char PredictionOptionsHelp[] =
     "                       auto: the catalogue station's own zone\n"
     "  --utc-offset HOURS   the station's standard time (e.g. -5), for --utc and\n"
     "                       --zone with a station file\n"
-    "  --quiet              do not say which station the words chose\n"
+    "  --kind KIND          for a position: the nearest tide (default) or current\n"
+    "                       station\n"
+    "  -q, --quiet          do not say which station the words chose\n"
     "\n"
     "A catalogue station's times are its own civil time (daylight saving\n"
     "included), a station file's its local standard time, unless --standard-time,\n"

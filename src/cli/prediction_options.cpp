@@ -38,6 +38,12 @@ PredictionOptions ReadPredictionOptions(const ReadArguments& args) {
     options.units = ReadUnits(*units);
   }
   options.quiet = args.Has("quiet");
+  if (const std::optional<std::string> kind = args.Value("kind")) {
+    if (*kind != "tide" && *kind != "current") {
+      throw UsageError("--kind '" + *kind + "' is not tide or current");
+    }
+    options.nearestCurrent = *kind == "current";
+  }
   options.utc = args.Has("utc");
   options.zone = args.Value("zone");
   options.standardTime = args.Has("standard-time");

@@ -5,6 +5,8 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/present_time.hpp"
+#include "cli/station_operands.hpp"
+#include "command_kit/command_errors.hpp"
 
 namespace tide {
 
@@ -13,14 +15,28 @@ std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> ar
                                                  std::string_view usage, OutputStream& out) {
   std::optional<ReadArguments> read = ReadArgumentsOrHelp(args, rules, usage, out);
   if (!read) return std::nullopt;
+  StationOperands typed = SplitStationOperands(read->operands, StartsDayOperands);
+  if (typed.stationWords > 0) {
+    read->operands = std::move(typed.others);
+    read->operands.insert(read->operands.begin(), typed.station);
+  }
   constexpr std::array<std::string_view, 3> names{"STATION", "FROM", "TO"};
-  CheckOperandCount(*read, 1, 3, names);
+  try {
+    CheckOperandCount(*read, 1, 3, names);
+  } catch (const SyntaxError& e) {
+    throw SyntaxError(WithStationRead(e.what(), typed.station, typed.stationWords));
+  }
   const PredictionOptions options = ReadPredictionOptions(*read);
-  return RangeArguments{std::move(*read), options};
+  return RangeArguments{std::move(*read), options, typed.stationWords};
 }
 
 DateOperands ReadRangeDates(const RangeArguments& arguments) {
-  return ReadDateOperands(std::span(arguments.read.operands).subspan(1));
+  const std::vector<std::string>& operands = arguments.read.operands;
+  try {
+    return ReadDateOperands(std::span(operands).subspan(1));
+  } catch (const UsageError& e) {
+    throw UsageError(WithStationRead(e.what(), operands[0], arguments.stationWords), e.details);
+  }
 }
 
 namespace {

@@ -16,12 +16,14 @@ namespace tide {
 // What a command over STATION FROM [TO] was given: its arguments and the
 // prediction options all such commands share. Its own options it reads from `read`.
 struct RangeArguments {
-  ReadArguments read;
+  ReadArguments read;  // its operands: STATION (its words joined), then FROM and TO
   PredictionOptions options;
+  std::size_t stationWords = 1;  // how many words were typed for STATION
 };
 
-// Reads the arguments against `rules`, then checks that there are STATION,
-// at most FROM and TO, and the prediction options. Empty when --help was given and
+// Reads the arguments against `rules`, then checks that there are STATION
+// (one or more words, see SplitStationOperands), at most FROM and TO, and the
+// prediction options. Empty when --help was given and
 // `usage` written to `out` in answer.
 std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> args,
                                                  std::span<const OptionRule> rules,

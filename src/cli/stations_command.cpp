@@ -34,14 +34,14 @@ constexpr std::string_view Usage =
     "  --near LAT,LON     nearest first, with the distance: degrees as pasted,\n"
     "                     48.38,-4.49 or \"48.38 -4.49\" or \"48.38N 4.49W\"\n"
     "  --kind KIND        tide or current stations only\n"
-    "  --limit N          at most N rows (default 20; 0: all)\n"
+    "  -n, --limit N      at most N rows (default 20; 0: all)\n"
     "  --wide             whole values, with latitude and longitude (the form\n"
     "                     written when the output is no terminal)\n"
     "\n"
     "Exit status 0, 1 when no station matches, 2 for a wrong argument.\n";
 
 constexpr std::array<OptionRule, 4> Rules{
-    {{"near", true}, {"kind", true}, {"limit", true}, {"wide", false}}};
+    {{"near", true}, {"kind", true}, {"limit", true, 'n'}, {"wide", false}}};
 
 std::pair<double, double> ReadPosition(const std::string& text) {
   if (const std::optional<std::pair<double, double>> position = ReadPositionText(text)) {
@@ -106,7 +106,10 @@ int RunStations(std::span<const std::string> args, CommandOutput& output) {
                         wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns)));
   out.Flush();
   if (shown < matches.size()) {
-    output.messages.Write("tidepred stations: " + MoreMatchesLine(matches.size() - shown) + "\n");
+    const std::optional<std::string> line =
+        query.near ? MoreNearbyLine(std::span(matches).subspan(shown))
+                   : std::optional<std::string>(MoreMatchesLine(matches.size() - shown));
+    if (line) output.messages.Write("tidepred stations: " + *line + "\n");
   }
   return ExitSuccess;
 }

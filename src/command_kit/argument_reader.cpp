@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "command_kit/command_errors.hpp"
+#include "core/characters.hpp"
 
 namespace tide {
 
@@ -13,6 +14,12 @@ const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view n
   const auto found = std::find_if(rules.begin(), rules.end(),
                                   [name](const OptionRule& s) { return s.name == name; });
   return found == rules.end() ? nullptr : &*found;
+}
+
+// "-33.86,151.21", a southern latitude first, is an operand: no option
+// starts with a digit.
+bool IsNegativeNumber(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-' && (IsDigit(arg[1]) || arg[1] == '.');
 }
 
 [[noreturn]] void Refuse(const std::string& what) {
@@ -97,7 +104,7 @@ ReadArguments ReadCommandArguments(std::span<const std::string> args,
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || IsNegativeNumber(arg)) {
       out.operands.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;

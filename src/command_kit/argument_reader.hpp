@@ -47,7 +47,8 @@ struct OptionRule {
 };
 
 // The arguments after the command name, read GNU style: options and operands
-// may come in any order, "--" ends the options, "-" alone is an operand.
+// may come in any order, "--" ends the options, "-" alone is an operand, and
+// so is a word that starts as a negative number ("-33.86,151.21").
 struct ReadArguments {
   std::vector<std::string> operands;
   std::map<std::string, std::string, std::less<>> options;  // a flag holds ""

@@ -2,7 +2,11 @@
 
 #include <string_view>
 
-// The build says whether it has the pictures (cmake option TIDE_GRAPHICS).
+// The build says whether it has the pictures (cmake option TIDE_GRAPHICS) in
+// a header of its own, so that only the units asking are compiled again when
+// that changes. A unit that tests TIDE_GRAPHICS_BUILT with #if includes this
+// header first: without it the macro is undefined, which #if reads as 0.
+#include "tide_graphics_config.hpp"
 #ifndef TIDE_GRAPHICS_BUILT
 #error "TIDE_GRAPHICS_BUILT is defined by the build: 1 with cairo, 0 without"
 #endif

@@ -37,7 +37,7 @@ constexpr auto UsageText = JoinText(
     "  -o, --output FILE    the picture, in the format its name ends with:\n"
     "                       FILE.svg, FILE.png or FILE.pdf; - for standard\n"
     "                       output, in the --format given\n"
-    "  --format FORMAT      svg, png or pdf, for -o -\n"
+    "  -f, --format FORMAT  svg, png or pdf, for -o -\n"
     "  --width PX           width in pixels of 1/96 inch (default 1200)\n"
     "  --height PX          height in pixels (default 500; at least what the\n"
     "                       caption, wrapped to the width, and the plot need)\n"
@@ -52,7 +52,7 @@ constexpr int SmallestHeight = 150;
 
 constexpr std::array<OptionRule, 5> GraphOwnRules{{
     {"output", true, 'o'},
-    {"format", true},
+    {"format", true, 'f'},
     {"width", true},
     {"height", true},
     {"dark", false},
@@ -93,15 +93,24 @@ std::optional<GraphFormat> ReadFormat(const ReadArguments& read) {
   throw UsageError("--format '" + *text + "' is not svg, png or pdf");
 }
 
+// A PNG or PDF picture on a terminal is noise that can upset it, as gzip
+// knows: it goes to a file or a pipe. SVG is text and may be read there.
+void RefuseBinaryToTerminal(GraphFormat format, const OutputStream& results) {
+  if (format != GraphFormat::Svg && results.IsTerminal()) {
+    throw UsageError("-o -: will not write binary data to a terminal: give -o FILE or redirect");
+  }
+}
+
 // The picture's format: the file name's ending, or --format for "-" (the
 // standard output). A --format that the name contradicts is refused.
-GraphFormat ReadOutput(const ReadArguments& read, std::string& path) {
+GraphFormat ReadOutput(const ReadArguments& read, const OutputStream& results, std::string& path) {
   const std::optional<std::string> output = read.Value("output");
   if (!output) throw SyntaxError("missing -o FILE");
   const std::optional<GraphFormat> asked = ReadFormat(read);
   path = *output;
   if (*output == "-") {
     if (!asked) throw UsageError("-o - needs --format svg, png or pdf");
+    RefuseBinaryToTerminal(*asked, results);
     return *asked;
   }
   const std::optional<GraphFormat> format = GraphFormatOf(*output);
@@ -131,7 +140,7 @@ int RunGraph(std::span<const std::string> args, CommandOutput& output) {
   if (!arguments) return ExitSuccess;
   const ReadArguments& read = arguments->read;
   std::string path;
-  const GraphFormat format = ReadOutput(read, path);
+  const GraphFormat format = ReadOutput(read, out, path);
   GraphLook look;
   look.width = ReadSide(read, "width", look.width, SmallestWidth);
   look.height = ReadSide(read, "height", look.height, SmallestHeight);

@@ -23,6 +23,7 @@
 #include "console/output_channel.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
+#include "core/graphics_build.hpp"  // TIDE_GRAPHICS_BUILT, for the commands below
 #include "dialog/program.hpp"
 #include "dialog/run_program.hpp"
 #if TIDE_GRAPHICS_BUILT

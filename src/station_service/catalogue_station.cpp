@@ -13,6 +13,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/catalogue_conversion.hpp"
 #include "catalogue/installed_stations.hpp"
+#include "catalogue/place_choice.hpp"
 #include "catalogue/reference_scan.hpp"
 #include "catalogue/station_choice.hpp"
 #include "catalogue/station_name_line.hpp"
@@ -124,13 +125,14 @@ bool IdHoldsCode(std::string_view id, const std::string& code) {
            " ('tidepred stations " + std::string(text) + " --limit 0' lists them all)\n";
   }
   // A list for people fits their terminal, one for a file keeps whole values:
-  // the front end, which knows where it writes, takes one of the two.
+  // the front end, which knows where it writes, takes one of the two. The
+  // message is one line on a terminal's 80 columns for words of a usual length.
   const std::span<const StationMatch> listed = std::span(matches).first(shown);
-  throw StationRefusal(StationProblem{
-      StationProblem::Kind::Usage,
-      "STATION '" + std::string(text) + "' matches " + std::to_string(matches.size()) +
-          " catalogue stations: give a file, an id or more words",
-      StationRows(listed) + more, StationRows(listed, TerminalColumns) + more});
+  throw StationRefusal(StationProblem{StationProblem::Kind::Usage,
+                                      std::to_string(matches.size()) + " stations match '" +
+                                          std::string(text) + "': add words or give an id",
+                                      StationRows(listed) + more,
+                                      StationRows(listed, TerminalColumns) + more});
 }
 
 // The station of this id with all the catalogue holds of it.
@@ -186,7 +188,9 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
     ResolvedStation resolved =
         FromCatalogue(WholeStation(choice.station->id, what), utcOffsetHours);
     if (choice.byWords) {
-      resolved.chosen = choice.station->name + " (" + choice.station->ShownId() + ")";
+      const std::string shown =
+          choice.byPlace ? PlaceAndName(*choice.station) : choice.station->name;
+      resolved.chosen = shown + " (" + choice.station->ShownId() + ")";
     }
     return resolved;
   }

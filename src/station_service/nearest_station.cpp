@@ -1,5 +1,6 @@
 #include "station_service/nearest_station.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -41,12 +42,17 @@ StationOutcome<StationRecord> OpenNearestStation(const Position& position,
   StationQuery query;
   query.near = {position.latitude, position.longitude};
   query.kind = kind;
+  // The nearest reference station: a subordinate one's predictions come from
+  // another station, which may lie farther away.
   const std::vector<StationMatch> matches = FindStations(catalogue.Value(), query);
-  if (matches.empty()) {
+  const auto reference = std::find_if(matches.begin(), matches.end(), [](const StationMatch& m) {
+    return m.station->subordinate == nullptr;
+  });
+  if (reference == matches.end()) {
     return StationProblem{
         StationProblem::Kind::Usage, "no station of that kind in the catalogue", {}, {}};
   }
-  const StationMatch& nearest = matches.front();
+  const StationMatch& nearest = *reference;
   StationOutcome<StationRecord> opened = OpenStation(nearest.station->id, request);
   const std::string note = nearest.station->name + " (" + nearest.station->ShownId() + "), " +
                            Kilometres(nearest.distanceKm.value_or(0)) + " away";

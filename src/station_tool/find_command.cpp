@@ -26,7 +26,12 @@ int Find(Arguments& arguments, std::ostream& out, std::ostream& err) {
   const bool wide = request.wide || ::isatty(STDOUT_FILENO) == 0;
   out << StationRows(std::span(matches).first(shown),
                      wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns));
-  if (shown < matches.size()) err << MoreMatchesLine(matches.size() - shown) << "\n";
+  if (shown < matches.size()) {
+    const std::optional<std::string> line =
+        request.query.near ? MoreNearbyLine(std::span(matches).subspan(shown))
+                           : std::optional<std::string>(MoreMatchesLine(matches.size() - shown));
+    if (line) err << *line << "\n";
+  }
   return ToolSucceeded;
 }
 

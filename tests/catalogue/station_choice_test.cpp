@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalogue/place_choice.hpp"
 #include "catalogue/shipped_catalogue.hpp"
 
 namespace tide {
@@ -49,6 +50,46 @@ TEST(ChooseStation, ChoosesTheStationAloneInTheBestStandingElseListsTheMatches) 
       EXPECT_EQ(choice.byWords, c.byWords) << c.text;
     }
   }
+}
+
+// Places as people name them, beside the ranking above: the words that name
+// the place of one reference station of the kind asked for choose it, and a
+// place copied from a list ("Boston, MA") is words like any other.
+TEST(ChooseStation, WordsThatNameThePlaceOfOneReferenceStationChooseIt) {
+  const struct {
+    const char* text;
+    const char* chosen;  // "" for none
+    bool byPlace;
+  } cases[] = {
+      // The current station is named "Woods Hole"; the tide station there is not.
+      {"Woods Hole", "noaa/8447930", true},
+      {"woods hole", "noaa/8447930", true},
+      {"Woods Hole, MA", "noaa/8447930", true},
+      {"Woods Hole MA", "noaa/8447930", true},
+      // Currents asked for: two of them bear the name, none is chosen.
+      {"woods hole current", "", false},
+      {"Boston, MA", "noaa/8443970", false},
+      {"Boston,MA", "noaa/8443970", false},
+      {"Honolulu, HI", "noaa/1612340", false},
+      // A place with more than one reference tide station is still listed.
+      {"Sydney", "", false},
+  };
+  for (const auto& c : cases) {
+    const StationChoice choice = ChooseStation(testing::ShippedDescriptions(), c.text);
+    EXPECT_EQ(choice.station ? choice.station->id : "", c.chosen) << c.text;
+    EXPECT_EQ(choice.byPlace, c.byPlace) << c.text;
+  }
+}
+
+TEST(PlaceAndName, ShowsThePlaceWhereTheNameAloneSaysLittle) {
+  CatalogueStation station;
+  station.name = "Oceanographic Institution";
+  station.locality = "Woods Hole";
+  EXPECT_EQ(PlaceAndName(station), "Woods Hole (Oceanographic Institution)");
+  station.name = "Woods Hole";
+  EXPECT_EQ(PlaceAndName(station), "Woods Hole");
+  station.locality.clear();
+  EXPECT_EQ(PlaceAndName(station), "Woods Hole");
 }
 
 TEST(IsIdShaped, IsOneWordWithLettersBeforeASlash) {

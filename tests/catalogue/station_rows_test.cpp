@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,9 +58,11 @@ TEST(StationRows, ShortRowsKeepTheColumnsAndTheDistance) {
   const std::vector<std::string> lines = Lines(StationRows(matches, TerminalColumns));
   ASSERT_FALSE(lines.empty());
   // Short ids (ticon/1104715) keep the id column narrow; the column of a
-  // subordinate's mark is there because some rows have one.
-  EXPECT_EQ(lines[0],
-            "noaa/8443970   tide                Boston           Boston, MA    US      0.0 km");
+  // subordinate's mark is there, whole, because some rows have one, and the
+  // place gives way to it.
+  EXPECT_EQ(
+      lines[0],
+      "noaa/8443970   tide                       Boston        Boston,\u2026  US      0.0 km");
   for (const std::string& line : lines) EXPECT_LE(Columns(line), 80u) << line;
   // The whole rows keep latitude and longitude.
   EXPECT_NE(StationRows(matches).find("42.3539"), std::string::npos);
@@ -81,6 +85,65 @@ TEST(StationRows, CutsLongTextsWithAnEllipsis) {
     }
   }
   EXPECT_TRUE(cut);
+}
+
+// What tells stations apart stays whole on 80 columns: each row holds its
+// id, its kind and, for a subordinate station, "sub of" its reference's id;
+// the name and the place give way first, the place with its region's code.
+TEST(StationRows, KeepTheIdKindAndReferenceWholeOnATerminal) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"woods", "hole"}, {"boston"}, {"savannah"}, {"river"}}) {
+    StationQuery query{words, std::nullopt, std::nullopt};
+    const std::vector<StationMatch> matches = FindStations(testing::ShippedDescriptions(), query);
+    const std::vector<std::string> lines = Lines(StationRows(matches, TerminalColumns));
+    ASSERT_EQ(lines.size(), matches.size()) << words[0];
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const CatalogueStation& station = *matches[k].station;
+      EXPECT_LE(Columns(lines[k]), 80u) << lines[k];
+      EXPECT_TRUE(lines[k].starts_with(station.ShownId() + " ")) << lines[k];
+      const std::string kind = station.kind == CatalogueKind::Tide ? " tide " : " current ";
+      EXPECT_NE(lines[k].find(kind), std::string::npos) << lines[k];
+      if (station.subordinate) {
+        EXPECT_NE(lines[k].find("sub of " + station.subordinate->referenceId + " "),
+                  std::string::npos)
+            << lines[k];
+      }
+    }
+  }
+}
+
+// Near a position every station matches: what is worth saying of the rest
+// is how many lie close by.
+TEST(MoreNearbyLine, CountsTheRestWithinFiftyKilometres) {
+  StationQuery query{{}, std::make_pair(42.36, -71.05), std::nullopt};
+  const std::vector<StationMatch> matches = FindStations(testing::ShippedDescriptions(), query);
+  ASSERT_GT(matches.size(), 1000u);
+  const std::span<const StationMatch> rest = std::span(matches).subspan(3);
+  const auto within = static_cast<std::size_t>(std::count_if(
+      rest.begin(), rest.end(), [](const StationMatch& m) { return *m.distanceKm <= 50; }));
+  ASSERT_GT(within, 0u);  // Boston harbour has many
+  EXPECT_EQ(MoreNearbyLine(rest), std::to_string(within) +
+                                      (within == 1 ? " more station lies" : " more stations lie") +
+                                      " within 50 km (--limit N shows N)");
+  // In mid-ocean the nearest are far: nothing is said.
+  StationQuery ocean{{}, std::make_pair(-50.0, -120.0), std::nullopt};
+  const std::vector<StationMatch> far = FindStations(testing::ShippedDescriptions(), ocean);
+  EXPECT_EQ(MoreNearbyLine(std::span(far).subspan(3)), std::nullopt);
+}
+
+TEST(StationRows, ShowThePlaceWithItsRegionsCodeOnATerminal) {
+  CatalogueStation station;
+  station.id = "noaa/COD0912";
+  station.kind = CatalogueKind::Current;
+  station.name = "Juniper Point";
+  station.locality = "Woods Hole";
+  station.region = "Massachusetts";
+  station.regionCode = "MA";
+  station.country = "US";
+  const std::vector<StationMatch> matches{{&station, std::nullopt, {}}};
+  EXPECT_EQ(StationRows(matches, TerminalColumns),
+            "noaa/COD0912  current  Juniper Point  Woods Hole, MA  US\n");
+  EXPECT_NE(StationRows(matches).find("Woods Hole, Massachusetts"), std::string::npos);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ TEST(ResolveDates, TakesDatesDayWordsAndSpans) {
       {{"2026-01-01", "+12m"}, "2026-01-01", "2026-12-31"},
       {{"2026-01-01", "+1200m"}, "2026-01-01", "2125-12-31"},
       {{"9999-12-01", "+2m"}, "9999-12-01", ""},  // beyond 9999: refused
+      // A span alone starts today.
+      {{"+7d"}, "2026-03-31", "2026-04-06"},
+      {{"+2w"}, "2026-03-31", "2026-04-13"},
   };
   for (const auto& c : cases) {
     const DateOperands operands = ReadDateOperands(c.operands);
@@ -75,6 +78,9 @@ TEST(ReadDayOperand, RefusesOtherWordsAndSpansInOneLine) {
       {"+-1d", true, "TO '+-1d' is not a span: expected +Nd, +Nw or +Nm (N from 1 to 1200)"},
       {"+7 d", true, "TO '+7 d' is not a span: expected +Nd, +Nw or +Nm (N from 1 to 1200)"},
       {"2026-7-1", true, "TO '2026-7-1' is not a date: expected YYYY-MM-DD"},
+      // A span without its plus gets the spelling of one.
+      {"7d", true, "TO '7d' is not a date: a span starts with a plus, +7d"},
+      {"2w", true, "TO '2w' is not a date: a span starts with a plus, +2w"},
   };
   for (const auto& c : cases) {
     try {
@@ -83,6 +89,17 @@ TEST(ReadDayOperand, RefusesOtherWordsAndSpansInOneLine) {
     } catch (const UsageError& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
+  }
+}
+
+TEST(ReadDateOperands, TakesNoToAfterASpanAlone) {
+  const std::vector<std::string> operands{"+7d", "2026-07-01"};
+  try {
+    ReadDateOperands(operands);
+    ADD_FAILURE() << "accepted a TO after a span";
+  } catch (const UsageError& error) {
+    EXPECT_STREQ(error.what(),
+                 "TO '2026-07-01' after the span '+7d': a span starts today and takes no TO");
   }
 }
 

@@ -40,6 +40,12 @@ TEST(ReadCommandArguments, AValueMayLookLikeAnOptionOrBeEmpty) {
   EXPECT_EQ(Read({"--zone", "-5"}).Value("zone"), "-5");
 }
 
+TEST(ReadCommandArguments, AWordThatStartsAsANegativeNumberIsAnOperand) {
+  const ReadArguments read = Read({"-33.86,151.21", "-5", "-.5", "--utc"});
+  EXPECT_EQ(read.operands, (std::vector<std::string>{"-33.86,151.21", "-5", "-.5"}));
+  EXPECT_TRUE(read.Has("utc"));
+}
+
 TEST(ReadCommandArguments, SeesHelpAnywhere) {
   EXPECT_TRUE(Read({"BOSTON.TXT", "--help"}).help);
   EXPECT_TRUE(Read({"-h"}).help);
@@ -53,7 +59,7 @@ TEST(ReadCommandArguments, RefusesWrongOptionsNamingThem) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
       {{"-z"}, "unknown option '-z'"},
-      {{"-5"}, "unknown option '-5'"},
+      {{"-x5"}, "unknown option '-x5'"},
       {{"--zone"}, "option '--zone' needs a value"},
       {{"--utc=yes"}, "option '--utc' takes no value"},
       {{"--utc", "--utc"}, "option '--utc' given twice"},

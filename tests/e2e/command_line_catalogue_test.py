@@ -149,8 +149,9 @@ class CatalogueStations(unittest.TestCase):
         status, out, err = run(["events", "sydney", "2026-07-01"], self.empty)
         self.assertEqual((status, out), (2, ""))
         lines = err.splitlines()
-        self.assertRegex(lines[0], r"^tidepred events: STATION 'sydney' matches \d+ catalogue "
-                                   r"stations: give a file, an id or more words$")
+        self.assertRegex(lines[0], r"^tidepred events: \d+ stations match 'sydney': add words or "
+                                   r"give an id$")
+        self.assertLessEqual(len(lines[0]), 80)
         self.assertTrue(lines[1].startswith("ticon/60370 "), err)
 
     def test_an_id_must_match_exactly(self):

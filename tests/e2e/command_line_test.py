@@ -74,7 +74,7 @@ class UsageErrors(unittest.TestCase):
         (["events"], "tidepred events: missing STATION; see 'tidepred events --help'"),
         (["events", "BOSTON.TXT", "next"],
          "tidepred events: FROM 'next' is not a date: expected YYYY-MM-DD, today, tomorrow or "
-         "yesterday"),
+         "yesterday or +Nd, +Nw, +Nm"),
         (["events", "BOSTON.TXT", "today", "+0d"],
          "tidepred events: TO '+0d' is not a span: expected +Nd, +Nw or +Nm (N from 1 to 1200)"),
         (["events", "BOSTON.TXT", "today", "someday"],

@@ -1,22 +1,23 @@
 """`make build` with AUTO graphics on a machine where pkg-config cannot see
 cairo builds without pictures; once cairo is there, the next plain
 `make build` configures again and draws (the Makefile counts the cairo that
-pkg-config sees among a build folder's options)."""
+pkg-config sees among a build folder's options). It goes on from the build
+without graphics that make_setup_test left (GRAPHICS=OFF, the same objects),
+so that only what the pictures add is compiled here."""
 
 import os
 import shutil
 import sys
-import tempfile
 import unittest
 
 import tidescript as ts
-from make_setup_test import make, run
+from make_setup_test import make, run, shared_folder
 
 
 @unittest.skipUnless(ts.GRAPHICS_BUILT, "cairo is not there to be found later")
 class CairoFoundLater(unittest.TestCase):
     def test_the_next_build_after_cairo_arrives_has_the_pictures(self):
-        folder = tempfile.mkdtemp(prefix="tide-make-")
+        folder = shared_folder()
         try:
             build = os.path.join(folder, "build")
             without = make("build", f"BUILD_DIR={build}",

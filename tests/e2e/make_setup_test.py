@@ -4,7 +4,7 @@ and never blocks the next `make build`; that build, without graphics, runs the
 dialog, the commands and the printer filter's text, while tidepred graph and
 tidepred-print --pdf say in one line which package they need; `make install`
 puts everything under DESTDIR and PREFIX, from where the program finds its
-installed stations."""
+installed stations. The build is left for make_cairo_later_test."""
 
 import os
 import shutil
@@ -16,6 +16,8 @@ import unittest
 import tidescript as ts
 
 SOURCE_DIR = ts.SOURCE_DIR
+# make test hands its JOBS down: with all cores the Release build here is what
+# the suite waits for last.
 JOBS = os.environ.get("TIDE_TEST_JOBS", "4")
 HOURLY = os.path.join(SOURCE_DIR, "tests", "fixtures", "products", "boston_hourly.prn")
 # The README's script-mode example: Boston's highs and lows of a day, no printing.
@@ -43,10 +45,22 @@ def run(program, *args, cwd=None, keys=None):
                           cwd=cwd, env=env, timeout=120)
 
 
+def shared_folder():
+    """The folder of the set-up tests' one Release build: make_cairo_later_test
+    goes on from the build that this test leaves there (a ctest fixture runs it
+    after this one), so the program is built in Release once, not three times."""
+    build_tree = os.environ.get("TIDE_BUILD_DIR")
+    if not build_tree:
+        return tempfile.mkdtemp(prefix="tide-make-")
+    return os.path.join(build_tree, "make-setup")
+
+
 class SetUpWithoutGraphics(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix="tide-make-")
+        cls.folder = shared_folder()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        os.makedirs(cls.folder)
         cls.build = os.path.join(cls.folder, "build")
         cls.failed = make("build", f"BUILD_DIR={cls.build}", "GRAPHICS=BOGUS")
         cls.cache_left = os.path.exists(os.path.join(cls.build, "CMakeCache.txt"))
@@ -54,7 +68,10 @@ class SetUpWithoutGraphics(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        # The build stays for make_cairo_later_test; what else was made goes.
+        for name in os.listdir(cls.folder):
+            if name != "build":
+                shutil.rmtree(os.path.join(cls.folder, name), ignore_errors=True)
 
     def program(self, name):
         return os.path.join(self.build, name)

@@ -82,7 +82,10 @@ TEST(OpenStation, GivesTheRowsOfAmbiguousWordsBothWholeAndForATerminal) {
   ASSERT_FALSE(outcome.HasValue());
   const StationProblem& problem = outcome.Problem();
   EXPECT_EQ(problem.kind, StationProblem::Kind::Usage);
-  EXPECT_TRUE(problem.message.starts_with("STATION 'bay' matches ")) << problem.message;
+  // One line on 80 columns after "tidepred events: ".
+  EXPECT_TRUE(problem.message.ends_with(" stations match 'bay': add words or give an id"))
+      << problem.message;
+  EXPECT_LE(problem.message.size() + 17, 80u) << problem.message;
   ASSERT_FALSE(problem.rows.empty());
   ASSERT_FALSE(problem.terminalRows.empty());
   std::size_t start = 0;
