@@ -86,6 +86,14 @@ ResultHeading HeadingFor(const StationRecord& station, ResultKind kind) {
   heading.station = station.station.name;
   heading.current = IsCurrentStation(station.station.data);
   heading.units = station.units.name;
+  heading.datum = station.units.datum;
+  heading.key = station.station.catalogueId.value_or(station.station.name);
+  heading.latitude = station.station.latitude;
+  heading.longitude = station.station.longitude;
+  heading.datum = station.units.datum;
+  heading.key = station.station.catalogueId.value_or(station.station.name);
+  heading.latitude = station.station.latitude;
+  heading.longitude = station.station.longitude;
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;

@@ -7,7 +7,8 @@ namespace tide {
 
 inline constexpr OptionRule FormatOptionRule{"format", true, 'f'};
 
-// --format text|csv|json (text when left out); else a UsageError.
-OutputFormat ReadFormatOption(const ReadArguments& args);
+// --format text|csv|json (text when left out), and ics where `calendar`;
+// else a UsageError.
+OutputFormat ReadFormatOption(const ReadArguments& args, bool calendar = false);
 
 }  // namespace tide

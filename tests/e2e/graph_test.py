@@ -50,7 +50,8 @@ def events(station, *args):
     csv = run("events", station, *args, "--format", "csv")
     text = run("events", station, *args)
     assert csv.returncode == 0 and text.returncode == 0, csv.stderr + text.stderr
-    rows = [line.split(",", 2) for line in csv.stdout.decode().splitlines()[1:]]
+    # time,value,event and, for heights, the datum they are above.
+    rows = [line.split(",")[:3] for line in csv.stdout.decode().splitlines()[1:]]
     table = re.findall(r"^\d{4}-\d\d-\d\d (\d\d:\d\d)(?: \S+)?\s+(-?\d+\.\d\d)  (.+)$",
                        text.stdout.decode(), re.M)
     assert len(rows) == len(table)

@@ -16,9 +16,10 @@ SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SCRIPT = os.path.join(SOURCE_DIR, "scripts", "install-packages")
 
-BUILD = ["build-essential", "cmake", "libncurses-dev", "libcctz-dev"]
+BUILD = ["build-essential", "cmake", "libncurses-dev", "libcctz-dev", "libnova-dev"]
 PICTURES = ["pkgconf", "libcairo2-dev", "fontconfig", "fonts-dejavu-core"]
-TESTING = ["libgtest-dev", "python3", "tmux", "poppler-utils", "tzdata", "dpkg-dev", "file"]
+TESTING = ["libgtest-dev", "python3", "tmux", "poppler-utils", "tzdata", "python3-ephem",
+           "python3-icalendar", "dpkg-dev", "file"]
 
 # dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' PACKAGE...: the ones in
 # FAKE_INSTALLED are installed, the others unknown.
@@ -131,7 +132,7 @@ class AsRoot(unittest.TestCase):
             (["run", "AUTO"], BUILD, install_calls(PICTURES)),
             (["run", "ON"], BUILD[1:] + PICTURES[1:], install_calls(["build-essential", "pkgconf"])),
             (["run", "OFF"], BUILD, []),
-            (["run", "off"], BUILD[:2], install_calls(["libncurses-dev", "libcctz-dev"])),
+            (["run", "off"], BUILD[:2], install_calls(["libncurses-dev", "libcctz-dev", "libnova-dev"])),
             (["test"], BUILD + PICTURES, install_calls(TESTING)),
             (["test", "OFF"], BUILD + TESTING, []),
             (["bench", "OFF"], BUILD, install_calls(["libbenchmark-dev"])),
@@ -218,8 +219,9 @@ class AsAnotherUser(unittest.TestCase):
             status, err, calls = machine.run("run", "OFF", installed=BUILD[:2], as_user=True)
             self.assertEqual((status, calls), (1, []))
             self.assertEqual(err, "install-packages: the Debian packages libncurses-dev "
-                                  "libcctz-dev are missing and this user is not root (no sudo); "
-                                  "as root run: apt-get install libncurses-dev libcctz-dev\n")
+                                  "libcctz-dev libnova-dev are missing and this user is not root "
+                                  "(no sudo); as root run: apt-get install libncurses-dev libcctz-dev "
+                                  "libnova-dev\n")
         finally:
             machine.close()
 
@@ -244,7 +246,7 @@ class NotDebian(unittest.TestCase):
             self.assertEqual((status, calls), (0, []))
             self.assertEqual(err, "install-packages: no dpkg or apt-get here, so nothing is "
                                   "installed; the build needs (as Debian names them): "
-                                  "build-essential cmake libncurses-dev libcctz-dev\n")
+                                  "build-essential cmake libncurses-dev libcctz-dev libnova-dev\n")
         finally:
             machine.close()
 
