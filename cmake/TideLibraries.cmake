@@ -59,19 +59,28 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/tide_graphics_config.hpp.in
 target_include_directories(tide_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
+# The sun and the moon over a place: sunrise and sunset by the NOAA solar
+# calculator's formulas, moonrise, moonset and the moon's phases from
+# libnova's lunar theory.
+include(${CMAKE_SOURCE_DIR}/cmake/TideNova.cmake)
+tide_layer(tide_sky      sky      tide_calendar tide_core tide::nova)
 tide_layer(tide_console  console  tide_core ${CURSES_LIBRARIES})
 target_include_directories(tide_console PRIVATE ${CURSES_INCLUDE_DIRS})
 # The station layer, the catalogue and the engine link no console (nor curses).
 tide_layer(tide_station  station  tide_core)
 # The station catalogue: its reader, search and conversion into station files.
 tide_layer(tide_catalogue catalogue tide_station tide_astro tide_core)
-target_compile_definitions(tide_catalogue PRIVATE
-  TIDE_SOURCE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations" TIDE_BUILD_TREE_DIR="${CMAKE_BINARY_DIR}")
+# A program run from its build tree finds the source tree's stations through
+# a link in the build folder, which no install has; no path is compiled in.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/stations ${CMAKE_BINARY_DIR}/source-stations SYMBOLIC)
 tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_core)
+# Tables as people read them: the datums of heights, the sun and moon beside
+# the engine's events.
+tide_layer(tide_tables   tables   tide_sky tide_engine tide_catalogue tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
 # Pictures of the tide, drawn with cairo: they know dates, not tides; the
 # graph command fills them from the engine.
-tide_layer(tide_graph    graph    tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
+tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
 # The command-line toolkit every program's command line stands on: the argument
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
@@ -83,10 +92,10 @@ tide_layer(tide_http     http     tide_core tide::microhttpd)
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of command_kit only the usage and work
 # errors; cctz for civil time). It links no console, so a server needs no curses.
-tide_layer(tide_station_service station_service tide_command_kit tide_catalogue tide_engine
-           tide_station tide_astro tide_calendar tide_core tide::cctz)
+tide_layer(tide_station_service station_service tide_command_kit tide_tables tide_catalogue
+           tide_engine tide_station tide_astro tide_calendar tide_core tide::cctz)
 # The command line: beside the products, on the same engine, with no console.
-tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_catalogue tide_engine tide_station tide_calendar tide_core)
+tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_tables tide_catalogue tide_engine tide_station tide_calendar tide_core)
 # The graph command over cli and graph: the drawing of tidepred graph, and of
 # tidepred-graph.
 tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core

@@ -73,6 +73,9 @@ add_test(NAME core_helpers_once
 # The tests of tidepred graph alone are left out of a build without graphics;
 # the others skip their PDF cases (TIDE_GRAPHICS_BUILT=0).
 set(tide_graphics_e2e_tests graph_test graph_program_test)
+# The tests that check against Debian's Python packages (python3-ephem,
+# python3-icalendar) run Debian's own Python, whatever python3 is first on PATH.
+set(tide_debian_python_e2e_tests sky_events_test calendar_file_test)
 file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.py ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(e2e ${e2e_tests})
   get_filename_component(name ${e2e} NAME_WE)
@@ -80,7 +83,9 @@ foreach(e2e ${e2e_tests})
   if(NOT TIDE_GRAPHICS_BUILT AND name IN_LIST tide_graphics_e2e_tests)
     continue()
   endif()
-  if(ext STREQUAL ".py")
+  if(ext STREQUAL ".py" AND name IN_LIST tide_debian_python_e2e_tests)
+    add_test(NAME e2e_${name} COMMAND /usr/bin/python3 ${e2e} $<TARGET_FILE:tidepred>)
+  elseif(ext STREQUAL ".py")
     add_test(NAME e2e_${name} COMMAND ${PYTHON3} ${e2e} $<TARGET_FILE:tidepred>)
   else()
     add_test(NAME e2e_${name} COMMAND bash ${e2e} $<TARGET_FILE:tidepred>)

@@ -97,14 +97,24 @@ function duration(minutes) {
   return (h > 0 ? h + " h " : "") + m + " min";
 }
 
+const unitSymbols = {feet: "ft", metres: "m", knots: "kn"};
+
 async function showNow(box, id) {
   try {
     const now = await getJSON(api("now", {station: id}));
-    const parts = [element("span", {class: "big", text: now.value.toFixed(1) + " " + now.unitSymbol})];
-    if (now.trend) parts.push(element("span", {text: now.trend + " " + Math.abs(now.rate).toFixed(2) + " " + now.unitSymbol + "/h"}));
-    for (const next of [now.previous, now.next].flat().filter(Boolean)) {
-      parts.push(element("span", {text: next.event + " " + next.time.slice(11, 16) + " (" +
-        (next.minutes < 0 ? duration(next.minutes) + " ago" : "in " + duration(next.minutes)) + ")"}));
+    const unit = unitSymbols[now.units] || now.units;
+    const parts = [element("span", {class: "big", text: now.value.toFixed(2) + " " + unit})];
+    if (now.state) {
+      parts.push(element("span", {text: now.state + ", " + Math.abs(now.rate).toFixed(2) + " " + unit + " an hour"}));
+    }
+    const events = now.events || [];
+    const past = events.filter((e) => e.minutes < 0).slice(-1);
+    const next = events.filter((e) => e.minutes >= 0).slice(0, 2);
+    for (const e of [...past, ...next]) {
+      const when = e.minutes < 0 ? duration(e.minutes) + " ago" : "in " + duration(e.minutes);
+      parts.push(element("span", {text: (e.minutes < 0 ? "last " : "next ") + e.event + " " +
+        e.time.slice(11, 16) + (e.value !== null && e.value !== undefined ? " " + e.value.toFixed(2) + " " + unit : "") +
+        " (" + when + ")"}));
     }
     box.replaceChildren(...parts);
   } catch (error) {

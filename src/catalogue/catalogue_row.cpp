@@ -8,6 +8,8 @@
 
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/text_folding.hpp"
+#include "catalogue/visible_text.hpp"
+#include "core/amplitude_bound.hpp"
 
 namespace tide {
 
@@ -22,13 +24,14 @@ CatalogueKind KindValue(RowFields& fields) {
   const std::string kind = fields.Text("kind", true);
   if (kind == "tide") return CatalogueKind::Tide;
   if (kind == "current") return CatalogueKind::Current;
-  fields.Fail("kind", "\"" + kind + "\" is neither tide nor current");
+  fields.Fail("kind", "\"" + VisibleText(kind) + "\" is neither tide nor current");
 }
 
 void ReadConstituents(RowFields& fields, CatalogueStation& station) {
   for (int k = 1; k <= ConstituentCount; ++k) {
     const std::string_view name = ConstituentSpellings[k].spellings[0];
-    const std::optional<double> amplitude = fields.OptionalNumber({name, "_amplitude"}, 0, 1e6);
+    const std::optional<double> amplitude =
+        fields.OptionalNumber({name, "_amplitude"}, 0, LargestAmplitudeMetres);
     const std::optional<double> phase = fields.OptionalNumber({name, "_phase"}, -1e6, 1e6);
     station.amplitude.Set(k, amplitude);
     station.phase.Set(k, phase);
@@ -36,24 +39,6 @@ void ReadConstituents(RowFields& fields, CatalogueStation& station) {
       fields.Fail({name, ""}, "has an amplitude or a phase without the other");
     }
   }
-}
-
-// A header field for a message: control bytes (a stray CR) as escapes, so
-// that they show instead of moving the terminal's cursor.
-std::string VisibleText(std::string_view text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string visible;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\r') {
-      visible += "\\r";
-    } else if (byte < 32 || byte == 127) {
-      visible += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 15];
-    } else {
-      visible += c;
-    }
-  }
-  return visible;
 }
 
 }  // namespace

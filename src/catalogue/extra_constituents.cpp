@@ -7,6 +7,8 @@
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/constituent_spellings.hpp"
 #include "catalogue/row_fields.hpp"
+#include "catalogue/visible_text.hpp"
+#include "core/amplitude_bound.hpp"
 
 namespace tide {
 
@@ -89,7 +91,7 @@ class NameCheck {
     std::string_view& slot = seen_[Slot(name)];
     if (slot == name) return;
     if (!IsUpperCaseName(name)) {
-      rows_.Fail("name \"" + std::string(name) + "\" is not an upper-case constituent name");
+      rows_.Fail("name \"" + VisibleText(name) + "\" is not an upper-case constituent name");
     }
     if (FindConstituent(name)) {
       rows_.Fail("name " + std::string(name) + " is one of the 37 of the catalogue's columns");
@@ -111,7 +113,7 @@ class NameCheck {
 double Value(ConstituentRows& rows, std::string_view field, const char* column, double low,
              double high) {
   const std::optional<double> value = CatalogueNumber(field);
-  if (!value) rows.Fail(std::string(column) + " \"" + std::string(field) + "\" is not a number");
+  if (!value) rows.Fail(std::string(column) + " \"" + VisibleText(field) + "\" is not a number");
   if (*value < low || *value > high) {
     rows.Fail(std::string(column) + " " + std::string(field) + " is out of range");
   }
@@ -145,7 +147,8 @@ void ReadRows(ConstituentRows& rows, std::vector<CatalogueStation>& stations) {
                                                 : " is not after " + list->back().name +
                                                       " (a station's rows are sorted by name)"));
     }
-    list->push_back({std::string(fields[1]), Value(rows, fields[2], "amplitude", 0, 1e6),
+    list->push_back({std::string(fields[1]),
+                     Value(rows, fields[2], "amplitude", 0, LargestAmplitudeMetres),
                      Value(rows, fields[3], "phase", -1e6, 1e6)});
   }
 }

@@ -1,17 +1,9 @@
 #include "catalogue/installed_stations.hpp"
 
-#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
 #include "catalogue/catalogue.hpp"
-
-#ifndef TIDE_SOURCE_STATIONS_DIR
-#define TIDE_SOURCE_STATIONS_DIR ""
-#endif
-#ifndef TIDE_BUILD_TREE_DIR
-#define TIDE_BUILD_TREE_DIR ""
-#endif
 
 namespace tide {
 
@@ -22,14 +14,20 @@ bool IsFolder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-// Whether the path lies inside the folder (both made absolute and normal).
-bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  std::error_code error;
-  const std::filesystem::path inner = std::filesystem::weakly_canonical(path, error);
-  const std::filesystem::path outer = std::filesystem::weakly_canonical(folder, error);
-  if (error || outer.empty()) return false;
-  const auto [stop, rest] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return stop == outer.end();
+// The link that a build folder has to the source tree's stations (see
+// cmake/TideLibraries.cmake): in the program's folder, or the one above it
+// for a program in a folder of its own there.
+constexpr const char* SourceStationsLink = "source-stations";
+
+std::optional<std::filesystem::path> BuildTreeStations(const std::filesystem::path& executable) {
+  for (std::filesystem::path folder = executable.parent_path(); const int step : {0, 1}) {
+    if (step > 0) folder = folder.parent_path();
+    if (folder.empty()) break;
+    const std::filesystem::path link = folder / SourceStationsLink;
+    std::error_code error;
+    if (std::filesystem::is_symlink(link, error) && IsFolder(link)) return link;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -41,10 +39,8 @@ std::optional<std::filesystem::path> InstalledStationsFolder(
     const std::filesystem::path prefix = executable.parent_path().parent_path();
     const std::filesystem::path installed = prefix / "share" / "tidepred" / "stations";
     if (IsFolder(installed)) return installed;
-    const std::filesystem::path buildTree(TIDE_BUILD_TREE_DIR);
-    const std::filesystem::path sourceStations(TIDE_SOURCE_STATIONS_DIR);
-    if (!buildTree.empty() && IsInside(executable, buildTree) && IsFolder(sourceStations)) {
-      return sourceStations;
+    if (const std::optional<std::filesystem::path> stations = BuildTreeStations(executable)) {
+      return stations;
     }
   }
   return std::nullopt;

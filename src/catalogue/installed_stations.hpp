@@ -10,7 +10,9 @@ namespace tide {
 //     empty (as given, whether it exists or not);
 //  2. share/tidepred/stations under the install prefix, the prefix being the
 //     folder above the running executable's bin/ folder, when that exists;
-//  3. for a program run from its own build tree, the source tree's stations/.
+//  3. for a program run from its own build tree, the source tree's stations/,
+//     through the link "source-stations" that the build folder has beside
+//     the program (or one folder up); an installed program has none.
 // Nothing when none applies.
 std::optional<std::filesystem::path> InstalledStationsFolder();
 

@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_error.hpp"
 #include "catalogue/csv_records.hpp"
 #include "catalogue/text_folding.hpp"
+#include "catalogue/visible_text.hpp"
 
 namespace tide {
 
@@ -80,7 +81,7 @@ class RowFields {
     const std::string_view field = row_.fields[next_++];
     if (field.empty()) return std::nullopt;
     const std::optional<double> read = CatalogueNumber(field);
-    if (!read) Fail(column, "\"" + std::string(field) + "\" is not a number");
+    if (!read) Fail(column, "\"" + VisibleText(field) + "\" is not a number");
     const double value = *read;
     if (value < low || value > high) Fail(column, std::string(field) + " is out of range");
     return value;

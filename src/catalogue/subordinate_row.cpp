@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue_row.hpp"
 #include "catalogue/row_fields.hpp"
+#include "catalogue/visible_text.hpp"
 
 namespace tide {
 
@@ -64,7 +65,7 @@ TideDifferences ReadTide(RowFields& fields) {
   } else if (type == "difference") {
     tide.heightType = HeightCorrection::Difference;
   } else {
-    fields.Fail("height_type", "\"" + type + "\" is neither ratio nor difference");
+    fields.Fail("height_type", "\"" + VisibleText(type) + "\" is neither ratio nor difference");
   }
   const bool ratio = tide.heightType == HeightCorrection::Ratio;
   tide.highHeight = HeightCorrectionValue(fields, "high_height", ratio);

@@ -113,11 +113,12 @@ HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
 // Value, rate and acceleration at each time, in the order given.
 // `origin` is hour 0 of the first day on the model's axis.
 void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& model, double origin,
-                      DayNumber startDay, double factor, ResultWriter& writer) {
+                      DayNumber startDay, const ValueUnits& units, ResultWriter& writer) {
   for (const EpochSeconds s : seconds) {
     const HoursSinceStart t = CaseHours(s, startDay);
     const Prediction p = model.At(origin + t);
-    writer.Row(ResultRow{t, p.height * factor, p.rate * factor, p.acceleration * factor, {}});
+    writer.Row(ResultRow{
+        t, units.Value(p.height), p.rate * units.factor, p.acceleration * units.factor, {}});
   }
 }
 
@@ -134,7 +135,7 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
   const PredictionOptions options = ReadPredictionOptions(read);
-  const OutputFormat format = ReadFormatOption(read);
+  const OutputFormat format = ReadFormatOption(read, FormatsBeyond{false, true});
   const std::span<const std::string> operands = times;
   std::vector<std::optional<CivilTime>> readings;
   try {
@@ -154,8 +155,7 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
   WriteCommandResults(
       station, listing.start, ResultKind::Derivatives, format, out,
       [&](ResultWriter& writer) {
-        WriteDerivatives(seconds, *listing.model, listing.origin, startDay, station.units.factor,
-                         writer);
+        WriteDerivatives(seconds, *listing.model, listing.origin, startDay, station.units, writer);
       },
       AnySeconds(readings));
   return ExitSuccess;

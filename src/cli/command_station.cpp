@@ -1,11 +1,15 @@
 #include "cli/command_station.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
+#include "astro/constituent_arguments.hpp"
 #include "catalogue/position_text.hpp"
 #include "cli/station_errors.hpp"
 #include "cli/station_operands.hpp"
 #include "command_kit/command_errors.hpp"
+#include "core/amplitude_bound.hpp"
 #include "engine/curve_extent.hpp"
 #include "station_service/nearest_station.hpp"
 #include "station_service/station_model.hpp"
@@ -19,6 +23,27 @@ void SayChosen(const std::optional<std::string>& chosen, const PredictionOptions
   if (!chosen || options.quiet) return;
   messages.Write("tidepred: " + *chosen + "\n");
   messages.Flush();
+}
+
+std::string Shortest(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// Refuses the first amplitude above the physical bound.
+void RefuseUnphysicalAmplitudes(const StationRecord& station) {
+  const StationData& data = station.station.data;
+  const bool current = IsCurrentStation(data);
+  const double bound = LargestStationFileAmplitude(current);
+  for (int k = 1; k <= ConstituentCount; ++k) {
+    if (!(std::fabs(data.amplitude[k]) > bound)) continue;
+    const std::string units = current ? " knots" : " feet";
+    throw WorkFailure(station.station.name + ": the amplitude of " +
+                      std::string(ConstituentNames()[k]) + ", " + Shortest(data.amplitude[k]) +
+                      units + ", is above " + Shortest(std::round(bound)) + units +
+                      ", more than any tide has: the station is refused");
+  }
 }
 
 // STATION as typed: a position that is no station file is the nearest
@@ -54,9 +79,11 @@ StationRecord PrepareStation(std::string_view stationArgument, const PredictionO
 }
 
 void RefuseOverflowingStation(const StationRecord& station, std::string_view use) {
-  if (StationCurveIsFinite(station.station.data)) return;
-  throw WorkFailure(station.station.name + ": the predicted values are too large to " +
-                    std::string(use));
+  if (!StationCurveIsFinite(station.station.data)) {
+    throw WorkFailure(station.station.name + ": the predicted values are too large to " +
+                      std::string(use));
+  }
+  RefuseUnphysicalAmplitudes(station);
 }
 
 ResultHeading HeadingFor(const StationRecord& station, ResultKind kind) {
@@ -64,6 +91,14 @@ ResultHeading HeadingFor(const StationRecord& station, ResultKind kind) {
   heading.station = station.station.name;
   heading.current = IsCurrentStation(station.station.data);
   heading.units = station.units.name;
+  heading.datum = station.units.datum;
+  heading.key = station.station.catalogueId.value_or(station.station.name);
+  heading.latitude = station.station.latitude;
+  heading.longitude = station.station.longitude;
+  heading.datum = station.units.datum;
+  heading.key = station.station.catalogueId.value_or(station.station.name);
+  heading.latitude = station.station.latitude;
+  heading.longitude = station.station.longitude;
   heading.kind = kind;
   heading.meanSeaLevel = station.station.heightsFromMeanSeaLevel;
   heading.reference = station.station.subordinate;

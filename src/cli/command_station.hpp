@@ -19,7 +19,9 @@ StationRecord PrepareStation(std::string_view stationArgument, const PredictionO
 
 // Throws WorkFailure "NAME: the predicted values are too large to USE" for a
 // station whose amplitudes could make a value, rate or acceleration overflow
-// (StationCurveIsFinite): its results would be "inf" and "nan".
+// (StationCurveIsFinite): its results would be "inf" and "nan". Refuses as
+// well, in one line naming it, an amplitude above the physical bound
+// (core/amplitude_bound.hpp), whose results would be numbers of no tide.
 void RefuseOverflowingStation(const StationRecord& station, std::string_view use);
 
 // The heading of a command's results for this station.

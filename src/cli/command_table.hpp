@@ -36,6 +36,9 @@ std::span<const CommandEntry> Commands();
 const CommandEntry& EventsCommand();
 const CommandEntry& HourlyCommand();
 const CommandEntry& AtCommand();
+const CommandEntry& NowCommand();
+const CommandEntry& CalendarCommand();
+const CommandEntry& AboutCommand();
 const CommandEntry& GraphCommand();
 const CommandEntry& StationsCommand();
 

@@ -1,6 +1,9 @@
 // CSV by RFC 4180: a header row, CR LF after every record. No field needs
-// quoting: times, numbers and the event words hold no comma, quote or line end.
+// quoting: times, numbers, the event words and datum names hold no comma,
+// quote or line end. Heights end each row with the datum they are above (a
+// row of the sun or the moon, without a value, leaves it empty).
 #include <memory>
+#include <string>
 
 #include "cli/result_writer.hpp"
 #include "cli/stream_result_writer.hpp"
@@ -13,30 +16,26 @@ namespace {
 
 constexpr int Decimals = 3;
 
-std::string_view HeaderRow(ResultKind kind) {
-  switch (kind) {
-    case ResultKind::Events:
-      return "time,value,event\r\n";
-    case ResultKind::Derivatives:
-      return "time,value,rate,acceleration\r\n";
-    case ResultKind::Values:
-      break;
-  }
-  return "time,value\r\n";
+std::string HeaderRow(ResultKind kind, bool datum) {
+  std::string row = "time,value";
+  if (kind == ResultKind::Events) row += ",event";
+  if (kind == ResultKind::Derivatives) row += ",rate,acceleration";
+  if (datum) row += ",datum";
+  return row + "\r\n";
 }
 
 class CsvWriter : public StreamResultWriter {
  public:
   CsvWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
-      : StreamResultWriter(out, heading.kind, times) {
-    out_.Write(HeaderRow(kind_));
+      : StreamResultWriter(out, heading.kind, times), datum_(heading.datum) {
+    out_.Write(HeaderRow(kind_, !datum_.empty()));
   }
 
   void Row(const ResultRow& row) override {
     std::string& line = out_.Buffer();
     AppendIsoTime(line, times_.ToSecond(row.time));
     line += ',';
-    AppendFixed(line, row.value, Decimals);
+    if (row.hasValue) AppendFixed(line, row.value, Decimals);
     if (kind_ == ResultKind::Events) {
       line += ',';
       line += row.event;
@@ -46,9 +45,16 @@ class CsvWriter : public StreamResultWriter {
       line += ',';
       AppendFixed(line, row.acceleration, Decimals);
     }
+    if (!datum_.empty()) {
+      line += ',';
+      if (row.hasValue) line += datum_;
+    }
     line += "\r\n";
     out_.Commit();
   }
+
+ private:
+  const std::string datum_;
 };
 
 }  // namespace

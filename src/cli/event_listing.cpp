@@ -1,6 +1,10 @@
 #include "cli/event_listing.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
+
+#include "tables/level_crossings.hpp"
 
 namespace tide {
 
@@ -26,12 +30,54 @@ std::string_view EventWord(TideEventKind kind) {
   return "slack (ebb to flood)";
 }
 
-void WriteEvents(const DateRangeModel& range, double factor, ResultWriter& writer) {
-  if (range.FlatWhenPrinted(factor)) return;
-  for (const TideEvent& event : range.Events()) {
-    writer.Row(ResultRow{range.ListingHours(event.time), event.value * factor, 0, 0,
-                         EventWord(event.kind)});
+void WriteEvents(const DateRangeModel& range, const ValueUnits& units, ResultWriter& writer) {
+  WriteEvents(range, units, {}, writer);
+}
+
+std::vector<ListedEvent> SkyRows(std::span<const TimedSkyEvent> sky) {
+  std::vector<ListedEvent> rows;
+  for (const TimedSkyEvent& e : sky) rows.push_back({e.time, SkyEventWord(e.kind), std::nullopt});
+  return rows;
+}
+
+std::vector<ListedEvent> MarkRows(const DateRangeModel& range, const ValueUnits& units,
+                                  double level) {
+  // The level in the model's units and from its zero (units.Value inverted).
+  const double modelLevel = (level + units.shift) / units.factor;
+  std::vector<ListedEvent> rows;
+  for (const LevelCrossing& c : LevelCrossings(*range.model, range.ModelTime(range.begin),
+                                               range.ModelTime(range.end), modelLevel)) {
+    rows.push_back(
+        {c.time, c.rising ? "mark rising" : "mark falling", range.model->ValueAt(c.time)});
   }
+  return rows;
+}
+
+void WriteEvents(const DateRangeModel& range, const ValueUnits& units,
+                 std::span<const std::vector<ListedEvent>> extra, ResultWriter& writer) {
+  std::vector<ListedEvent> listed;
+  for (const std::vector<ListedEvent>& more : extra) {
+    listed.insert(listed.end(), more.begin(), more.end());
+  }
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const ListedEvent& a, const ListedEvent& b) { return a.time < b.time; });
+  std::size_t next = 0;
+  const auto listedUntil = [&](double time) {
+    for (; next < listed.size() && listed[next].time < time; ++next) {
+      const ListedEvent& e = listed[next];
+      writer.Row(ResultRow{range.ListingHours(e.time),
+                           e.modelValue ? units.Value(*e.modelValue) : 0, 0, 0, e.word,
+                           e.modelValue.has_value()});
+    }
+  };
+  if (!range.FlatWhenPrinted(units.factor)) {
+    for (const TideEvent& event : range.Events()) {
+      listedUntil(event.time);
+      writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
+                           EventWord(event.kind)});
+    }
+  }
+  listedUntil(std::numeric_limits<double>::infinity());
 }
 
 }  // namespace tide

@@ -47,13 +47,13 @@ std::int64_t ReadStep(const ReadArguments& read) {
   return step;
 }
 
-void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, double factor,
+void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, const ValueUnits& units,
                  ResultWriter& writer) {
   for (std::int64_t k = 0;; ++k) {
     // Counted from the start in whole seconds, so that no rounding accumulates.
     const HoursSinceStart t = range.begin + static_cast<double>(k * stepSeconds) / 3600;
     if (t >= range.end) break;
-    writer.Row(ResultRow{t, range.model->ValueAt(range.ModelTime(t)) * factor, 0, 0, {}});
+    writer.Row(ResultRow{t, units.Value(range.model->ValueAt(range.ModelTime(t))), 0, 0, {}});
   }
 }
 
@@ -63,7 +63,7 @@ int RunHourly(std::span<const std::string> args, CommandOutput& output) {
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
-  const OutputFormat format = ReadFormatOption(arguments->read);
+  const OutputFormat format = ReadFormatOption(arguments->read, FormatsBeyond{false, true});
   const std::int64_t step = ReadStep(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
@@ -72,9 +72,7 @@ int RunHourly(std::span<const std::string> args, CommandOutput& output) {
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(
       station, stationRange.range.start, ResultKind::Values, format, out,
-      [&](ResultWriter& writer) {
-        WriteValues(stationRange.range, step, station.units.factor, writer);
-      },
+      [&](ResultWriter& writer) { WriteValues(stationRange.range, step, station.units, writer); },
       step % 60 != 0);
   return ExitSuccess;
 }

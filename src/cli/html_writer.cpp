@@ -1,6 +1,6 @@
 // A table for a web page: the text table's rows as HTML, the station and the
 // text heading's line as its caption, each row's class its event's first word
-// (high, low, max, min, slack) so that a page can style them. Times and values
+// (high, low, max, min, slack, sunrise, moonset...) so that a page can style them. Times and values
 // are the text table's own, to the minute and to two decimals.
 #include <memory>
 #include <string>
@@ -62,7 +62,11 @@ class HtmlWriter : public StreamResultWriter {
       AppendReadableTime(time, times_.ToMinute(row.time));
     }
     AppendCell(text, time);
-    AppendNumberCell(text, row.value, 2);
+    if (row.hasValue) {
+      AppendNumberCell(text, row.value, 2);
+    } else {
+      AppendCell(text, "", true);  // the sun's and the moon's rows have no value
+    }
     if (kind_ == ResultKind::Events) {
       AppendCell(text, event);
     } else if (kind_ == ResultKind::Derivatives) {

@@ -1,6 +1,6 @@
-// One JSON object: the station's name, kind, units, what a subordinate station
-// is predicted from, and time zone, then the rows as an array ("events" or
-// "values") of objects whose fields are named as the CSV columns.
+// One JSON object: the station's name, kind, units, the datum of heights, what a subordinate
+// station is predicted from, and time zone, then the rows as an array ("events" or "values") of
+// objects whose fields are named as the CSV columns.
 #include <memory>
 #include <string>
 
@@ -27,6 +27,10 @@ class JsonWriter : public StreamResultWriter {
     text += heading.current ? "\"current\"" : "\"tide\"";
     text += ",\"units\":";
     AppendJsonString(text, heading.units);
+    if (!heading.datum.empty()) {
+      text += ",\"datum\":";
+      AppendJsonString(text, heading.datum);
+    }
     if (heading.reference) {
       text += ",\"predictedFrom\":{\"station\":";
       AppendJsonString(text, heading.reference->name);
@@ -49,7 +53,11 @@ class JsonWriter : public StreamResultWriter {
     first_ = false;
     AppendIsoTime(text, times_.ToSecond(row.time));
     text += "\",\"value\":";
-    AppendJsonNumber(text, row.value, Decimals);
+    if (row.hasValue) {
+      AppendJsonNumber(text, row.value, Decimals);
+    } else {
+      text += "null";
+    }
     if (kind_ == ResultKind::Events) {
       text += ",\"event\":";
       AppendJsonString(text, row.event);

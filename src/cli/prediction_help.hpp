@@ -23,6 +23,8 @@ inline constexpr char DateOperandsHelp[] =
 inline constexpr char PredictionOptionsHelp[] =
     "  --units UNITS        ft (feet) or m (metres, meters), for heights; default\n"
     "                       the station's own: feet for NOAA, metres for others\n"
+    "  --datum NAME         heights above this datum of the station (MLLW, MSL,\n"
+    "                       LAT, NAVD88, ...); default its chart datum\n"
     "  --standard-time      times in the station's local standard time\n"
     "  --utc                times in UTC\n"
     "  --zone NAME          civil time of a tzdata zone, daylight saving included;\n"

@@ -47,6 +47,9 @@ PredictionOptions ReadPredictionOptions(const ReadArguments& args) {
   options.utc = args.Has("utc");
   options.zone = args.Value("zone");
   options.standardTime = args.Has("standard-time");
+  options.datum = args.Value("datum");
+  if (options.datum && options.datum->empty())
+    throw UsageError("--datum needs the name of a datum");
   if (options.utc && options.zone) throw SyntaxError("--utc and --zone exclude each other");
   if (options.standardTime && (options.utc || options.zone)) {
     throw SyntaxError(std::string("--standard-time and ") + (options.utc ? "--utc" : "--zone") +

@@ -18,7 +18,8 @@ struct PredictionOptions : StationRequest {
   bool nearestCurrent = false;  // --kind current: a position's nearest current station
 };
 
-inline constexpr std::array<OptionRule, 7> SharedPredictionRules{{
+inline constexpr std::array<OptionRule, 8> SharedPredictionRules{{
+    {"datum", true},
     {"kind", true},
     {"quiet", false, 'q'},
     {"standard-time", false},

@@ -12,7 +12,7 @@
 
 namespace tide {
 
-enum class OutputFormat { Text, Csv, Json, Html };
+enum class OutputFormat { Text, Csv, Json, Ics, Html };
 
 // What a command lists: turning points and slack water, values at a step, or
 // value, rate and acceleration at given times.
@@ -32,16 +32,24 @@ struct ResultHeading {
   // How many constituents the general harmonic model used; said in the text
   // heading and the JSON ("constituents") only where it answers.
   std::optional<int> constituents = std::nullopt;
+  // What heights are above ("MLLW", "station file"); empty for currents.
+  std::string datum = {};
+  // What names the station in a calendar's ids: its catalogue id, else its name.
+  std::string key = {};
+  std::optional<double> latitude = std::nullopt;  // degrees north, where known
+  std::optional<double> longitude = std::nullopt;
 };
 
 // One row; values in the heading's units, rate per hour, acceleration per
-// hour squared. `event` is used by Events only.
+// hour squared. `event` is used by Events only; an event of the sun or the
+// moon listed beside the tides has no value (an empty field, JSON null).
 struct ResultRow {
   HoursSinceStart time = 0;
   double value = 0;
   double rate = 0;
   double acceleration = 0;
   std::string_view event;
+  bool hasValue = true;
 };
 
 // Writes rows as they come, in one of the formats; End() closes the document.
@@ -70,5 +78,9 @@ std::unique_ptr<ResultWriter> MakeHtmlWriter(OutputStream& out, const ResultHead
                                              const ListingClock& times);
 std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
                                              const ListingClock& times);
+// Events only: an iCalendar file, one event per row. Throws UsageError when
+// the times' offset from UTC is not known.
+std::unique_ptr<ResultWriter> MakeIcsWriter(OutputStream& out, const ResultHeading& heading,
+                                            const ListingClock& times);
 
 }  // namespace tide

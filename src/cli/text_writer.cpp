@@ -10,6 +10,7 @@
 #include "cli/time_text.hpp"
 #include "command_kit/value_text.hpp"
 #include "station_service/subordinate_reference.hpp"
+#include "tables/station_levels.hpp"
 
 namespace tide {
 
@@ -17,20 +18,31 @@ namespace {
 
 constexpr std::size_t NumberWidth = 10;
 
+// " above MLLW"; heights relative to mean sea level because the chart datum
+// has no published offset say so as they always have.
+std::string AboveWhat(const ResultHeading& heading) {
+  if (heading.datum.empty()) return "";
+  if (heading.meanSeaLevel) return " relative to mean sea level";
+  if (heading.datum == StationFileDatum) return " above the station file's datum";
+  return " above " + heading.datum;
+}
+
 std::string WhatIsListed(const ResultHeading& heading) {
   const bool current = heading.current;
   switch (heading.kind) {
     case ResultKind::Events:
       return std::string(current ? "Maximum floods and ebbs and slack water"
                                  : "High and low waters") +
-             " in " + heading.units;
+             " in " + heading.units + AboveWhat(heading);
     case ResultKind::Derivatives:
-      return std::string(current ? "Currents" : "Heights") + " in " + heading.units + ", rate in " +
-             heading.units + " per hour, acceleration in " + heading.units + " per hour squared";
+      return std::string(current ? "Currents" : "Heights") + " in " + heading.units +
+             AboveWhat(heading) + ", rate in " + heading.units + " per hour, acceleration in " +
+             heading.units + " per hour squared";
     case ResultKind::Values:
       break;
   }
-  return std::string(current ? "Currents" : "Heights") + " in " + heading.units;
+  return std::string(current ? "Currents" : "Heights") + " in " + heading.units +
+         AboveWhat(heading);
 }
 
 void AppendRight(std::string& out, std::string_view text, std::size_t width) {
@@ -47,7 +59,7 @@ void AppendNumber(std::string& out, double value, int decimals) {
 }  // namespace
 
 std::string ListingLine(const ResultHeading& heading, const ListingClock& times) {
-  return WhatIsListed(heading) + (heading.meanSeaLevel ? " relative to mean sea level" : "") +
+  return WhatIsListed(heading) +
          (heading.constituents ? ", from " + std::to_string(*heading.constituents) + " constituents"
                                : "") +
          ", times in " + times.Zone().Description();
@@ -85,7 +97,11 @@ class TextWriter : public StreamResultWriter {
     } else {
       AppendReadableTime(text, times_.ToMinute(row.time));
     }
-    AppendNumber(text, row.value, 2);
+    if (row.hasValue) {
+      AppendNumber(text, row.value, 2);
+    } else {
+      text.append(NumberWidth, ' ');
+    }
     if (kind_ == ResultKind::Events) {
       text += "  ";
       text += row.event;

@@ -62,6 +62,13 @@ std::string HeadingDateFrom(std::string_view monthDayYear) {
   return std::string(monthDayYear.substr(6, 4)) + "-" + std::string(monthDayYear.substr(0, 5));
 }
 
+std::optional<std::string> DateSettingProblem(const char* tideDateSetting) {
+  const std::string_view setting = tideDateSetting == nullptr ? "" : tideDateSetting;
+  if (setting.empty() || IsDateSetting(setting)) return std::nullopt;
+  return "TIDE_DATE is \"" + std::string(setting) +
+         "\": give the heading's date as YYYY-MM-DD, a day of the calendar";
+}
+
 std::string BuildHeadingDate(const char* tideDateSetting) {
   const std::string_view setting = tideDateSetting == nullptr ? "" : tideDateSetting;
   if (IsDateSetting(setting)) {

@@ -98,6 +98,52 @@ void DescriptorSink::WaitUntilPending(std::size_t limit, bool quitEnds) {
   }
 }
 
+Failure DescriptorSink::NoAnswer() {
+  return NotTaken("has taken nothing for " + PatienceWords(patience_),
+                  failure_location::WritePrinter);
+}
+
+void DescriptorSink::Drain() {
+  Clock::time_point lastTaken = Clock::now();
+  for (;;) {
+    CheckDevice();
+    const std::size_t before = Pending();
+    Send();
+    if (Pending() == 0) return;
+    const Clock::time_point now = Clock::now();
+    if (Pending() < before) {
+      lastTaken = now;
+    } else if (now - lastTaken >= patience_) {
+      broken_ = true;
+      throw NoAnswer();
+    }
+    WatchTheEnd();
+    WaitForRoom(fd_);
+  }
+}
+
+void DescriptorSink::WatchTheEnd() {
+  const Clock::time_point now = Clock::now();
+  if (!endBegan_) endBegan_ = now;
+  const Clock::duration waited = now - *endBegan_;
+  // Only a user who can type Q is told that Q stops the wait.
+  const bool watched = keyboard_ != nullptr && keyboard_->WatchedWhileWaiting();
+  if (!noticeGiven_ && watched && waited >= NoticeDelay) {
+    noticeGiven_ = true;
+    if (slowEnd_) slowEnd_();
+  }
+  if (noticeGiven_ && QuitTyped()) {
+    broken_ = true;
+    throw NotTaken("was stopped (Q) before it took all of the output",
+                   failure_location::ClosePrinter);
+  }
+  if (!watched && waited >= patience_) {
+    broken_ = true;
+    throw NotTaken("has not taken all of the output within " + PatienceWords(patience_),
+                   failure_location::ClosePrinter);
+  }
+}
+
 bool DescriptorSink::CloseDescriptor() {
   if (fd_ < 0) return true;
   Clock::time_point lastTaken = Clock::now();

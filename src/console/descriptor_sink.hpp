@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/keyboard.hpp"
-#include "core/failure.hpp"
 #include "console/printer.hpp"
 #include "core/failure.hpp"
 
@@ -26,12 +27,16 @@ class DescriptorSink : public PrinterSink {
 
   void Write(std::string_view bytes) override;
   void Flush() override;
-  // Everything held reaches the device, or the failure is raised.
+  // Everything held reaches the device, or the failure is raised (see
+  // Drain for how long that may take).
   void Close() override {
-    Flush();
     if (IsOpen()) Drain();
   }
   void WaitWith(Keyboard* keyboard) override { keyboard_ = keyboard; }
+  void WhenSlowToEnd(std::function<void()> notice) override { slowEnd_ = std::move(notice); }
+
+  // How long the end of printing waits for a slow device before it says so.
+  static constexpr std::chrono::milliseconds NoticeDelay{500};
 
   // The buffer's bounds: above the first a line end waits for the device
   // (unless the user has typed Q meanwhile); above the second every write
@@ -46,8 +51,12 @@ class DescriptorSink : public PrinterSink {
   virtual void CheckDevice() {}
   // The failure of a write that failed with errno `error`, in plain words.
   virtual Failure WriteFailure(int error) = 0;
+  // The failure of a device that has not taken all of the output, at the
+  // location given; `predicate` says how ("has taken nothing for 30
+  // seconds") with the device as its subject.
+  virtual Failure NotTaken(const std::string& predicate, int location) = 0;
   // The failure of a device that has taken nothing for the patience.
-  virtual Failure NoAnswer() = 0;
+  Failure NoAnswer();
   // True when the device can take nothing more (a command that has ended):
   // closing then drops what is held at once.
   virtual bool Gone() const { return false; }
@@ -56,9 +65,16 @@ class DescriptorSink : public PrinterSink {
   int Descriptor() const { return fd_; }
   std::size_t Pending() const { return held_.size() - sent_; }
   std::chrono::milliseconds Patience() const { return patience_; }
-  // Sends everything held, waiting for the device as long as it takes
-  // something within the patience.
-  void Drain() { WaitUntilPending(0, false); }
+  // The end of printing: sends everything held, waiting for the device as
+  // long as it takes something within the patience (see WatchTheEnd).
+  void Drain();
+  // Called again and again while the end of printing waits for the device.
+  // Once the wait has lasted NoticeDelay, on a keyboard that is watched, the
+  // notice is given (the screen says the program waits for the printer) and
+  // a typed Q abandons the rest: a failure, the printer has not taken it. Where no keyboard is
+  // watched (script mode) nobody can type that Q: there the patience bounds the whole of the end's
+  // wait, however slowly the device takes its output.
+  void WatchTheEnd();
   // Sends what the device takes within the patience (nothing can be
   // reported any more) and closes the descriptor. True when all was sent.
   bool CloseDescriptor();
@@ -84,6 +100,9 @@ class DescriptorSink : public PrinterSink {
   std::size_t sent_ = 0;  // the bytes at the front of held_ already taken
   bool quitWhileWaiting_ = false;
   bool broken_ = false;  // a failure was raised: closing waits no more
+  std::function<void()> slowEnd_;
+  std::optional<std::chrono::steady_clock::time_point> endBegan_;
+  bool noticeGiven_ = false;
 };
 
 // The printer failure code of a write that failed with errno `error`.

@@ -30,6 +30,9 @@ class Keyboard {
   // for the next PollKey or key wait, and says whether a Q or q is among
   // them. A keyboard that cannot be watched says no.
   virtual bool QuitTypedWhileWaiting() { return false; }
+  // Whether QuitTypedWhileWaiting watches a user's keys (a terminal), so
+  // that a wait may last as long as the user lets it.
+  virtual bool WatchedWhileWaiting() const { return false; }
 };
 
 }  // namespace tide

@@ -25,13 +25,31 @@ std::unique_ptr<PrinterSink> OpenPrinterSink(const char* setting,
   return MakeFilePrinterSink(std::string(value), patience);
 }
 
-std::chrono::milliseconds PrinterPatience(const char* setting) {
-  if (setting == nullptr || *setting == '\0') return DefaultPrinterPatience;
+namespace {
+
+// At most a day: more is no timeout worth the name, and no overflow.
+constexpr double LongestPatienceSeconds = 86400;
+
+std::optional<double> PatienceSeconds(const char* setting) {
+  if (setting == nullptr || *setting == '\0') return std::nullopt;
   char* end = nullptr;
   const double seconds = std::strtod(setting, &end);
-  // At most a day: more is no timeout worth the name, and no overflow.
-  if (*end != '\0' || !(seconds > 0) || seconds > 86400) return DefaultPrinterPatience;
-  return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+  if (*end != '\0' || !(seconds > 0) || seconds > LongestPatienceSeconds) return std::nullopt;
+  return seconds;
+}
+
+}  // namespace
+
+std::chrono::milliseconds PrinterPatience(const char* setting) {
+  const std::optional<double> seconds = PatienceSeconds(setting);
+  if (!seconds) return DefaultPrinterPatience;
+  return std::chrono::milliseconds(std::max<long long>(1, std::llround(*seconds * 1000)));
+}
+
+std::optional<std::string> PatienceSettingProblem(const char* setting) {
+  if (setting == nullptr || *setting == '\0' || PatienceSeconds(setting)) return std::nullopt;
+  return std::string("TIDE_PRINTER_TIMEOUT is \"") + setting +
+         "\": give the seconds a printer may take nothing, a number above 0 and at most 86400";
 }
 
 std::optional<std::string> PrinterSettingProblem(const char* setting) {

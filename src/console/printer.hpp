@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class PrinterSink {
   // The keyboard to watch while the sink waits for a slow device (none:
   // the sink just waits).
   virtual void WaitWith(Keyboard* /*keyboard*/) {}
+  // What to do, once, when the close has to wait a while for a slow device
+  // (say so on the screen); none by default.
+  virtual void WhenSlowToEnd(std::function<void()> /*notice*/) {}
 };
 
 // How long a printer may take nothing before it fails (device timeout).
@@ -36,6 +40,11 @@ std::chrono::milliseconds PrinterPatience(const char* setting);
 // What is wrong with a TIDE_PRINTER setting, refused before the dialog
 // starts: a "|" without a command.
 std::optional<std::string> PrinterSettingProblem(const char* setting);
+
+// What is wrong with a TIDE_PRINTER_TIMEOUT setting that is given (set and
+// not empty) but is no number of seconds above 0 and at most a day, refused
+// before the dialog starts.
+std::optional<std::string> PatienceSettingProblem(const char* setting);
 
 // The TIDE_PRINTER setting: unset or empty gives the file PRINTER.PRN in the
 // current directory; "|command" pipes to a command; anything else is a file
@@ -70,8 +79,12 @@ class Printer : public OutputDevice {
   void FormFeed();
   // A raw control sequence (ESC "t" 1, ESC "O") sent as a line of its own.
   void RawSequence(std::string_view bytes);
-  // The end of the session's printing.
-  void Close() { sink_.Close(); }
+  // The end of the session's printing; `notice` is called once if the end
+  // waits a while for a slow printer.
+  void Close(std::function<void()> notice = {}) {
+    sink_.WhenSlowToEnd(std::move(notice));
+    sink_.Close();
+  }
 
  private:
   PrinterSink& sink_;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include "console/descriptor_sink.hpp"
 #include "console/error_tail.hpp"
@@ -20,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long one look at a running command lasts while the program waits for it.
 constexpr int WaitSliceMilliseconds = 20;
+// How long a command given up on has to end after SIGTERM before SIGKILL.
+constexpr std::chrono::milliseconds TerminationGrace{1000};
 
 std::string StatusWords(int status) {
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
@@ -43,8 +46,9 @@ class CommandPrinterSink : public DescriptorSink {
 
   ~CommandPrinterSink() override {
     // Lets a command that still takes its output finish; one that takes
-    // nothing, or has failed, is left to itself.
+    // nothing, or has failed, is ended with all it started.
     if (CloseDescriptor() && !Broken()) WaitForCommand(false);
+    EndCommand();
     if (unread_ >= 0) ::close(unread_);
     if (errors_ >= 0) ::close(errors_);
   }
@@ -86,9 +90,8 @@ class CommandPrinterSink : public DescriptorSink {
                      "cannot send the output to " + Named() + ": " + SystemReason(error));
   }
 
-  Failure NoAnswer() override {
-    return Explained(Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
-                     Named() + " has taken nothing for " + PatienceWords(Patience()));
+  Failure NotTaken(const std::string& predicate, int location) override {
+    return Explained(Failure{failure_code::DeviceTimeout, location}, Named() + " " + predicate);
   }
 
   int Open() override {
@@ -118,8 +121,13 @@ class CommandPrinterSink : public DescriptorSink {
 
  private:
   // sh -c command, with standard input on one pipe, standard output and
-  // standard error on the other.
+  // standard error on the other; in a process group of its own, so that
+  // what it starts can be ended with it.
   int Spawn(int input, int errors) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
@@ -127,9 +135,41 @@ class CommandPrinterSink : public DescriptorSink {
     posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
                     const_cast<char*>(command_.c_str()), nullptr};
-    const int spawned = posix_spawn(&child_, "/bin/sh", &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&child_, "/bin/sh", &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned == 0) group_ = child_;
     return spawned;
+  }
+
+  // Ends the command's process group: SIGTERM, then SIGKILL for what is
+  // still there after the grace. The command itself is waited for; what it
+  // started belongs to the group and goes with it.
+  void EndCommand() {
+    if (group_ <= 0 || child_ <= 0) return;  // none, or it has ended by itself
+    const pid_t group = std::exchange(group_, -1);
+    if (::kill(-group, SIGTERM) != 0) return;  // nothing of it is left
+    const Clock::time_point given = Clock::now();
+    while (child_ > 0 && Clock::now() - given < TerminationGrace) {
+      int status = 0;
+      const pid_t ended = ::waitpid(child_, &status, WNOHANG);
+      if (ended == child_ || (ended < 0 && errno != EINTR)) {
+        child_ = -1;
+      } else {
+        ::poll(nullptr, 0, WaitSliceMilliseconds);
+      }
+    }
+    // Whatever the command started may outlive it and still hold the group.
+    while (::kill(-group, 0) == 0 && Clock::now() - given < TerminationGrace) {
+      ::poll(nullptr, 0, WaitSliceMilliseconds);
+    }
+    ::kill(-group, SIGKILL);
+    if (child_ > 0) {
+      int status = 0;
+      while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+      }
+      child_ = -1;
+    }
   }
 
   void Ended(int status) {
@@ -216,7 +256,7 @@ class CommandPrinterSink : public DescriptorSink {
                           Named() + " has not ended " + PatienceWords(Patience()) +
                               " after it took all of the output");
         }
-        if (report) QuitTyped();  // keeps the screen drawn meanwhile
+        if (report) WatchTheEnd();  // keeps the screen drawn meanwhile
         pollfd readable{errors_, POLLIN, 0};
         ::poll(&readable, 1, WaitSliceMilliseconds);
         ReadErrors();
@@ -228,6 +268,7 @@ class CommandPrinterSink : public DescriptorSink {
 
   std::string command_;
   pid_t child_ = -1;
+  pid_t group_ = -1;  // the command's process group, until it is ended
   bool ended_ = false;
   int status_ = 0;
   int unread_ = -1;  // the pipe's reading end, kept to count what is not taken

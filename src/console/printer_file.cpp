@@ -41,9 +41,8 @@ class FilePrinterSink : public DescriptorSink {
                      SystemReason(error));
   }
 
-  Failure NoAnswer() override {
-    return Explained(Failure{failure_code::DeviceTimeout, failure_location::WritePrinter},
-                     "it has taken nothing for " + PatienceWords(Patience()));
+  Failure NotTaken(const std::string& predicate, int location) override {
+    return Explained(Failure{failure_code::DeviceTimeout, location}, "it " + predicate);
   }
 
  private:

@@ -130,6 +130,8 @@ class TerminalFrontEnd : public FrontEnd {
                        [](Key key) { return key == 'Q' || key == 'q'; });
   }
 
+  bool WatchedWhileWaiting() const override { return true; }
+
   void BeginCase() override {
     history_.Forget();
     view_.ReturnToLive();

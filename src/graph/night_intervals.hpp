@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "graph/graph_picture.hpp"
-#include "graph/solar_times.hpp"
+#include "sky/solar_times.hpp"
 
 namespace tide {
 

@@ -7,6 +7,7 @@
 #include "command_kit/value_text.hpp"
 #include "graph/day_names.hpp"
 #include "station_service/station_model.hpp"
+#include "tables/station_levels.hpp"
 
 namespace tide {
 
@@ -23,7 +24,12 @@ std::string WhatIsDrawn(const StationRecord& station) {
     return "Heights in " + station.units.name + " relative to mean sea level" +
            (datum.empty() ? "" : " (chart datum " + datum + " has no published offset)");
   }
-  const std::string datum = station.station.datumName.empty()
+  // Another datum than the station's own (--datum) is named as it is.
+  const std::string& chosen = station.units.datum;
+  const bool own =
+      chosen.empty() || chosen == StationFileDatum || chosen == station.station.datumName;
+  const std::string datum = !own ? chosen
+                            : station.station.datumName.empty()
                                 ? "the chart datum of the station file"
                                 : "chart datum (" + station.station.datumName + ")";
   return "Heights in " + station.units.name + " above " + datum;

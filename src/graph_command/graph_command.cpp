@@ -68,11 +68,16 @@ int ReadSide(const ReadArguments& read, const char* name, int fallback, int smal
   const std::optional<std::string> value = read.Value(name);
   if (!value) return fallback;
   const std::string what = "--" + std::string(name);
-  const int side = ReadCountArgument(*value, what, LargestSide);
-  if (side < smallest) {
-    throw UsageError(what + " '" + *value + "' is too small: at least " + std::to_string(smallest) +
-                     " pixels");
+  // One message for every side that cannot be drawn, with the range that can.
+  const UsageError refusal(what + " '" + *value + "' is not a whole number of pixels from " +
+                           std::to_string(smallest) + " to " + std::to_string(LargestSide));
+  int side = 0;
+  try {
+    side = ReadCountArgument(*value, what, LargestSide);
+  } catch (const UsageError&) {
+    throw refusal;
   }
+  if (side < smallest) throw refusal;
   return side;
 }
 

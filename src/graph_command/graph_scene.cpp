@@ -43,12 +43,12 @@ GraphEventKind GraphKindOf(TideEventKind kind) {
 // The marks of the events that `tidepred events` lists, labelled as its text
 // table writes them: the time to the minute, the value to two decimals.
 std::vector<GraphEvent> EventMarks(const DateRangeModel& range, const ListingClock& times,
-                                   double factor, const std::string& unit) {
+                                   const ValueUnits& units, const std::string& unit) {
   std::vector<GraphEvent> marks;
-  if (range.FlatWhenPrinted(factor)) return marks;
+  if (range.FlatWhenPrinted(units.factor)) return marks;
   for (const TideEvent& event : range.Events()) {
     const HoursSinceStart t = range.ListingHours(event.time);
-    const double value = event.value * factor;
+    const double value = units.Value(event.value);
     const ZonedTime shown = times.ToMinute(t);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", shown.time.hour, shown.time.minute);
@@ -101,7 +101,7 @@ GraphPicture BuildGraphPicture(const StationRecord& station, const PredictionOpt
                                const DateArguments& dates, const DateRangeModel& range,
                                const GraphLook& look) {
   GraphPicture picture;
-  const double factor = station.units.factor;
+  const ValueUnits& units = station.units;
   const bool current = range.model->IsCurrent();
   picture.from = range.begin;
   picture.to = range.end;
@@ -116,11 +116,11 @@ GraphPicture BuildGraphPicture(const StationRecord& station, const PredictionOpt
     picture.ebbText = DirectionText("ebb", station.station.data.ebbAzimuth);
   }
   picture.curve =
-      SampleCurve([&](double t) { return range.model->ValueAt(range.ModelTime(t)) * factor; },
+      SampleCurve([&](double t) { return units.Value(range.model->ValueAt(range.ModelTime(t))); },
                   range.begin, range.end, look.width);
   CheckDrawable(picture.curve, station.station.name);
   const ListingClock times(range.start, station.zone);
-  picture.events = EventMarks(range, times, factor, picture.units);
+  picture.events = EventMarks(range, times, units, picture.units);
   const ClockShift shift = ShiftOf(range, station.zone);
   picture.days = DisplayedDays(range.begin, range.end, DayNumberOf(dates.from), shift);
   picture.hours = DisplayedHours(range.begin, range.end, shift);

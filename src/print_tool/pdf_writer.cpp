@@ -1,6 +1,7 @@
 #include "print_tool/pdf_writer.hpp"
 
 #include <cairo-pdf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,14 @@ constexpr double NormalAdvance = 7.2;              // 10 characters an inch
 constexpr double CondensedAdvance = 72.0 / 17.14;  // 17.14 characters an inch
 constexpr double PaperMargin = 36.0;
 constexpr int FormLines = 66;  // 11 inches at 6 lines an inch
+
+// cairo takes a large block for each page and gives it back at the page's
+// end; with the C library's default threshold the top of the heap is then
+// handed back to the system and asked for again, page after page, and the
+// cost of that grows with the heap: a stream of many pages took time that
+// grew faster than its length. Keeping this much free at the top makes the
+// pages cost the same however many came before.
+constexpr int KeptFreeHeap = 4 * 1024 * 1024;
 
 // The stream's page length, within what the paper holds.
 int PageLines(const PrintLine& line) {
@@ -43,6 +52,7 @@ cairo_status_t PdfWriter::WriteToOutput(void* closure, const unsigned char* data
 
 PdfWriter::PdfWriter(std::FILE* output, std::string what, const PrintFonts& fonts, PaperSize paper)
     : output_{output}, what_(std::move(what)), paper_(paper) {
+  ::mallopt(M_TRIM_THRESHOLD, KeptFreeHeap);
   surface_ =
       cairo_pdf_surface_create_for_stream(WriteToOutput, &output_, paper.width, paper.height);
   cairo_ = cairo_create(surface_);

@@ -44,8 +44,11 @@ int ScreensWritten(const tide::FrontEnd& frontEnd, int status) {
 }
 
 int RunDialog() {
-  if (const std::optional<std::string> problem =
-          tide::PrinterSettingProblem(std::getenv("TIDE_PRINTER"))) {
+  for (const std::optional<std::string>& problem :
+       {tide::PrinterSettingProblem(std::getenv("TIDE_PRINTER")),
+        tide::PatienceSettingProblem(std::getenv("TIDE_PRINTER_TIMEOUT")),
+        tide::DateSettingProblem(std::getenv("TIDE_DATE"))}) {
+    if (!problem) continue;
     std::fprintf(stderr, "tidepred: %s\n", problem->c_str());
     return kExitRefusedSetting;
   }

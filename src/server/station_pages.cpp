@@ -150,7 +150,10 @@ PageAnswer Station(const std::string& id, const std::string& dateText) {
   if (!day) return ErrorPage(400, "Not a date", "date '" + dateText + "' is not YYYY-MM-DD");
 
   const CommandAnswer plain = RunServedCall(
-      CommandCall{"events", {"--format=html", "--quiet", "--", shownId, DateText(*day)}, "", true});
+      CommandCall{"events",
+                  {"--format=html", "--quiet", "--with=sun,moon", "--", shownId, DateText(*day)},
+                  "",
+                  true});
   if (plain.exitStatus != 0) return ErrorPage(400, station.name, plain.error);
 
   std::string main = "<section id=\"station\" data-id=\"" + EscapeHtml(shownId) +

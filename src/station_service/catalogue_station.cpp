@@ -20,6 +20,7 @@
 #include "catalogue/station_rows.hpp"
 #include "catalogue/station_search.hpp"
 #include "station_service/installed_catalogue.hpp"
+#include "station_service/installed_datums.hpp"
 #include "station_service/station_problem.hpp"
 #include "station_service/station_resolution.hpp"
 
@@ -45,6 +46,9 @@ void Describe(const CatalogueStation& station, ResolvedStation& resolved) {
   resolved.latitude = station.latitude;
   resolved.longitude = station.longitude;
   resolved.datumName = station.datumName;
+  resolved.z0 = station.kind == CatalogueKind::Tide ? station.z0 : std::nullopt;
+  resolved.datums = station.kind == CatalogueKind::Tide ? InstalledStationDatums(station.id)
+                                                        : std::vector<StationDatum>{};
   resolved.heightsFromMeanSeaLevel = station.kind == CatalogueKind::Tide && !station.z0;
   resolved.constituents = PublishedConstituents(station);
 }

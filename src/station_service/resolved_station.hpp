@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/station_datums.hpp"
 #include "station/station_data.hpp"
 #include "station_service/subordinate_reference.hpp"
 
@@ -21,6 +22,8 @@ struct ResolvedStation {
   std::optional<double> latitude;             // degrees north, known for a catalogue station
   std::optional<double> longitude;            // degrees east, known for a catalogue station
   std::string datumName;                      // the heights' chart datum, when known
+  std::optional<double> z0;                   // a catalogue station's mean sea level above it (m)
+  std::vector<StationDatum> datums;           // the datums its source publishes, above datumName
   std::optional<std::string> chosen;          // "Boston (noaa/8443970)" when words chose it
   std::optional<std::string> catalogueId;     // a catalogue station, or a file add wrote for one
   bool fromFile = false;                      // read from a station data file

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogue/catalogue.hpp"
+#include "station_service/display_zone.hpp"
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
@@ -28,6 +30,26 @@ int RequireOffset(std::optional<int> offset, std::string_view option) {
   return *offset;
 }
 
+// The station's own zone, from the catalogue's files: a name there that is no
+// zone is a fault of that file, not of an option the user gave.
+DisplayZone OwnZone(const ResolvedStation& station, int offset) {
+  const std::string& zone = *station.timeZone;
+  try {
+    return DisplayZone::Named(zone, offset);
+  } catch (const std::runtime_error& error) {
+    std::string why = error.what();
+    for (const std::string& prefix : {"--zone '" + zone + "' ", "--zone '" + zone + "'"}) {
+      if (why.starts_with(prefix)) {
+        why.erase(0, prefix.size());
+        break;
+      }
+    }
+    const std::string file = station.subordinate ? SubordinatesFileName : CatalogueFileName;
+    throw WorkFailure(file + ": the time_zone '" + zone + "' of " +
+                      station.catalogueId.value_or(station.name) + " " + why);
+  }
+}
+
 }  // namespace
 
 DisplayZone ChooseDisplayZone(const StationRequest& options, const ResolvedStation& station) {
@@ -41,7 +63,7 @@ DisplayZone ChooseDisplayZone(const StationRequest& options, const ResolvedStati
     if (options.standardTime || !station.timeZone || !offset) {
       return DisplayZone::StationTime(offset);
     }
-    return DisplayZone::Named(*station.timeZone, *offset);
+    return OwnZone(station, *offset);
   }
   if (*options.zone != "auto") {
     return DisplayZone::Named(*options.zone, RequireOffset(offset, "--zone"));
@@ -50,7 +72,7 @@ DisplayZone ChooseDisplayZone(const StationRequest& options, const ResolvedStati
     throw UsageError(
         "--zone auto needs a catalogue station, which knows its zone; give --zone NAME");
   }
-  return DisplayZone::Named(*station.timeZone, RequireOffset(offset, "--zone auto"));
+  return OwnZone(station, RequireOffset(offset, "--zone auto"));
 }
 
 }  // namespace tide

@@ -33,6 +33,7 @@ StationOutcome<StationRecord> OpenStation(std::string_view text, const StationRe
   try {
     DisplayZone zone = ChooseDisplayZone(request, station);
     ValueUnits units = ChooseUnits(request, station);
+    ChooseDatum(request, station, units);
     return StationRecord{std::move(station), std::move(zone), std::move(units)};
   } catch (const UsageError& error) {
     return ProblemOf(StationProblem::Kind::Usage, error.what(), station.chosen);

@@ -1,5 +1,7 @@
 #include "station_service/value_units.hpp"
 
+#include <variant>
+
 #include "command_kit/command_errors.hpp"
 
 namespace tide {
@@ -18,6 +20,32 @@ ValueUnits ChooseUnits(const StationRequest& options, const ResolvedStation& res
   const std::string units = options.units.value_or(metric ? "metres" : "feet");
   if (units == "metres") return ValueUnits{"metres", MetresPerFoot};
   return ValueUnits{"feet", 1};
+}
+
+StationLevels LevelsOf(const ResolvedStation& resolved) {
+  if (IsCurrentStation(resolved.data)) return {};
+  if (resolved.fromFile) return FileLevels(resolved.data.z0);
+  if (resolved.subordinate && !resolved.heightsFromMeanSeaLevel) {
+    return SubordinateLevels(resolved.datumName);
+  }
+  return CatalogueLevels(resolved.datumName, resolved.datums, resolved.z0,
+                         resolved.heightsFromMeanSeaLevel);
+}
+
+void ChooseDatum(const StationRequest& request, const ResolvedStation& resolved,
+                 ValueUnits& units) {
+  if (IsCurrentStation(resolved.data)) {
+    if (request.datum) {
+      throw UsageError("--datum is for heights: the station gives currents in knots");
+    }
+    return;
+  }
+  const std::variant<LevelChoice, std::string> choice =
+      ChooseLevel(LevelsOf(resolved), request.datum);
+  if (const std::string* refusal = std::get_if<std::string>(&choice)) throw UsageError(*refusal);
+  const LevelChoice& level = std::get<LevelChoice>(choice);
+  units.datum = level.name;
+  units.shift = level.height / (units.name == "metres" ? 1 : MetresPerFoot);
 }
 
 }  // namespace tide

@@ -95,8 +95,9 @@ void AddStation(const CatalogueStation& station, const AddRequest& request, std:
     out << preferred << " holds another station: chose " << fileName << "\n";
   }
   const std::filesystem::path file = request.folder / fileName;
-  WriteFileAtomically(file.string(), bytes);
-  WriteFileAtomically(listFile.string(), UpdateStationList(list, {nameLine, fileName}));
+  WriteFileAtomically(file.string(), bytes, ReplacedKind::StationFile);
+  WriteFileAtomically(listFile.string(), UpdateStationList(list, {nameLine, fileName}),
+                      ReplacedKind::StationList);
   out << "wrote " << file.string() << ": " << Utf8(nameLine) << " (" << station.id << ", "
       << ConstituentsGiven(station) << " of " << ConstituentCount << " constituents)\n";
   if (!station.z0) out << station.id << ": the catalogue gives no Z0: written as 0\n";
@@ -150,6 +151,9 @@ int Add(Arguments& arguments, std::ostream& out) {
   // same moment waits, then reads this one's list.
   const FolderLock lock(request.folder.string());
   RemoveLeftTemporaries(request.folder.string());
+  // Before any station file is written: a list that may not be replaced
+  // leaves the folder as it was.
+  CheckReplaceable((request.folder / StationListFileName).string(), ReplacedKind::StationList);
   for (const CatalogueStation* station : stations) AddStation(*station, request, out);
   out << "updated " << (request.folder / StationListFileName).string() << "\n";
   return ToolSucceeded;

@@ -5,7 +5,8 @@
 
 namespace tide {
 
-void WriteFileAtomically(const std::string& fileName, const std::string& bytes) {
+void WriteFileAtomically(const std::string& fileName, const std::string& bytes, ReplacedKind kind) {
+  CheckReplaceable(fileName, kind);
   try {
     // A list or station file the user keeps private, or links to a shared
     // copy, stays so.

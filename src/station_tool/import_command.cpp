@@ -114,8 +114,9 @@ int Import(Arguments& arguments, std::ostream& out) {
   } catch (const ToolError& error) {
     throw UsageError{"import: " + std::string(error.what())};
   }
+  CheckNotTheInput(output, tableName);
   const ImportResult result = ImportConstants(ReadConstantsTable(tableName), options);
-  WriteFileAtomically(output, FormatStationFile(result.values));
+  WriteFileAtomically(output, FormatStationFile(result.values), ReplacedKind::StationFile);
   const int used = ConstituentCount - static_cast<int>(result.missing.size());
   out << "wrote " << output << ": " << options.name << ", " << used << " of " << ConstituentCount
       << " constituents from " << tableName << "\n";

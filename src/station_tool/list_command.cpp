@@ -26,7 +26,7 @@ int List(Arguments& arguments, std::ostream& out, std::ostream& err) {
   const StationListing listing = ListStationFolder(folder);
   for (const std::string& skipped : listing.skipped) err << skipped << "\n";
   const std::string listFile = folder + "/" + StationListFileName;
-  WriteFileAtomically(listFile, listing.text);
+  WriteFileAtomically(listFile, listing.text, ReplacedKind::StationList);
   out << "wrote " << listFile << ": " << listing.stations.size()
       << (listing.stations.size() == 1 ? " station" : " stations") << "\n";
   return ToolSucceeded;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "astro/constituent_arguments.hpp"
+#include "core/amplitude_bound.hpp"
 #include "core/failure.hpp"
 #include "engine/curve_extent.hpp"
 #include "station/file_bytes.hpp"
@@ -96,7 +97,7 @@ class Checker {
         Warning(number.line, "the " + what + " is empty and reads as 0");
       }
       if (item == 3 && !Kind(number)) return false;
-      if (item >= 4) Constituent(item, number);
+      if (item >= 4) Constituent(item, number, numbers[3].value > 0);
       numbers.push_back(number);
     }
     if (numbers[3].value > 0) {
@@ -126,8 +127,14 @@ class Checker {
     return true;
   }
 
-  void Constituent(int item, const NumberItem& number) {
+  void Constituent(int item, const NumberItem& number, bool current) {
     const bool amplitude = (item - 4) % 2 == 0;
+    const double bound = LargestStationFileAmplitude(current);
+    if (amplitude && std::isfinite(number.value) && std::fabs(number.value) > bound) {
+      Error(number.line, "the " + ItemName(item) + " " + number.text + " is above " +
+                             std::to_string(std::lround(bound)) + (current ? " knots" : " feet") +
+                             ", more than any tide has: tidepred's commands refuse the station");
+    }
     if (amplitude && number.value < 0) {
       Warning(number.line, "the " + ItemName(item) + " " + number.text + " is negative");
     }

@@ -5,6 +5,8 @@
 
 #include "astro/constituent_arguments.hpp"
 #include "catalogue/constituent_spellings.hpp"
+#include "catalogue/text_folding.hpp"
+#include "core/amplitude_bound.hpp"
 #include "station_tool/tool_error.hpp"
 
 namespace tide {
@@ -18,6 +20,17 @@ void Require(bool condition, const std::string& what) {
 bool IsControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 32 || byte == 127;
+}
+
+// U+0080 to U+009F in UTF-8 (C2 80 to C2 9F): CSI (U+009B) and the others
+// are commands to a terminal as well.
+bool HasC1Control(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) return true;
+  }
+  return false;
 }
 
 bool IsHeights(const ImportOptions& options) {
@@ -50,8 +63,10 @@ void CheckImportOptions(const ImportOptions& options) {
   }
   // A control byte (ESC, BEL, NUL) would reach the terminal and the printer
   // as a command.
-  Require(std::none_of(options.name.begin(), options.name.end(), IsControl),
+  Require(std::none_of(options.name.begin(), options.name.end(), IsControl) &&
+              !HasC1Control(options.name),
           "--name: control characters cannot be part of a station's name");
+  Require(IsValidUtf8(options.name), "--name: the name is not UTF-8 text");
   const NameLine name = QuoteForItemReader(options.name);
   Require(name.error.empty(), "--name: " + name.error);
   Require(options.name.find_first_not_of(' ') != std::string::npos,
@@ -87,6 +102,13 @@ ImportResult ImportConstants(const ConstantsTable& table, const ImportOptions& o
     }
     givenOnLine[*k] = row.line;
     values.amplitude[*k] = FileAmplitude(row.amplitude, options.units);
+    const bool current = options.units == AmplitudeUnits::Knots;
+    if (values.amplitude[*k] > LargestStationFileAmplitude(current)) {
+      throw ToolError{AtLine(table.fileName, row.line,
+                             "the amplitude of " + name + " is above " +
+                                 (current ? "100 knots" : "100 metres") +
+                                 ", more than any tide has")};
+    }
     values.epoch[*k] = FileEpoch(row.phase, options.phase, options.utcOffset.value_or(0), *k);
   }
   for (int k = 1; k <= ConstituentCount; ++k) {

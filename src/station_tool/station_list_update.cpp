@@ -56,6 +56,20 @@ std::string ListedFileName(std::string_view line) {
   return std::string(content.substr(blank + 1));
 }
 
+bool IsStationListText(std::string_view text) {
+  text = text.substr(0, text.find(EndOfFileByte));
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f) return false;
+  }
+  for (const std::string_view line : Lines(text)) {
+    if (Trimmed(line).empty()) continue;
+    const std::string file = ListedFileName(line);
+    if (file.empty() || file.find(':') != std::string::npos) return false;
+  }
+  return true;
+}
+
 std::string FileNameListedFor(const std::string& listText, const std::string& nameLine) {
   for (const std::string_view line : Lines(listText)) {
     const std::string file = ListedFileName(line);

@@ -10,6 +10,11 @@ namespace tide {
 // The file name a station list line ends with (after the padding), or empty.
 std::string ListedFileName(std::string_view line);
 
+// Whether a text reads as a station list: text bytes (no control bytes but
+// tab and line ends) up to a byte 26 that ends it, each line that is not
+// blank a name and a plain file name after it.
+bool IsStationListText(std::string_view text);
+
 // The file name the list gives for a station of this name line, or empty.
 // Only a plain file name counts (no folder in it), as add writes into DIR.
 std::string FileNameListedFor(const std::string& listText, const std::string& nameLine);

@@ -39,5 +39,25 @@ TEST(InstalledStationsFolder, IsTheSourceStationsForAProgramInItsBuildTree) {
   EXPECT_EQ(InstalledCataloguePath(*folder), *folder / "catalogue.csv");
 }
 
+// The build folder's link leads to the source tree's stations; an installed
+// program has no such link beside it, and nothing of the build is in it.
+TEST(InstalledStationsFolder, FollowsTheBuildFoldersLinkBesideTheProgramOrOneUp) {
+  const TempFolder tree;
+  fs::create_directories(tree.Path() / "source/stations");
+  fs::create_directories(tree.Path() / "build/fuzz");
+  fs::create_directory_symlink(tree.Path() / "source/stations",
+                               tree.Path() / "build/source-stations");
+  EXPECT_EQ(InstalledStationsFolder(nullptr, tree.Path() / "build/tidepred"),
+            tree.Path() / "build/source-stations");
+  EXPECT_EQ(InstalledStationsFolder(nullptr, tree.Path() / "build/fuzz/station_file_fuzz"),
+            tree.Path() / "build/source-stations");
+  // A folder of that name, not the build's link; and a link to nothing.
+  fs::create_directories(tree.Path() / "other/source-stations");
+  EXPECT_EQ(InstalledStationsFolder(nullptr, tree.Path() / "other/tidepred"), std::nullopt);
+  fs::create_directories(tree.Path() / "gone");
+  fs::create_directory_symlink(tree.Path() / "missing", tree.Path() / "gone/source-stations");
+  EXPECT_EQ(InstalledStationsFolder(nullptr, tree.Path() / "gone/tidepred"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tide

@@ -36,5 +36,18 @@ TEST(BuildHeadingDate, FallsBackToTodayWithoutAValidSetting) {
   }
 }
 
+// The program refuses such a setting before the dialog; unset or empty is
+// today's date.
+TEST(DateSettingProblem, NamesASettingThatIsNoDate) {
+  for (const char* setting : {"2024-13-01", "2024-02-30", "2024/06/01", "garbage", " 2024-06-01"}) {
+    EXPECT_EQ(DateSettingProblem(setting),
+              std::string("TIDE_DATE is \"") + setting +
+                  "\": give the heading's date as YYYY-MM-DD, a day of the calendar");
+  }
+  for (const char* setting : {static_cast<const char*>(nullptr), "", "2024-02-29"}) {
+    EXPECT_EQ(DateSettingProblem(setting), std::nullopt) << (setting ? setting : "(unset)");
+  }
+}
+
 }  // namespace
 }  // namespace tide

@@ -14,7 +14,6 @@
 
 #include "console/descriptor_sink.hpp"
 #include "console/keyboard.hpp"
-#include "core/failure.hpp"
 #include "console/output_channel.hpp"
 #include "core/failure.hpp"
 
@@ -436,6 +435,21 @@ TEST(PrinterSetting, ThePatienceIsThirtySecondsUnlessAPositiveNumberIsGiven) {
   };
   for (const auto& [setting, patience] : cases) {
     EXPECT_EQ(PrinterPatience(setting), patience) << (setting ? setting : "unset");
+  }
+}
+
+// A timeout given but unusable is refused, instead of becoming 30 seconds
+// without a word.
+TEST(PrinterSetting, AGivenTimeoutThatIsNoPositiveNumberIsRefused) {
+  for (const char* setting : {"garbage", "0", "-1", "nan", "inf", "1x", "1e9", "2 "}) {
+    EXPECT_EQ(PatienceSettingProblem(setting),
+              std::string("TIDE_PRINTER_TIMEOUT is \"") + setting +
+                  "\": give the seconds a printer may take nothing, a number above 0 and at "
+                  "most 86400")
+        << setting;
+  }
+  for (const char* setting : {static_cast<const char*>(nullptr), "", "2", "0.25", "86400"}) {
+    EXPECT_EQ(PatienceSettingProblem(setting), std::nullopt) << (setting ? setting : "unset");
   }
 }
 

@@ -55,7 +55,13 @@ class CatalogueStations(unittest.TestCase):
                 id_rows = [line.split(",") for line in by_id.splitlines()[1:]]
                 file_rows = [line.split(",") for line in by_file.splitlines()[1:]]
                 self.assertGreater(len(id_rows), 10)
-                self.assertEqual([r[2:] for r in id_rows], [r[2:] for r in file_rows])
+                self.assertEqual([r[2] for r in id_rows], [r[2] for r in file_rows])
+                # Heights name their datum, which a file does not know.
+                if by_id.startswith("time,value,event,datum\r\n"):
+                    self.assertEqual({r[3] for r in id_rows}, {"MLLW"})
+                    self.assertEqual({r[3] for r in file_rows}, {"station file"})
+                else:
+                    self.assertTrue(by_id.startswith("time,value,event\r\n"), by_id[:40])
                 for a, b in zip(id_rows, file_rows):
                     seconds = abs((datetime.fromisoformat(a[0]) -
                                    datetime.fromisoformat(b[0])).total_seconds())
@@ -68,9 +74,10 @@ class CatalogueStations(unittest.TestCase):
         # T3, which the general model leaves out); Alesund: 29 and 20 of
         # 24 (not ALP2 ETA2 GAM2 M(KS)2). Boston has the 37 alone.
         for station_id, zone, units, used in (
-                ("noaa/8443970", "America/New_York", "feet", ""),
-                ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres", ", from 46 constituents"),
-                ("kartverket/AES", "Europe/Oslo", "metres", ", from 49 constituents")):
+                ("noaa/8443970", "America/New_York", "feet above MLLW", ""),
+                ("ticon/brest-822-fra-uhslc_fd", "Europe/Paris", "metres above LAT",
+                 ", from 46 constituents"),
+                ("kartverket/AES", "Europe/Oslo", "metres above CD", ", from 49 constituents")):
             with self.subTest(station=station_id):
                 status, out, err = run(["events", station_id, "2026-07-01"], self.empty)
                 self.assertEqual(status, 0, err)
@@ -79,7 +86,7 @@ class CatalogueStations(unittest.TestCase):
                 _, default, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv"],
                                     self.empty)
                 _, auto, _ = run(["hourly", station_id, "2026-07-01", "--format", "csv",
-                                  "--zone", "auto", "--units", units], self.empty)
+                                  "--zone", "auto", "--units", units.split()[0]], self.empty)
                 self.assertEqual(default, auto)
         _, feet, _ = run(["at", "ticon/brest-822-fra-uhslc_fd", "2026-07-01T12:00", "--units",
                           "ft", "--format", "csv"], self.empty)
@@ -114,7 +121,8 @@ class CatalogueStations(unittest.TestCase):
                          "High and low waters in feet relative to mean sea level, times in America/New_York")
         status, out, err = run(["events", "noaa/8443970", "2026-07-01"], self.empty)
         self.assertEqual(status, 0, err)
-        self.assertEqual(out.split("\n")[1], "High and low waters in feet, times in America/New_York")
+        self.assertEqual(out.split("\n")[1],
+                         "High and low waters in feet above MLLW, times in America/New_York")
 
     def test_zone_auto_takes_the_catalogue_zone(self):
         status, out, err = run(["hourly", "noaa/8443970", "2026-07-01", "--zone", "auto",

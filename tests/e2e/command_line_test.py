@@ -110,7 +110,7 @@ class UsageErrors(unittest.TestCase):
         (["events", "BOSTON.TXT", "26-07-01"],
          "tidepred events: FROM '26-07-01' is not a date: expected YYYY-MM-DD"),
         (["events", "BOSTON.TXT", "2026-07-01", "--format", "xml"],
-         "tidepred events: --format 'xml' is not text, csv, json or html"),
+         "tidepred events: --format 'xml' is not text, csv, json, ics or html"),
         (["events", "BOSTON.TXT", "2026-07-01", "--units", "fathoms"],
          "tidepred events: --units 'fathoms' is not ft, feet, m, metres or meters"),
         (["events", "BOSTON.TXT", "2026-07-01", "--standard-time", "--utc"],
@@ -239,7 +239,7 @@ class WorkFailures(unittest.TestCase):
         err = proc.stderr.read()
         proc.stderr.close()
         status = proc.wait(timeout=120)
-        self.assertEqual(first, b"time,value\r\n")
+        self.assertEqual(first, b"time,value,datum\r\n")
         self.assertEqual((status, err), (0, b""))
 
 

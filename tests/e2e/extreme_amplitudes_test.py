@@ -1,6 +1,7 @@
-"""Station files whose amplitudes overflow (1E308) or vanish (4E-324):
-tidepred-station check reports both; the commands refuse a station whose
-values would not be finite, and list no turning points of a curve flat to the
+"""Station files whose amplitudes overflow (1E308), pass the physical bound
+(1E200, 329 feet) or vanish (4E-324): tidepred-station check reports each; the
+commands refuse a station whose values would not be finite or whose
+amplitudes are no tide's, and list no turning points of a curve flat to the
 printed precision (no thousands of identical events, no endless graph)."""
 
 import os
@@ -32,7 +33,8 @@ class ExtremeAmplitudes(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.work, True)
         with open(os.path.join(ts.STATIONS_DIR, "BOSTON.TXT"), "rb") as f:
             lines = f.read().split(b"\r\n")
-        for name, item in (("HUGE.TXT", b"1E308,0"), ("TINY.TXT", b"4E-324,0")):
+        for name, item in (("HUGE.TXT", b"1E308,0"), ("TINY.TXT", b"4E-324,0"),
+                           ("BIG.TXT", b"1E200,0"), ("EDGE.TXT", b"328,0")):
             changed = list(lines)
             changed[2:39] = [item] * 37  # every amplitude
             with open(os.path.join(self.work, name), "wb") as f:
@@ -59,6 +61,27 @@ class ExtremeAmplitudes(unittest.TestCase):
                 self.assertEqual((status, out), (1, ""))
                 self.assertEqual(err, f"tidepred {argv[0]}: BOSTON MA (8443970): the predicted"
                                       f" values are {message}\n")
+
+    def test_check_reports_amplitudes_above_the_physical_bound(self):
+        status, out, _ = run([tool("tidepred-station"), "check", "BIG.TXT"], self.work)
+        self.assertEqual(status, 1, out)
+        self.assertIn("BIG.TXT:3: error: the amplitude of M2 1E200 is above 328 feet, more than"
+                      " any tide has: tidepred's commands refuse the station", out)
+        # Up to the bound (100 metres) a station is good.
+        status, out, _ = run([tool("tidepred-station"), "check", "EDGE.TXT"], self.work)
+        self.assertEqual((status, out), (0, "EDGE.TXT: good\n"))
+
+    def test_the_commands_refuse_amplitudes_above_the_physical_bound(self):
+        for argv in (["events", "./BIG.TXT", "2026-07-01"], ["at", "./BIG.TXT", "2026-07-01T06:00"],
+                     ["hourly", "./BIG.TXT", "2026-07-01"]):
+            with self.subTest(argv[0]):
+                status, out, err = run([PROGRAM] + argv, self.work)
+                self.assertEqual((status, out), (1, ""))
+                self.assertEqual(err, f"tidepred {argv[0]}: BOSTON MA (8443970): the amplitude"
+                                      " of M2, 1e+200 feet, is above 328 feet, more than any"
+                                      " tide has: the station is refused\n")
+        status, out, err = run([PROGRAM, "events", "./EDGE.TXT", "2026-07-01"], self.work)
+        self.assertEqual((status, err), (0, ""))
 
     def test_a_flat_curve_has_no_turning_points(self):
         status, out, err = run([PROGRAM, "events", "./TINY.TXT", "2026-07-01", "2026-07-31",

@@ -50,7 +50,8 @@ def events(station, *args):
     csv = run("events", station, *args, "--format", "csv")
     text = run("events", station, *args)
     assert csv.returncode == 0 and text.returncode == 0, csv.stderr + text.stderr
-    rows = [line.split(",", 2) for line in csv.stdout.decode().splitlines()[1:]]
+    # time,value,event and, for heights, the datum they are above.
+    rows = [line.split(",")[:3] for line in csv.stdout.decode().splitlines()[1:]]
     table = re.findall(r"^\d{4}-\d\d-\d\d (\d\d:\d\d)(?: \S+)?\s+(-?\d+\.\d\d)  (.+)$",
                        text.stdout.decode(), re.M)
     assert len(rows) == len(table)
@@ -301,7 +302,13 @@ class WrongArguments(unittest.TestCase):
             ([BOSTON, "2026-12-02", "2026-12-01", "-o", png], 2, "TO is before FROM"),
             ([BOSTON, "2026-12-01"], 2, "missing -o FILE"),
             ([BOSTON, "2026-12-01", "-o", os.path.join(work, "tide.jpg")], 2, ".svg, .png or .pdf"),
-            ([BOSTON, "2026-12-01", "-o", png, "--width", "100"], 2, "--width '100' is too small"),
+            # One range in one message, whichever end is passed.
+            ([BOSTON, "2026-12-01", "-o", png, "--width", "100"], 2,
+             "--width '100' is not a whole number of pixels from 300 to 10000"),
+            ([BOSTON, "2026-12-01", "-o", png, "--width", "1"], 2,
+             "--width '1' is not a whole number of pixels from 300 to 10000"),
+            ([BOSTON, "2026-12-01", "-o", png, "--width", "20000"], 2,
+             "--width '20000' is not a whole number of pixels from 300 to 10000"),
             # The smallest size is what the caption and the plot need, not less.
             ([BOSTON, "2026-12-01", "-o", png, "--width", "300", "--height", "150"], 2,
              "--height 150 is too small for this picture: at least 290 pixels at this width"),

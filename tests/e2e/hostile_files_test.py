@@ -50,6 +50,21 @@ class FifosAreNotFiles(unittest.TestCase):
         self.assertEqual(len(err.splitlines()), 1, err)
         self.assertIn("catalogue.csv", err)
 
+    def test_a_fifo_beside_the_catalogue_is_refused_not_taken_for_no_file(self):
+        for name in ("subordinates.csv", "short_ids.csv"):
+            with self.subTest(name):
+                folder = tempfile.mkdtemp(dir=self.work)
+                for companion in ("catalogue.csv", "subordinates.csv", "short_ids.csv"):
+                    if companion != name:
+                        shutil.copy(os.path.join(ts.STATIONS_DIR, companion), folder)
+                os.mkfifo(os.path.join(folder, name))
+                for argv in ([PROGRAM, "events", "noaa/1610367", "2026-07-01"],
+                             [PROGRAM, "stations", "nonopapa"]):
+                    status, out, err = run(argv, {"TIDE_STATIONS": folder})
+                    self.assertEqual((status, out), (1, ""), err)
+                    self.assertEqual(err, f"tidepred {argv[1]}: {folder}/{name}: is not a"
+                                          " regular file\n")
+
     def test_a_fifo_zone_is_refused(self):
         os.makedirs(os.path.join(self.work, "Bad"))
         os.mkfifo(os.path.join(self.work, "Bad", "Fifo"))
@@ -58,6 +73,28 @@ class FifosAreNotFiles(unittest.TestCase):
         self.assertEqual(status, 2, err)
         self.assertEqual(err, f"tidepred events: --zone 'Bad/Fifo' is not a time zone of"
                               f" {self.work}\n")
+
+
+class BadZoneInTheCatalogue(unittest.TestCase):
+    def test_a_subordinate_s_unknown_zone_names_its_file(self):
+        work = tempfile.mkdtemp(prefix="tide-zone-")
+        self.addCleanup(shutil.rmtree, work, True)
+        for name in os.listdir(ts.STATIONS_DIR):
+            source = os.path.join(ts.STATIONS_DIR, name)
+            if os.path.isfile(source):
+                shutil.copy(source, work)
+        path = os.path.join(work, "subordinates.csv")
+        with open(path, encoding="utf-8", newline="") as f:
+            text = f.read()
+        row = "noaa/1610367,Nonopapa,,HI,HI,US,21.87,-160.235,tide,Pacific/Honolulu,"
+        self.assertIn(row, text)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text.replace(row, row.replace("Pacific/Honolulu", "Nowhere/Land")))
+        status, out, err = run([PROGRAM, "events", "noaa/1610367", "2026-07-01"],
+                               {"TIDE_STATIONS": work, "TZDIR": "/usr/share/zoneinfo"})
+        self.assertEqual((status, out), (1, ""))
+        self.assertEqual(err, "tidepred events: subordinates.csv: the time_zone 'Nowhere/Land'"
+                              " of noaa/1610367 is not a time zone of /usr/share/zoneinfo\n")
 
 
 class ManyWords(unittest.TestCase):

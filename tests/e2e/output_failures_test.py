@@ -134,9 +134,13 @@ class ImportName(unittest.TestCase):
                 f.write("M2,1.0,10\n")
             cases = (("A\x1b[2JB", "--name: control characters cannot be part of a station's name"),
                      ("BELL\x07", "--name: control characters cannot be part of a station's name"),
+                     # CSI in UTF-8, a terminal's command too
+                     ("CSI\u009b2J", "--name: control characters cannot be part of a station's"
+                      " name"),
+                     (b"BAD\xffBYTE", "--name: the name is not UTF-8 text"),
                      ("   ", "give the station's name with --name TEXT"))
             for name, message in cases:
-                with self.subTest(name=name):
+                with self.subTest(name=repr(name)):
                     done = subprocess.run(
                         [beside("tidepred-station"), "import", table, "-o",
                          os.path.join(folder, "X.TXT"), "--name", name, "--units", "feet",

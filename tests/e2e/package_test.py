@@ -136,12 +136,40 @@ class Package(unittest.TestCase):
             self.assertEqual(graph.returncode, 0, graph.stderr)
             self.assertTrue(os.path.getsize(os.path.join(work, "boston.svg")) > 0)
 
+    def test_the_programs_carry_no_path_of_the_build(self):
+        # The sanitizers' own records keep the headers' full names (GCC 12
+        # maps only the file names of messages and debug information); a
+        # sanitized build is a test build, never the one `make package` makes.
+        with open(os.path.join(BUILD_DIR, "CMakeCache.txt")) as f:
+            if "TIDE_SANITIZE:BOOL=ON" in f.read():
+                self.skipTest("a sanitized build keeps its header paths in the sanitizers' records")
+        folders = {os.path.realpath(ts.SOURCE_DIR), os.path.realpath(BUILD_DIR)}
+        bin_folder = os.path.join(self.root, "usr", "bin")
+        for name in sorted(os.listdir(bin_folder)):
+            with open(os.path.join(bin_folder, name), "rb") as f:
+                data = f.read()
+            for folder in sorted(folders):
+                with self.subTest(program=name, folder=folder):
+                    at = data.find(folder.encode())
+                    self.assertEqual(at, -1, data[max(0, at - 40):at + 120])
+
+    def test_a_program_without_a_manual_page_has_the_reason_for_lintian(self):
+        overrides = os.path.join(self.root, "usr", "share", "lintian", "overrides", "tidepred")
+        if not ts.GRAPHICS_BUILT:
+            self.assertFalse(os.path.exists(overrides))
+            return
+        with open(overrides) as f:
+            lines = [line for line in f.read().splitlines() if line and not line.startswith("#")]
+        self.assertEqual(lines, ["tidepred: no-manual-page [usr/bin/tidepred-graph]"])
+
     @unittest.skipUnless(shutil.which("lintian"), "lintian is not installed")
     def test_lintian_reports_no_error(self):
         done = subprocess.run(["lintian", "--no-tag-display-limit", self.deb],
                               capture_output=True, text=True, timeout=600)
         errors = [line for line in done.stdout.splitlines() if line.startswith("E:")]
         self.assertEqual(errors, [], done.stdout)
+        warnings = [line for line in done.stdout.splitlines() if line.startswith("W:")]
+        self.assertEqual(warnings, [], done.stdout)
 
 
 if __name__ == "__main__":

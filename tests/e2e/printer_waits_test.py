@@ -88,6 +88,35 @@ class PrinterThatDoesNotRead(unittest.TestCase):
                 self.assertRegex(result.stderr, r"ended \(exit status \d\) before it took all"
                                                 r" of the output")
 
+    def test_a_slow_reader_is_bounded_by_the_patience_at_the_end(self):
+        # It takes a byte now and then, so it is never "nothing for the
+        # patience"; nobody can type Q in script mode.
+        result = self.run_case("|while dd bs=1 count=1 status=none; do sleep 0.05; done"
+                               " >/dev/null", "2024/06/01", "2024/06/02", patience="2")
+        self.assertFatal(result, 24, 2030)
+        self.assertIn('tidepred: the printer command "while dd bs=1 count=1 status=none; do'
+                      ' sleep 0.05; done >/dev/null" has not taken all of the output within'
+                      ' 2 seconds', result.stderr.splitlines())
+        # Q is no word for script mode.
+        self.assertFalse(any("waiting for the printer" in row for snapshot in result.snapshots
+                             for row in snapshot.rows))
+
+    def test_an_unusable_timeout_or_date_is_refused_before_the_dialog(self):
+        for name, setting, advice in (
+                ("TIDE_PRINTER_TIMEOUT", "garbage", "give the seconds a printer may take nothing,"
+                 " a number above 0 and at most 86400"),
+                ("TIDE_PRINTER_TIMEOUT", "0", "give the seconds a printer may take nothing,"
+                 " a number above 0 and at most 86400"),
+                ("TIDE_DATE", "2024-02-30", "give the heading's date as YYYY-MM-DD, a day of"
+                 " the calendar")):
+            with self.subTest(name=name, setting=setting):
+                env = {"TIDE_PRINTER": "out.prn", "TIDE_PRINTER_TIMEOUT": "10", name: setting}
+                result = ts.run(PROGRAM, printed_case("2024/06/01", "2024/06/02"), self.work,
+                                timeout=RUN_LIMIT, env=env)
+                self.assertEqual(result.status, 2)
+                self.assertEqual(result.snapshots, [])
+                self.assertEqual(result.stderr, f'tidepred: {name} is "{setting}": {advice}\n')
+
     def test_a_bar_without_a_command_is_refused_before_the_dialog(self):
         for setting in ("|", "|  "):
             with self.subTest(setting):
@@ -132,6 +161,38 @@ class QuitWhileThePrinterWaits(unittest.TestCase):
             term.type("Q")
             term.wait_for("PLOT HEIGHTS (Y/N) ?  ", timeout=10)
             self.assertFalse(tt.at(term.rows(), "ERROR #"))
+        finally:
+            term.close()
+
+    def test_the_end_says_it_waits_for_the_printer_and_q_abandons_the_rest(self):
+        work = tt.make_workdir()
+        self.addCleanup(shutil.rmtree, work, True)
+        line = "sh -c " + tt.quote(tt.quote(PROGRAM) + '; echo "STATUS $?"; exec sleep 300')
+        term = tt.Terminal(line, work, env={"TIDE_PRINTER": "|exec sleep 120",
+                                            "TIDE_PRINTER_TIMEOUT": "60"})
+        try:
+            term.past_title_screens()
+            term.answer_each((("DATA FILE NAME = ", "BOSTON.TXT"),
+                              ("STARTING DATE (YYYY/MM/DD) = ", "2024/06/01"),
+                              ("ENDING   DATE (YYYY/MM/DD) = ", "2024/06/02"),
+                              ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
+                              ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
+                              ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),
+                              ("PRINT HOURLY HEIGHTS (Y/N) ?  ", "Y")))
+            # Two days of the table fit in the pipe: the dialog goes on.
+            term.wait_for("HIT ANY KEY TO CONTINUE.")
+            term.type(" ")
+            term.answer_each((("PLOT HEIGHTS (Y/N) ?  ", "N"),
+                              ("COMPUTE HEIGHTS FOR GIVEN DATES AND TIMES (Y/N) ?  ", "N"),
+                              ("DO ANOTHER CASE (Y/N) ? ", "N")))
+            term.wait_for("waiting for the printer: Q stops", timeout=10)
+            self.assertFalse(tt.at(term.rows(), "ERROR #"))
+            term.type("Q")
+            # Long before the patience of 60 seconds.
+            term.wait_for("STATUS 1", timeout=10)
+            self.assertTrue(tt.at(term.rows(), "ERROR #        24            AT LINE       2030"))
+            self.assertIn('tidepred: the printer command "exec sleep 120" was stopped (Q) before'
+                          ' it took all of the output', term.written_lines())
         finally:
             term.close()
 

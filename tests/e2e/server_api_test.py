@@ -110,7 +110,7 @@ class Api(unittest.TestCase):
         status, headers, body = self.server.get("/station/noaa/8443970?date=2027-01-05")
         self.assertEqual(status, 200)
         page = body.decode()
-        table = subprocess.run([PROGRAM, "events", "noaa/8443970", "2027-01-05", "--format",
+        table = subprocess.run([PROGRAM, "events", "noaa/8443970", "2027-01-05", "--with", "sun,moon", "--format",
                                 "html", "--quiet"], capture_output=True, text=True, timeout=60)
         self.assertIn(table.stdout, page)
         self.assertIn('href="/station/noaa/8443970?date=2027-01-06"', page)

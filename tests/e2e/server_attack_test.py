@@ -17,25 +17,34 @@ PROGRAM = None
 
 
 def raw(port, data, timeout=10):
-    """Sends bytes and reads the reply until the server closes."""
+    """Sends bytes; the start of the reply (its status line, the first bytes)
+    and the seconds until it came."""
+    start = time.monotonic()
     with socket.create_connection(("127.0.0.1", port), timeout=timeout) as s:
-        s.sendall(data)
+        try:
+            s.sendall(data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the server answered and closed before all was sent
         reply = b""
         try:
-            while True:
+            while b"\r\n" not in reply:
                 chunk = s.recv(65536)
                 if not chunk:
                     break
                 reply += chunk
-        except socket.timeout:
+        except (socket.timeout, ConnectionResetError):
             pass
-        return reply
+        return reply, time.monotonic() - start
 
 
 class Attack(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = served.Server(PROGRAM, "--cache-mb", "16")
+        # A sanitized build keeps freed memory in quarantine (256 MB by
+        # default), which would hide what the server itself holds.
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=4"
+        cls.server = served.Server(PROGRAM, "--cache-mb", "16", env=env)
 
     @classmethod
     def tearDownClass(cls):
@@ -60,7 +69,12 @@ class Attack(unittest.TestCase):
         cases = [
             (b"GET /" + b"a" * 200000 + b" HTTP/1.1\r\nHost: x\r\n\r\n", (b"414", b"431")),
             (b"GET / HTTP/1.1\r\nHost: x\r\nX: " + b"b" * 200000 + b"\r\n\r\n", (b"431",)),
-            (b"\x00\x01\x02 GARBAGE\r\n\r\n", (b"400",)),
+            # Not HTTP at all (control bytes, a TLS hello): closed without a word once
+            # idle for the server's 10 seconds, as the HTTP library does.
+            (b"\x00\x01\x02 GARBAGE\r\n\r\n", (b"",)),
+            (b"\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", (b"",)),
+            (b"GET\r\n\r\n", (b"",)),
+            (b"GET / HTTP/9.9\r\nHost: x\r\n\r\n", (b"505",)),
             (b"GET /api/v1/events?station=%ZZ%FF HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
              (b"400",)),
             (b"GET /static/..%2f..%2f..%2fetc%2fpasswd HTTP/1.1\r\nHost: x\r\nConnection: close"
@@ -76,11 +90,14 @@ class Attack(unittest.TestCase):
         ]
         for request, statuses in cases:
             with self.subTest(request=request[:60]):
-                start = time.monotonic()
-                reply = raw(self.server.port, request)
-                self.assertLess(time.monotonic() - start, 5)
-                self.assertTrue(any(reply.startswith(b"HTTP/1.1 " + s) for s in statuses),
-                                reply[:120])
+                reply, seconds = raw(self.server.port, request, timeout=15)
+                if statuses == (b"",):
+                    self.assertEqual(reply, b"")
+                    self.assertLess(seconds, 12)
+                else:
+                    self.assertLess(seconds, 5)
+                    self.assertTrue(any(reply.startswith(b"HTTP/1.1 " + s) for s in statuses),
+                                    reply[:120])
                 self.assertNotIn(b" 500 ", reply[:20])
         self.assertIsNone(self.server.process.poll())
 

@@ -59,9 +59,9 @@ def text_rows(program, *args):
                           timeout=60, check=True)
     rows = []
     for line in done.stdout.splitlines():
-        match = re.match(r"^(\d{4}-\d\d-\d\d \d\d:\d\d \S+)\s+(-?\d+\.\d\d)  (.+)$", line)
+        match = re.match(r"^(\d{4}-\d\d-\d\d \d\d:\d\d \S+)\s+(-?\d+\.\d\d)?  (.+)$", line)
         if match:
-            rows.append(match.groups())
+            rows.append(tuple(part or "" for part in match.groups()))
     return rows
 
 
@@ -99,7 +99,8 @@ class Page(unittest.TestCase):
 
     def check_station_day(self, browser, wait, date, width):
         wait.until(ready.presence_of_element_located((By.CSS_SELECTOR, "table.tides")))
-        self.assertEqual(self.table_rows(browser), text_rows(PROGRAM, "noaa/8443970", date))
+        self.assertEqual(self.table_rows(browser),
+                         text_rows(PROGRAM, "noaa/8443970", date, "--with", "sun,moon"))
         graph = browser.find_element(By.CSS_SELECTOR, ".graph img")
         wait.until(lambda b: b.execute_script(
             "return arguments[0].complete && arguments[0].naturalWidth > 0", graph))
@@ -150,7 +151,8 @@ class Page(unittest.TestCase):
         status, _, body = self.server.get("/station/noaa/8443970?date=2027-01-05")
         self.assertEqual(status, 200)
         self.assertIn(b'<table class="tides">', body)
-        for time, value, event in text_rows(PROGRAM, "noaa/8443970", "2027-01-05"):
+        for time, value, event in text_rows(PROGRAM, "noaa/8443970", "2027-01-05", "--with",
+                                            "sun,moon"):
             self.assertIn(f'<td>{time}</td><td class="value">{value}</td><td>{event}</td>'.encode(),
                           body)
 

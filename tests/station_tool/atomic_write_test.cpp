@@ -21,10 +21,14 @@ std::size_t EntryCount(const std::filesystem::path& folder) {
                                                 std::filesystem::directory_iterator()));
 }
 
+// Station lists of one line each.
+const std::string First = "BOSTON MA (8443970)   BOSTON.TXT\r\n";
+const std::string Second = "SEATTLE WA (9447130)   SEATTLE.TXT\r\n";
+
 // The message of a write that fails, or "" when it succeeds.
 std::string Refusal(const std::string& fileName, const std::string& bytes) {
   try {
-    WriteFileAtomically(fileName, bytes);
+    WriteFileAtomically(fileName, bytes, ReplacedKind::StationList);
   } catch (const ToolError& error) {
     return error.what();
   }
@@ -57,23 +61,22 @@ class FileSizeLimit {
 // that the tool replaces its files whole, and its words for a failure.
 TEST(WriteFileAtomically, ReplacesTheFileWhole) {
   const TempFolder folder;
-  const std::string file = (folder.Path() / "BOSTON.TXT").string();
-  EXPECT_EQ(Refusal(file, "first"), "");
-  EXPECT_EQ(Refusal(file, "second"), "");
-  EXPECT_EQ(ReadFileBytes(file), "second");
+  const std::string file = (folder.Path() / "STALIST.T&C").string();
+  EXPECT_EQ(Refusal(file, First), "");
+  EXPECT_EQ(Refusal(file, Second), "");
+  EXPECT_EQ(ReadFileBytes(file), Second);
   EXPECT_EQ(EntryCount(folder.Path()), 1u);  // no temporary file left beside it
 }
 
 TEST(WriteFileAtomically, AFailedWriteNamesTheFileAndLeavesTheEarlierOne) {
   const TempFolder folder;
-  const std::string file = (folder.Path() / "BOSTON.TXT").string();
-  ASSERT_EQ(Refusal(file, "earlier"), "");
+  const std::string file = (folder.Path() / "STALIST.T&C").string();
+  ASSERT_EQ(Refusal(file, First), "");
   {
     const FileSizeLimit limit(4);
-    EXPECT_EQ(Refusal(file, "longer than four bytes"),
-              file + ": cannot be written (File too large)");
+    EXPECT_EQ(Refusal(file, Second), file + ": cannot be written (File too large)");
   }
-  EXPECT_EQ(ReadFileBytes(file), "earlier");
+  EXPECT_EQ(ReadFileBytes(file), First);
   EXPECT_EQ(EntryCount(folder.Path()), 1u);
   const std::string missing = (folder.Path() / "no" / "X.TXT").string();
   EXPECT_EQ(Refusal(missing, "x"), missing + ": cannot be written (No such file or directory)");

@@ -25,7 +25,7 @@ StationData ImportAndLoad(const TempFolder& folder, const std::string& text,
                           const ImportOptions& options) {
   const ImportResult result = ImportConstants(ParseConstantsTable("TABLE.csv", text), options);
   const std::string file = (folder.Path() / "STATION.TXT").string();
-  WriteFileAtomically(file, FormatStationFile(result.values));
+  WriteFileAtomically(file, FormatStationFile(result.values), ReplacedKind::StationFile);
   StationData station;
   const LoadOutcome outcome = LoadStationData(file, station);
   EXPECT_FALSE(outcome.refused) << outcome.message;

@@ -2,7 +2,8 @@
 // stations/catalogue.csv (the reference stations, their description and the
 // 37 constituents), stations/constituents.csv (their other published
 // constituents), stations/subordinates.csv (the subordinate stations, their
-// reference station and its published differences) and stations/short_ids.csv.
+// reference station and its published differences), stations/datums.csv (the
+// datums each tide station's source publishes) and stations/short_ids.csv.
 //
 // A maintainer runs it (`npm ci && node generate.mjs`) when the catalogue is to
 // be refreshed; the build and the tests read only the committed files.
@@ -20,6 +21,7 @@ import { constituentColumn, constituentNames } from "./constituents.mjs";
 import { extraConstituents } from "./extra_constituents.mjs";
 import { referenceOf, subordinateColumns, subordinateFields } from "./subordinates.mjs";
 import { shortIds } from "./short_ids.mjs";
+import { datumColumns, datumRows } from "./datums.mjs";
 import { standardOffsetHours } from "./standard_offset.mjs";
 import { shortest, rounded, csvLine } from "./number_text.mjs";
 
@@ -145,6 +147,18 @@ writeFileSync(folder("subordinates.csv"), [
 ].join(""));
 
 const everyKept = [...chosen, ...subordinateKept];
+// The datums of the reference tide stations, in id order. The database hands
+// a subordinate station its reference's datums, as it does the constants (at
+// every one of them they are the reference's, to the bit): they are not the
+// subordinate's levels, whose heights its differences put above its own chart
+// datum, and are not written.
+const datumLines = chosen.flatMap((s) => datumRows(s).map((r) => csvLine(r)));
+writeFileSync(folder("datums.csv"), [csvLine(datumColumns), ...datumLines].join(""));
+const datumStations = new Set(chosen.filter((s) => datumRows(s).length > 0).map((s) => s.id));
+const lentDatums = subordinateKept.filter((s) => {
+  const reference = chosen.find((r) => r.id === referenceOf(s));
+  return s.kind === "tide" && JSON.stringify(s.datums) === JSON.stringify(reference?.datums);
+});
 const shortFile = folder("short_ids.csv");
 const shorts = shortIds(everyKept, allStations, shortFile);
 writeFileSync(shortFile, [
@@ -169,3 +183,5 @@ for (const [name, t] of leftOutTerms) {
 console.log(`subordinates.csv: ${kinds(subordinateKept)} stations; left out for a reference ` +
   `outside the catalogue: ${kinds(subordinateLeftOut)}`);
 console.log(`short_ids.csv: ${shorts.size} short ids`);
+console.log(`datums.csv: ${datumLines.length} datums of ${datumStations.size} stations; ` +
+  `${lentDatums.length} subordinate tide stations have their reference's datums, not written`);

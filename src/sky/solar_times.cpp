@@ -1,4 +1,4 @@
-#include "graph/solar_times.hpp"
+#include "sky/solar_times.hpp"
 
 #include <algorithm>
 #include <cmath>
