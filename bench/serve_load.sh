@@ -24,9 +24,10 @@ port=$(sed -n 's/.*listening on http:\/\/127.0.0.1:\([0-9]*\)\/.*/\1/p' "$log")
 [ -n "$port" ] || { echo "serve_load.sh: the server did not start: $(cat "$log")" >&2; exit 1; }
 
 # Random stations: a day of events at ids drawn from the catalogue, a fresh
-# station and day for every request (so nothing is answered from a cache
-# that one station's day would fill).
-ids=$(awk -F, 'NR > 1 && NR % 7 == 0 { print $1 }' "$here/../stations/catalogue.csv" | head -500 |
+# station and day for every request (so that nearly nothing is answered from
+# the answers kept: 500 stations on 3,360 days). One station's day is the
+# same request again and again, answered from what is kept after the first.
+ids=$(awk -F, 'NR > 1 && NR % 7 == 0 && n++ < 500 { print $1 }' "$here/../stations/catalogue.csv" |
   sed 's/^/"/; s/$/",/' | tr -d '\n')
 cat >"$scripts/random.lua" <<LUA
 local ids = { ${ids} }
@@ -35,7 +36,10 @@ request = function()
   k = k + 1
   local id = ids[(k % #ids) + 1]:gsub("/", "%%2F")
   local day = 1 + (k % 28)
-  return wrk.format("GET", string.format("/api/v1/events?station=%s&from=2027-02-%02d", id, day))
+  local month = 1 + math.floor(k / 28) % 12
+  local year = 2020 + math.floor(k / 336) % 10
+  return wrk.format("GET", string.format("/api/v1/events?station=%s&from=%d-%02d-%02d", id,
+    year, month, day))
 end
 LUA
 cat >"$scripts/latency.lua" <<'LUA'
