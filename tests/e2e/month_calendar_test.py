@@ -2,7 +2,8 @@
 `events` lists for the month (times to the minute, values to one decimal in
 the text and two in the HTML), the sunrise and sunset and moon phases of
 `events --with sun,moon`; the text fits 80 columns; the HTML page is well
-formed; ics is the month's events as `events --format ics` writes them."""
+formed; ics is the month's events as `events --format ics` writes them
+(the PDF: month_pdf_test)."""
 
 import html.parser
 import os
