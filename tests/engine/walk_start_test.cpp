@@ -95,6 +95,31 @@ void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, un
   }
 }
 
+// Spans that begin in the last days of a year and go on into the next are
+// joined at New Year on the same points as the two years' listings from their
+// New Years.
+void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const std::string& name) {
+  const double newYear = UtcYearStart(2027);
+  const std::vector<TideEvent> whole = model.Events(UtcYearStart(2026), newYear + 240);
+  for (double from = newYear - 100; from < newYear; from += 7.25) {
+    ExpectSameEvents(model.Events(from, newYear + 48), EventsOfSpan(whole, from, newYear + 48),
+                     name + " from hour " + std::to_string(from));
+  }
+}
+
+TEST(WalkStartNear, ASpanOverNewYearIsJoinedAsTheYearsFromTheirNewYears) {
+  for (const int offset : {-5 * 3600, 0, 10 * 3600}) {
+    for (const char* file : {"BOSTON.TXT", "CHASHARB.TXT"}) {
+      const YearModel model(SpecifiedFormulas(testing::LoadShipped(file), offset), 2026, 2027);
+      ExpectSpansOverNewYearAsFromNewYear(model, std::string(file) + " " + std::to_string(offset));
+    }
+  }
+  const YearModel model(AgencyConvention(PublishedConstants("BOSTON"), CurveKind::Heights, 0.5,
+                                         M1Argument::PerigeeInArgument),
+                        2026, 2027);
+  ExpectSpansOverNewYearAsFromNewYear(model, "BOSTON");
+}
+
 TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   unsigned seed = 1;
