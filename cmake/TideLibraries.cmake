@@ -85,6 +85,9 @@ tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core tide::cairo G
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
+# HTTP plumbing: the query reader and the server over libmicrohttpd; it knows
+# requests and responses, not tides.
+tide_layer(tide_http     http     tide_core tide::microhttpd)
 # The station service under every front end: words, an id or a file resolved to
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of command_kit only the usage and work
@@ -98,6 +101,25 @@ tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_tab
 tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core
            GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_station_service tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
+# tidepred serve: the API's routes and the page over http, answered by the
+# commands of cli themselves.
+tide_layer(tide_server   server   tide_http tide_cli tide_station_service tide_command_kit tide_calendar tide_core)
+# The page's files, built in (cmake/EmbedWebFiles.cmake).
+set(tide_web_files page.html style.css app.js land-50m.json)
+string(REPLACE ";" "," tide_web_file_names "${tide_web_files}")
+set(tide_web_sources ${tide_web_files})
+list(TRANSFORM tide_web_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/generated/web_files.cpp
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_SOURCE_DIR}/web
+          -DOUTPUT=${CMAKE_BINARY_DIR}/generated/web_files.cpp -DFILES=${tide_web_file_names}
+          -P ${CMAKE_SOURCE_DIR}/cmake/EmbedWebFiles.cmake
+  DEPENDS ${tide_web_sources} ${CMAKE_SOURCE_DIR}/cmake/EmbedWebFiles.cmake
+  COMMENT "Building the page's files into the program" VERBATIM)
+target_sources(tide_server PRIVATE ${CMAKE_BINARY_DIR}/generated/web_files.cpp)
+if(TARGET tide_graph_command)
+  target_link_libraries(tide_server PUBLIC tide_graph_command)
+endif()
 # tidepred-station: finding, adding, importing and checking station files.
 tide_layer(tide_station_tool station_tool tide_command_kit tide_catalogue tide_engine tide_station tide_astro tide_console tide_core)
 # tidepred-print: the printer stream as text or PDF (code page 437 from core).

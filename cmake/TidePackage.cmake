@@ -36,6 +36,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/cmake/package/copyright
               ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_BINARY_DIR}/CHANGELOG.md.gz
         DESTINATION share/doc/tidepred)
 
+# tidepred serve as a system service (not enabled until the administrator
+# says so: systemctl enable --now tidepred-serve).
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/package/tidepred-serve.service
+        DESTINATION lib/systemd/system)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tidepred)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -302,7 +302,7 @@ int RunAbout(std::span<const std::string> args, CommandOutput& output) {
   const PredictionOptions options = ReadPredictionOptions(read);
   const OutputFormat format = ReadFormatOption(read);
   if (format == OutputFormat::Csv) throw UsageError("--format 'csv' is not text or json");
-  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
+  const StationRecord station = PrepareStation(read.operands[0], options, output);
   const About about = Gather(station);
   if (format == OutputFormat::Json) {
     WriteJson(station, about, out);

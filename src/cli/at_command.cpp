@@ -40,8 +40,8 @@ constexpr auto UsageText = JoinText(
     StationOperandHelp,
     "  DATETIME             now, YYYY-MM-DD HH:MM[:SS], YYYY-MM-DDTHH:MM[:SS] or\n"
     "                       YYYY/MM/DD/HH:MM[:SS]; all within 100 years\n"
-    "  -f, --format FORMAT  text (default), csv (time,value,rate,acceleration)\n"
-    "                       or json\n",
+    "  -f, --format FORMAT  text (default), csv (time,value,rate,acceleration),\n"
+    "                       json, or html (the text table as an HTML table)\n",
     PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
@@ -135,7 +135,7 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
   constexpr std::array<std::string_view, 2> names{"STATION", "DATETIME"};
   CheckOperandCount(read, 2, read.operands.size(), names);
   const PredictionOptions options = ReadPredictionOptions(read);
-  const OutputFormat format = ReadFormatOption(read);
+  const OutputFormat format = ReadFormatOption(read, FormatsBeyond{false, true});
   const std::span<const std::string> operands = times;
   std::vector<std::optional<CivilTime>> readings;
   try {
@@ -144,7 +144,7 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
     throw UsageError(WithStationRead(e.what(), typed.station, typed.stationWords), e.details);
   }
 
-  const StationRecord station = PrepareStation(typed.station, options, output.messages);
+  const StationRecord station = PrepareStation(typed.station, options, output);
   RefuseOverflowingStation(station, "print");
   const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
   const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());

@@ -175,7 +175,7 @@ int RunCalendar(std::span<const std::string> args, CommandOutput& output) {
       read.operands.size() == 2 ? std::optional(ReadMonth(read.operands[1])) : std::nullopt;
 
   const StationRecord station =
-      PrepareStation(read.operands[0], arguments->options, output.messages);
+      PrepareStation(read.operands[0], arguments->options, output);
   RefuseOverflowingStation(station, "print");
   const CivilDate today = DisplayToday(station.zone);
   const auto [year, month] = given.value_or(std::pair{today.year, today.month});

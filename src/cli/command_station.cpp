@@ -49,22 +49,27 @@ void RefuseUnphysicalAmplitudes(const StationRecord& station) {
 // STATION as typed: a position that is no station file is the nearest
 // station to it (a tide one unless --kind current), else what OpenStation finds.
 StationOutcome<StationRecord> OpenTypedStation(std::string_view stationArgument,
-                                               const PredictionOptions& options) {
-  if (!IsStationFileName(std::string(stationArgument))) {
+                                               const PredictionOptions& options,
+                                               bool catalogueOnly) {
+  StationRequest request = options;
+  request.catalogueOnly = catalogueOnly;
+  if (catalogueOnly || !IsStationFileName(std::string(stationArgument))) {
     if (const auto position = ReadPositionText(stationArgument)) {
       const CatalogueKind kind =
           options.nearestCurrent ? CatalogueKind::Current : CatalogueKind::Tide;
-      return OpenNearestStation(Position{position->first, position->second}, kind, options);
+      return OpenNearestStation(Position{position->first, position->second}, kind, request);
     }
   }
-  return OpenStation(stationArgument, options);
+  return OpenStation(stationArgument, request);
 }
 
 }  // namespace
 
 StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
-                             OutputStream& messages) {
-  StationOutcome<StationRecord> opened = OpenTypedStation(stationArgument, options);
+                             CommandOutput& output) {
+  OutputStream& messages = output.messages;
+  StationOutcome<StationRecord> opened =
+      OpenTypedStation(stationArgument, options, output.catalogueOnly);
   if (!opened.HasValue()) {
     SayChosen(opened.Problem().chosen, options, messages);
     ThrowStationProblem(opened.Problem(), messages);

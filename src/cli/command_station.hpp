@@ -4,7 +4,7 @@
 
 #include "cli/prediction_options.hpp"
 #include "cli/result_writer.hpp"
-#include "command_kit/output_stream.hpp"
+#include "cli/command_table.hpp"
 #include "station_service/station_record.hpp"
 
 namespace tide {
@@ -12,9 +12,10 @@ namespace tide {
 // What every prediction command works with (OpenStation): the station the
 // STATION argument names, the clock of its times and the units of its values.
 // Its problem is thrown as the commands report it (ThrowStationProblem); the
-// note of which station words chose goes to `messages` unless --quiet.
+// note of which station words chose goes to the output's messages unless
+// --quiet. An output that takes catalogue stations only never opens a file.
 StationRecord PrepareStation(std::string_view stationArgument, const PredictionOptions& options,
-                             OutputStream& messages);
+                             CommandOutput& output);
 
 // Throws WorkFailure "NAME: the predicted values are too large to USE" for a
 // station whose amplitudes could make a value, rate or acceleration overflow

@@ -15,6 +15,9 @@ namespace tide {
 struct CommandOutput {
   OutputStream& results;
   OutputStream& messages;
+  // STATION may name catalogue stations only, never a file of this machine:
+  // set by a server, whose requests come from outside.
+  bool catalogueOnly = false;
 };
 
 // A command runs with the arguments after its name and writes to `output`; it

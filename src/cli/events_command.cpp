@@ -31,8 +31,9 @@ constexpr auto UsageText = JoinText(
     "slack water, from FROM 00:00 to the end of TO, at most 100 years.\n"
     "\n",
     StationOperandHelp, DateOperandsHelp,
-    "  -f, --format FORMAT  text (default), csv (time,value,event), json or ics\n"
-    "                       (an iCalendar file, one event each, UTC times)\n",
+    "  -f, --format FORMAT  text (default), csv (time,value,event), json, ics (an\n"
+    "                       iCalendar file, one event each, UTC times) or html\n"
+    "                       (the text table as an HTML table)\n",
     "  --with sun,moon      also sunrise and sunset, moonrise, moonset and the\n"
     "                       moon's phases at the station (sun, moon or both)\n"
     "  --mark LEVEL         also each time the water (or the current) passes\n"
@@ -73,14 +74,14 @@ int RunEvents(std::span<const std::string> args, CommandOutput& output) {
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
-  const OutputFormat format = ReadFormatOption(arguments->read, true);
+  const OutputFormat format = ReadFormatOption(arguments->read, FormatsBeyond{true, true});
   const SkyChoice withSky = ReadWithOption(arguments->read);
   const std::optional<std::string> markText = arguments->read.Value("mark");
   const std::optional<double> mark =
       markText ? std::optional<double>(ReadNumberArgument(*markText, "--mark")) : std::nullopt;
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const StationRange stationRange(*arguments, dates, output.messages);
+  const StationRange stationRange(*arguments, dates, output);
   const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   std::vector<std::vector<ListedEvent>> extra{

@@ -7,8 +7,14 @@ namespace tide {
 
 inline constexpr OptionRule FormatOptionRule{"format", true, 'f'};
 
-// --format text|csv|json (text when left out), and ics where `calendar`;
-// else a UsageError.
-OutputFormat ReadFormatOption(const ReadArguments& args, bool calendar = false);
+// The formats a command writes beyond text, CSV and JSON.
+struct FormatsBeyond {
+  bool ics = false;   // an iCalendar file of events
+  bool html = false;  // the text table as an HTML table
+};
+
+// --format text|csv|json (text when left out), and those of `beyond`; else a
+// UsageError naming the ones there are.
+OutputFormat ReadFormatOption(const ReadArguments& args, FormatsBeyond beyond = {});
 
 }  // namespace tide

@@ -29,7 +29,8 @@ constexpr auto UsageText = JoinText(
     "  --step DURATION      the interval, from one minute to 24 hours, in whole\n"
     "                       seconds: 10m, 30min, 1h, 1h30m, 90s, 0:10, or hours\n"
     "                       (0.5); default 1h\n"
-    "  -f, --format FORMAT  text (default), csv (time,value) or json\n",
+    "  -f, --format FORMAT  text (default), csv (time,value), json, or html\n"
+    "                       (the text table as an HTML table)\n",
     PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
@@ -62,11 +63,11 @@ int RunHourly(std::span<const std::string> args, CommandOutput& output) {
   const std::vector<OptionRule> rules = PredictionOptionRules(own);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
-  const OutputFormat format = ReadFormatOption(arguments->read);
+  const OutputFormat format = ReadFormatOption(arguments->read, FormatsBeyond{false, true});
   const std::int64_t step = ReadStep(arguments->read);
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const StationRange stationRange(*arguments, dates, output.messages);
+  const StationRange stationRange(*arguments, dates, output);
   const StationRecord& station = stationRange.station;
   RefuseOverflowingStation(station, "print");
   WriteCommandResults(

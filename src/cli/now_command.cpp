@@ -239,7 +239,7 @@ int RunNow(std::span<const std::string> args, CommandOutput& output) {
   const std::optional<CivilTime> reading =
       timeText ? std::optional<CivilTime>(ReadDateTimeArgument(*timeText, "--time")) : std::nullopt;
 
-  const StationRecord station = PrepareStation(read.operands[0], options, output.messages);
+  const StationRecord station = PrepareStation(read.operands[0], options, output);
   RefuseOverflowingStation(station, "print");
   const EpochSeconds seconds = reading ? station.zone.Read(*reading, "--time '" + *timeText + "'")
                                        : StationNow(station.zone);
@@ -257,6 +257,7 @@ int RunNow(std::span<const std::string> args, CommandOutput& output) {
       break;
     case OutputFormat::Text:
     case OutputFormat::Ics:
+    case OutputFormat::Html:
       WriteText(station, view, out);
       break;
   }

@@ -60,9 +60,9 @@ constexpr std::size_t SummaryColumn = 28;
 
 }  // namespace
 
-std::string ProgramUsage() {
+std::string ProgramUsage(std::span<const CommandEntry> commands) {
   std::string usage(Head);
-  for (const CommandEntry& command : Commands()) {
+  for (const CommandEntry& command : commands) {
     std::string line = "  " + std::string(command.name) + " " + std::string(command.synopsis);
     if (line.size() < SummaryColumn) line.append(SummaryColumn - line.size(), ' ');
     usage += line + "  " + std::string(command.summary) + "\n";

@@ -51,8 +51,8 @@ DateArguments CheckedDates(const DateOperands& operands, const StationRecord& st
 }  // namespace
 
 StationRange::StationRange(const RangeArguments& arguments, const DateOperands& operands,
-                           OutputStream& messages, void (*check)(const DateArguments&))
-    : station(PrepareStation(arguments.read.operands[0], arguments.options, messages)),
+                           CommandOutput& output, void (*check)(const DateArguments&))
+    : station(PrepareStation(arguments.read.operands[0], arguments.options, output)),
       dates(CheckedDates(operands, station, check)),
       range(SetUpDateRange(station, dates)) {}
 

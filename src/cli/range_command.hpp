@@ -32,13 +32,13 @@ std::optional<RangeArguments> ReadRangeArguments(std::span<const std::string> ar
 // FROM and TO, the operands after STATION; see ReadDateOperands.
 DateOperands ReadRangeDates(const RangeArguments& arguments);
 
-// The station that STATION names (its note to `messages`), FROM and TO in its
+// The station that STATION names (its note to the output's messages), FROM and TO in its
 // display clock (today its own day), and the station's model over FROM..TO.
 // `check`, when given, refuses dates before the model is set up. Built in
 // place and never moved, since the model was set up for this station.
 struct StationRange {
   StationRange(const RangeArguments& arguments, const DateOperands& operands,
-               OutputStream& messages, void (*check)(const DateArguments&) = nullptr);
+               CommandOutput& output, void (*check)(const DateArguments&) = nullptr);
 
   StationRecord station;
   DateArguments dates;

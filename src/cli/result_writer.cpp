@@ -12,6 +12,8 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, OutputStream
       return MakeJsonWriter(out, heading, times);
     case OutputFormat::Ics:
       return MakeIcsWriter(out, heading, times);
+    case OutputFormat::Html:
+      return MakeHtmlWriter(out, heading, times);
     case OutputFormat::Text:
       break;
   }

@@ -12,7 +12,7 @@
 
 namespace tide {
 
-enum class OutputFormat { Text, Csv, Json, Ics };
+enum class OutputFormat { Text, Csv, Json, Ics, Html };
 
 // What a command lists: turning points and slack water, values at a step, or
 // value, rate and acceleration at given times.
@@ -65,10 +65,17 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, OutputStream
                                                const ResultHeading& heading,
                                                const ListingClock& times);
 
+// What the text heading's second line says: what is listed, in which units,
+// from how many constituents, in which clock ("High and low waters in feet,
+// times in America/New_York").
+std::string ListingLine(const ResultHeading& heading, const ListingClock& times);
+
 std::unique_ptr<ResultWriter> MakeTextWriter(OutputStream& out, const ResultHeading& heading,
                                              const ListingClock& times);
 std::unique_ptr<ResultWriter> MakeCsvWriter(OutputStream& out, const ResultHeading& heading,
                                             const ListingClock& times);
+std::unique_ptr<ResultWriter> MakeHtmlWriter(OutputStream& out, const ResultHeading& heading,
+                                             const ListingClock& times);
 std::unique_ptr<ResultWriter> MakeJsonWriter(OutputStream& out, const ResultHeading& heading,
                                              const ListingClock& times);
 // Events only: an iCalendar file, one event per row. Throws UsageError when

@@ -39,13 +39,18 @@ void PrintError(OutputStream& messages, std::string_view prefix, std::string_vie
 }
 
 // Errors are caught here, so that each is one line under the command's name.
+// `unknownStation`, when given, is told whether STATION named no station.
 int RunCommand(const CommandEntry& command, std::span<const std::string> args,
-               CommandOutput& output) {
+               CommandOutput& output, bool* unknownStation = nullptr) {
   const std::string prefix = "tidepred " + std::string(command.name);
   try {
     const int status = command.run(args, output);
     output.results.Flush();
     return status;
+  } catch (const UnknownStation& error) {
+    if (unknownStation != nullptr) *unknownStation = true;
+    PrintError(output.messages, prefix, error.what());
+    return ExitUsageError;
   } catch (const SyntaxError& error) {
     PrintError(output.messages, prefix,
                std::string(error.what()) + "; see '" + prefix + " --help'");
@@ -68,7 +73,7 @@ int Dispatch(std::span<const std::string> args, std::span<const CommandEntry> co
       PrintError(output.messages, "tidepred", "--help takes no arguments; see 'tidepred --help'");
       return ExitUsageError;
     }
-    output.results.Write(ProgramUsage());
+    output.results.Write(ProgramUsage(commands));
     output.results.Flush();
     return ExitSuccess;
   }
@@ -91,11 +96,11 @@ int Dispatch(std::span<const std::string> args, std::span<const CommandEntry> co
 
 // A reader that goes away makes a write fail with EPIPE, which ends quietly.
 template <typename Work>
-int RunGuarded(OutputSink& results, OutputSink& messages, Work work) {
+int RunGuarded(OutputSink& results, OutputSink& messages, Work work, bool catalogueOnly = false) {
   LenientSink lenient(messages);
   OutputStream messageStream(lenient);
   OutputStream resultStream(results);
-  CommandOutput output{resultStream, messageStream};
+  CommandOutput output{resultStream, messageStream, catalogueOnly};
   int status = ExitSuccess;
   try {
     // A command's results are flushed when it succeeds; those of a failed
@@ -134,6 +139,16 @@ int RunCommandLine(std::span<const std::string> args, std::span<const CommandEnt
   if (args.empty()) return ExitUsageError;
   return RunOnStandardStreams(
       [&](CommandOutput& output) { return Dispatch(args, commands, output); });
+}
+
+ServedRun RunServedCommand(const CommandEntry& command, std::span<const std::string> args,
+                           OutputSink& results, OutputSink& messages) {
+  ServedRun run;
+  run.status = RunGuarded(
+      results, messages,
+      [&](CommandOutput& output) { return RunCommand(command, args, output, &run.unknownStation); },
+      true);
+  return run;
 }
 
 int RunOneCommand(const CommandEntry& command, std::span<const std::string> args) {

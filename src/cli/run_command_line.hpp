@@ -24,6 +24,19 @@ int RunCommandLine(std::span<const std::string> args, std::span<const CommandEnt
 // that a reader that goes away is a closed pipe rather than the end.
 int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands);
 
+// What a served command's run tells: its exit status, and whether it failed
+// because STATION named no station.
+struct ServedRun {
+  int status = 0;
+  bool unknownStation = false;
+};
+
+// One command as a server runs it for a request: into the two sinks, with
+// its error line in `messages` as the command line writes it, and STATION
+// taken as a catalogue id or words only, never as a file of this machine.
+ServedRun RunServedCommand(const CommandEntry& command, std::span<const std::string> args,
+                           OutputSink& results, OutputSink& messages);
+
 // One command alone, as `tidepred NAME args...` runs it, on standard output
 // and standard error: for a program of its own that carries a command
 // (tidepred-graph), with the same error lines, statuses and quiet end on a

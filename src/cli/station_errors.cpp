@@ -6,6 +6,7 @@ namespace tide {
 
 void ThrowStationProblem(const StationProblem& problem, const OutputStream& messages) {
   if (problem.kind == StationProblem::Kind::Work) throw WorkFailure(problem.message);
+  if (problem.unknownStation) throw UnknownStation(problem.message);
   // A list for people fits their terminal; one for a file keeps whole values.
   throw UsageError(problem.message, messages.IsTerminal() ? problem.terminalRows : problem.rows);
 }

@@ -13,6 +13,7 @@
 #include "cli/station_errors.hpp"
 #include "command_kit/argument_reader.hpp"
 #include "command_kit/command_errors.hpp"
+#include "command_kit/json_text.hpp"
 #include "command_kit/number_argument.hpp"
 #include "station_service/installed_catalogue.hpp"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage: tidepred stations [TEXT...] [--near LAT,LON] [--kind KIND] [--limit N]\n"
-    "                         [--wide]\n"
+    "                         [--wide] [--format FORMAT]\n"
     "\n"
     "The catalogue stations whose name, locality, region, country or id contain\n"
     "every word, best matches first (the search and ranking of STATION and of\n"
@@ -37,11 +38,62 @@ constexpr std::string_view Usage =
     "  -n, --limit N      at most N rows (default 20; 0: all)\n"
     "  --wide             whole values, with latitude and longitude (the form\n"
     "                     written when the output is no terminal)\n"
+    "  --format FORMAT    text (default) or json: the stations' id, name, place,\n"
+    "                     country, kind, position, zone and reference\n"
     "\n"
     "Exit status 0, 1 when no station matches, 2 for a wrong argument.\n";
 
-constexpr std::array<OptionRule, 4> Rules{
-    {{"near", true}, {"kind", true}, {"limit", true, 'n'}, {"wide", false}}};
+constexpr std::array<OptionRule, 5> Rules{
+    {{"near", true}, {"kind", true}, {"limit", true, 'n'}, {"wide", false}, {"format", true}}};
+
+bool ReadJsonFormat(const ReadArguments& read) {
+  const std::optional<std::string> format = read.Value("format");
+  if (!format || *format == "text") return false;
+  if (*format == "json") return true;
+  throw UsageError("--format '" + *format + "' is not text or json");
+}
+
+void AppendJsonField(std::string& out, std::string_view name, std::string_view text) {
+  out += ",\"";
+  out += name;
+  out += "\":";
+  AppendJsonString(out, text);
+}
+
+// One station of the list as JSON, with the fields a page needs to show it
+// and to ask for it (the id serves as STATION).
+void AppendStationJson(std::string& out, const StationMatch& match) {
+  const CatalogueStation& station = *match.station;
+  out += "{\"id\":";
+  AppendJsonString(out, station.ShownId());
+  AppendJsonField(out, "name", station.name);
+  AppendJsonField(out, "locality", station.locality);
+  AppendJsonField(out, "region", station.region);
+  AppendJsonField(out, "country", station.country);
+  AppendJsonField(out, "kind", KindName(station.kind));
+  out += ",\"latitude\":";
+  AppendJsonNumber(out, station.latitude, 4);
+  out += ",\"longitude\":";
+  AppendJsonNumber(out, station.longitude, 4);
+  AppendJsonField(out, "timeZone", station.timeZone);
+  if (station.subordinate) AppendJsonField(out, "reference", station.subordinate->referenceId);
+  if (match.distanceKm) {
+    out += ",\"distanceKm\":";
+    AppendJsonNumber(out, *match.distanceKm, 2);
+  }
+  out += "}";
+}
+
+// {"stations":[...],"more":N}: the shown matches, and how many more match.
+std::string StationsJson(std::span<const StationMatch> shown, std::size_t more) {
+  std::string out = "{\"stations\":[";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    out += i == 0 ? "\n" : ",\n";
+    AppendStationJson(out, shown[i]);
+  }
+  out += "\n],\"more\":" + std::to_string(more) + "}\n";
+  return out;
+}
 
 std::pair<double, double> ReadPosition(const std::string& text) {
   if (const std::optional<std::pair<double, double>> position = ReadPositionText(text)) {
@@ -94,6 +146,7 @@ int RunStations(std::span<const std::string> args, CommandOutput& output) {
   const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, Rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
+  const bool json = ReadJsonFormat(read);
   const StationQuery query = ReadQuery(read);
   const std::size_t limit = ReadLimit(read);
   const Catalogue catalogue =
@@ -101,6 +154,12 @@ int RunStations(std::span<const std::string> args, CommandOutput& output) {
   const std::vector<StationMatch> matches = FindStations(catalogue, query);
   if (matches.empty()) throw WorkFailure("no station matches " + DescribeQuery(query));
   const std::size_t shown = ShownMatches(matches.size(), limit);
+  if (json) {
+    // The whole answer, with the count of the others, in one document.
+    out.Write(StationsJson(std::span(matches).first(shown), matches.size() - shown));
+    out.Flush();
+    return ExitSuccess;
+  }
   const bool wide = read.Has("wide") || !out.IsTerminal();
   out.Write(StationRows(std::span(matches).first(shown),
                         wide ? std::nullopt : std::optional<std::size_t>(TerminalColumns)));

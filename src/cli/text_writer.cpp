@@ -56,6 +56,17 @@ void AppendNumber(std::string& out, double value, int decimals) {
   AppendRight(out, number, NumberWidth);
 }
 
+}  // namespace
+
+std::string ListingLine(const ResultHeading& heading, const ListingClock& times) {
+  return WhatIsListed(heading) +
+         (heading.constituents ? ", from " + std::to_string(*heading.constituents) + " constituents"
+                               : "") +
+         ", times in " + times.Zone().Description();
+}
+
+namespace {
+
 class TextWriter : public StreamResultWriter {
  public:
   TextWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
@@ -63,11 +74,7 @@ class TextWriter : public StreamResultWriter {
     std::string& text = out_.Buffer();
     text += heading.station + "\n";
     if (heading.reference) text += PredictedFromText(*heading.reference) + "\n";
-    text +=
-        WhatIsListed(heading) +
-        (heading.constituents ? ", from " + std::to_string(*heading.constituents) + " constituents"
-                              : "") +
-        ", times in " + times.Zone().Description() + "\n\n";
+    text += ListingLine(heading, times) + "\n\n";
     const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');

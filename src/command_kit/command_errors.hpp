@@ -28,6 +28,12 @@ struct SyntaxError : UsageError {
   using UsageError::UsageError;
 };
 
+// STATION names no station: a usage error like any (exit status 2), which a
+// server answers as a station it does not have.
+struct UnknownStation : UsageError {
+  using UsageError::UsageError;
+};
+
 // The work failed (a refused station file, a failed write): exit status 1.
 struct WorkFailure : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -152,7 +152,7 @@ int RunGraph(std::span<const std::string> args, CommandOutput& output) {
   if (read.Has("dark")) look.theme = GraphTheme::Dark;
   const DateOperands dates = ReadRangeDates(*arguments);
 
-  const StationRange stationRange(*arguments, dates, output.messages, CheckGraphSpan);
+  const StationRange stationRange(*arguments, dates, output, CheckGraphSpan);
   RefuseOverflowingStation(stationRange.station, "draw");
   const GraphPicture picture = BuildGraphPicture(stationRange.station, arguments->options,
                                                  stationRange.dates, stationRange.range, look);

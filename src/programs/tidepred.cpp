@@ -23,24 +23,11 @@
 #include "console/output_channel.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
-#include "core/graphics_build.hpp"  // TIDE_GRAPHICS_BUILT, for the commands below
 #include "dialog/program.hpp"
 #include "dialog/run_program.hpp"
-#if TIDE_GRAPHICS_BUILT
-#include "graph_command/graph_commands.hpp"
-#endif
+#include "server/serve_command.hpp"
 
 namespace {
-
-// A build with pictures draws `tidepred graph` itself; one without answers
-// it with the one line that says so.
-std::span<const tide::CommandEntry> ProgramCommands() {
-#if TIDE_GRAPHICS_BUILT
-  return tide::CommandsWithGraph();
-#else
-  return tide::Commands();
-#endif
-}
 
 constexpr int kExitNormal = 0;
 constexpr int kExitFatal = 1;
@@ -112,7 +99,7 @@ int main(int argc, char** argv) {
   // Any argument leads to the command line: --help, --version or a command.
   if (argc > 1) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tide::RunCommandLine(args, ProgramCommands());
+    return tide::RunCommandLine(args, tide::ProgramCommandsWithServe());
   }
   try {
     return RunDialog();

@@ -171,8 +171,19 @@ void RecogniseAddedFile(const std::string& fileBytes, ResolvedStation& station) 
   }
 }
 
+namespace {
+
+[[noreturn]] void RefuseUnknown(std::string message) {
+  StationProblem problem{StationProblem::Kind::Usage, std::move(message), {}, {}};
+  problem.unknownStation = true;
+  throw StationRefusal(std::move(problem));
+}
+
+}  // namespace
+
 ResolvedStation ResolveCatalogueStation(std::string_view station,
-                                        std::optional<double> utcOffsetHours) {
+                                        std::optional<double> utcOffsetHours,
+                                        bool catalogueOnly) {
   const std::string what = "STATION '" + std::string(station) + "' is no station file";
   // An id is found without reading the catalogue whole.
   if (const std::optional<CatalogueStation> byId = LookUpInstalledStation(station)) {
@@ -199,12 +210,14 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
     RefuseAsUsage("STATION: " + *choice.wordsProblem + ", or a catalogue id");
   }
   if (choice.idShaped) {
-    RefuseAsUsage("STATION '" + std::string(station) +
-                  "' is no station file nor the id of a catalogue station");
+    RefuseUnknown("STATION '" + std::string(station) +
+                  (catalogueOnly ? "' is not the id of a catalogue station"
+                                 : "' is no station file nor the id of a catalogue station"));
   }
   if (choice.candidates.empty()) {
-    RefuseAsUsage("STATION '" + std::string(station) +
-                  "' is no station file, catalogue id or name of a catalogue station");
+    RefuseUnknown("STATION '" + std::string(station) +
+                  (catalogueOnly ? "' is no catalogue id or name of a catalogue station"
+                                 : "' is no station file, catalogue id or name of a catalogue station"));
   }
   RefuseAmbiguous(station, choice.candidates);
 }

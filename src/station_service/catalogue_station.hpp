@@ -9,9 +9,12 @@
 namespace tide {
 
 // STATION as a catalogue id or as words of the installed catalogue (see
-// ResolveStation). Reads the catalogue; throws StationRefusal.
+// ResolveStation). Reads the catalogue; throws StationRefusal, marked
+// `unknownStation` where no station answers. `catalogueOnly`: the asker could
+// not have named a file, so the refusals do not mention one.
 ResolvedStation ResolveCatalogueStation(std::string_view station,
-                                        std::optional<double> utcOffsetHours);
+                                        std::optional<double> utcOffsetHours,
+                                        bool catalogueOnly = false);
 
 // Fills in what the catalogue knows of a station file that `tidepred-station
 // add` wrote, unchanged, for one of its stations (see ResolveStation); leaves

@@ -25,6 +25,8 @@ struct StationProblem {
   // "Boston (noaa/8443970)" when words chose a station that then could not be
   // used as asked (a clock or units it cannot have): said before the problem.
   std::optional<std::string> chosen = std::nullopt;
+  // No station answers what was asked (a server's 404); a Usage problem.
+  bool unknownStation = false;
 };
 
 // A value, or the problem that kept it from being had.

@@ -27,7 +27,7 @@ StationOutcome<StationRecord> OpenStation(std::string_view text, const StationRe
   const bool recognise =
       (request.utc || request.zone) && (!request.utcOffsetHours || request.zone == "auto");
   StationOutcome<ResolvedStation> resolved =
-      ResolveStation(text, ResolveOptions{request.utcOffsetHours, recognise});
+      ResolveStation(text, ResolveOptions{request.utcOffsetHours, recognise, request.catalogueOnly});
   if (!resolved.HasValue()) return resolved.Problem();
   ResolvedStation& station = resolved.Value();
   try {

@@ -16,6 +16,9 @@ struct StationRequest {
   std::optional<double> utcOffsetHours;  // the station's standard time
   bool standardTime = false;             // the station's standard time, as the dialog's
   std::optional<std::string> datum;      // heights above this datum of the station's
+  // Only catalogue stations, by id or words: never a file of this machine
+  // (a server's requests come from outside and must not name its files).
+  bool catalogueOnly = false;
 };
 
 }  // namespace tide

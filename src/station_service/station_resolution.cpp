@@ -74,11 +74,13 @@ std::string Cp437TextToUtf8(std::string_view text) {
 StationOutcome<ResolvedStation> ResolveStation(std::string_view station,
                                                const ResolveOptions& request) {
   try {
-    const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
-    const StationFolders folders{installed ? installed->string() : std::string()};
-    const std::string path = LocateStationFile(std::string(station), folders);
-    if (Exists(path)) return LoadStationFile(path, request.recogniseFile);
-    return ResolveCatalogueStation(station, request.utcOffsetHours);
+    if (!request.catalogueOnly) {
+      const std::optional<std::filesystem::path> installed = InstalledStationsFolder();
+      const StationFolders folders{installed ? installed->string() : std::string()};
+      const std::string path = LocateStationFile(std::string(station), folders);
+      if (Exists(path)) return LoadStationFile(path, request.recogniseFile);
+    }
+    return ResolveCatalogueStation(station, request.utcOffsetHours, request.catalogueOnly);
   } catch (const StationRefusal& refusal) {
     return refusal.problem;
   }

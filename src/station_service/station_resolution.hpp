@@ -13,6 +13,7 @@ namespace tide {
 struct ResolveOptions {
   std::optional<double> utcOffsetHours;
   bool recogniseFile = false;
+  bool catalogueOnly = false;  // ids and words only, never a file
 };
 
 // The station that `station` names (a STATION argument, a request's station),

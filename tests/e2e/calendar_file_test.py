@@ -114,8 +114,8 @@ class CalendarFile(unittest.TestCase):
             with self.subTest(command=command[0]):
                 status, out, err = run(*command, "--format", "ics")
                 self.assertEqual((status, out), (2, b""))
-                self.assertEqual(err, f"tidepred {command[0]}: --format 'ics' is not text, csv "
-                                      "or json\n")
+                self.assertEqual(err, f"tidepred {command[0]}: --format 'ics' is not text, csv, "
+                                      "json or html\n")
 
 
 if __name__ == "__main__":

@@ -110,7 +110,7 @@ class UsageErrors(unittest.TestCase):
         (["events", "BOSTON.TXT", "26-07-01"],
          "tidepred events: FROM '26-07-01' is not a date: expected YYYY-MM-DD"),
         (["events", "BOSTON.TXT", "2026-07-01", "--format", "xml"],
-         "tidepred events: --format 'xml' is not text, csv, json or ics"),
+         "tidepred events: --format 'xml' is not text, csv, json, ics or html"),
         (["events", "BOSTON.TXT", "2026-07-01", "--units", "fathoms"],
          "tidepred events: --units 'fathoms' is not ft, feet, m, metres or meters"),
         (["events", "BOSTON.TXT", "2026-07-01", "--standard-time", "--utc"],

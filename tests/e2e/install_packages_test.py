@@ -16,10 +16,12 @@ SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SCRIPT = os.path.join(SOURCE_DIR, "scripts", "install-packages")
 
-BUILD = ["build-essential", "cmake", "libncurses-dev", "libcctz-dev", "libnova-dev"]
+BUILD = ["build-essential", "cmake", "libncurses-dev", "libcctz-dev", "libnova-dev",
+         "libmicrohttpd-dev"]
 PICTURES = ["pkgconf", "libcairo2-dev", "fontconfig", "fonts-dejavu-core"]
 TESTING = ["libgtest-dev", "python3", "tmux", "poppler-utils", "tzdata", "python3-ephem",
-           "python3-icalendar", "dpkg-dev", "file"]
+           "python3-icalendar", "dpkg-dev", "file", "haproxy", "python3-selenium", "chromium",
+           "chromium-driver"]
 
 # dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' PACKAGE...: the ones in
 # FAKE_INSTALLED are installed, the others unknown.
@@ -132,10 +134,11 @@ class AsRoot(unittest.TestCase):
             (["run", "AUTO"], BUILD, install_calls(PICTURES)),
             (["run", "ON"], BUILD[1:] + PICTURES[1:], install_calls(["build-essential", "pkgconf"])),
             (["run", "OFF"], BUILD, []),
-            (["run", "off"], BUILD[:2], install_calls(["libncurses-dev", "libcctz-dev", "libnova-dev"])),
+            (["run", "off"], BUILD[:2],
+             install_calls(["libncurses-dev", "libcctz-dev", "libnova-dev", "libmicrohttpd-dev"])),
             (["test"], BUILD + PICTURES, install_calls(TESTING)),
             (["test", "OFF"], BUILD + TESTING, []),
-            (["bench", "OFF"], BUILD, install_calls(["libbenchmark-dev"])),
+            (["bench", "OFF"], BUILD, install_calls(["libbenchmark-dev", "wrk"])),
             (["package", "OFF"], BUILD + ["file"], install_calls(["dpkg-dev"])),
             (["ci", "OFF"], BUILD + TESTING, install_calls(["lintian"])),
         )
@@ -219,9 +222,9 @@ class AsAnotherUser(unittest.TestCase):
             status, err, calls = machine.run("run", "OFF", installed=BUILD[:2], as_user=True)
             self.assertEqual((status, calls), (1, []))
             self.assertEqual(err, "install-packages: the Debian packages libncurses-dev "
-                                  "libcctz-dev libnova-dev are missing and this user is not root "
-                                  "(no sudo); as root run: apt-get install libncurses-dev libcctz-dev "
-                                  "libnova-dev\n")
+                                  "libcctz-dev libnova-dev libmicrohttpd-dev are missing and "
+                                  "this user is not root (no sudo); as root run: apt-get install "
+                                  "libncurses-dev libcctz-dev libnova-dev libmicrohttpd-dev\n")
         finally:
             machine.close()
 
@@ -234,7 +237,7 @@ class TheReadme(unittest.TestCase):
         self.assertEqual(listed, {"building and running": BUILD,
                                   "the pictures of `tidepred graph` and `tidepred-print --pdf`":
                                       PICTURES,
-                                  "the tests": TESTING, "`make bench`": ["libbenchmark-dev"],
+                                  "the tests": TESTING, "`make bench`": ["libbenchmark-dev", "wrk"],
                                   "`make package`": ["dpkg-dev", "file"]})
 
 
@@ -246,7 +249,8 @@ class NotDebian(unittest.TestCase):
             self.assertEqual((status, calls), (0, []))
             self.assertEqual(err, "install-packages: no dpkg or apt-get here, so nothing is "
                                   "installed; the build needs (as Debian names them): "
-                                  "build-essential cmake libncurses-dev libcctz-dev libnova-dev\n")
+                                  "build-essential cmake libncurses-dev libcctz-dev libnova-dev "
+                                  "libmicrohttpd-dev\n")
         finally:
             machine.close()
 

@@ -22,11 +22,7 @@ SHORT = {"new moon": "new", "first quarter": "1st qtr", "full moon": "full",
 
 
 def run(*args, cwd=None):
-    env = dict(os.environ, TIDE_STATIONS=ts.STATIONS_DIR)
-    done = subprocess.run([PROGRAM, *args, "--quiet"], cwd=cwd or tempfile.gettempdir(), env=env,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL, timeout=120)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+    return ts.run_command(PROGRAM, *args, cwd=cwd)
 
 
 def listed_by_day(station, first, last, cwd=None, sky=True):
