@@ -31,10 +31,20 @@ ids=$(awk -F, 'NR > 1 && NR % 7 == 0 && n++ < 500 { print $1 }' "$here/../statio
   sed 's/^/"/; s/$/",/' | tr -d '\n')
 cat >"$scripts/random.lua" <<LUA
 local ids = { ${ids} }
-local k = 0
+-- Drawn at random, each of wrk's threads from a seed of its own: counting,
+-- or one seed, would have them ask the same requests in step.
+local threads = 0
+setup = function(thread)
+  threads = threads + 1
+  thread:set("id", threads)
+end
+init = function(args)
+  math.randomseed(id * 104729 + os.time())
+end
 request = function()
-  k = k + 1
+  local k = math.random(0, #ids * 3360 - 1)
   local id = ids[(k % #ids) + 1]:gsub("/", "%%2F")
+  k = math.floor(k / #ids)
   local day = 1 + (k % 28)
   local month = 1 + math.floor(k / 28) % 12
   local year = 2020 + math.floor(k / 336) % 10
