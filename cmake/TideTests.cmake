@@ -70,9 +70,9 @@ add_test(NAME core_helpers_once
 
 # End-to-end tests: tests/e2e/*_test.py (or .sh), each run with the path of the
 # built program. They start the real executable in script mode or in tmux.
-# The tests of tidepred graph alone are left out of a build without graphics;
+# The tests of tidepred graph and of the calendar's PDF alone are left out of a build without graphics;
 # the others skip their PDF cases (TIDE_GRAPHICS_BUILT=0).
-set(tide_graphics_e2e_tests graph_test graph_program_test)
+set(tide_graphics_e2e_tests graph_test graph_program_test month_pdf_test)
 # The tests that check against Debian's Python packages (python3-ephem,
 # python3-icalendar) run Debian's own Python, whatever python3 is first on PATH.
 set(tide_debian_python_e2e_tests sky_events_test calendar_file_test)

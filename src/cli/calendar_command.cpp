@@ -1,14 +1,16 @@
 // tidepred calendar STATION [MONTH]: a month's tide table as a printed one:
 // a row a day with its highs and lows, sunrise and sunset and the moon's
-// phase; text on 80 columns, an HTML page, or an iCalendar file of the
-// month's events.
+// phase; text on 80 columns, an HTML page, a PDF page to pin on a wall, or
+// an iCalendar file of the month's events.
 #include <array>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calendar/civil_date.hpp"
+#include "cli/calendar_entry.hpp"
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
 #include "cli/command_station.hpp"
@@ -21,6 +23,9 @@
 #include "cli/range_command.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/joined_text.hpp"
+#include "command_kit/output_file.hpp"
+#include "command_kit/output_sink.hpp"
+#include "core/graphics_build.hpp"
 #include "tables/month_table.hpp"
 #include "tables/sky_rows.hpp"
 
@@ -37,19 +42,97 @@ constexpr auto UsageText = JoinText(
     "\n",
     StationOperandHelp,
     "  MONTH                YYYY-MM; default this month, the station's own\n"
-    "  --format FORMAT      text (default, 80 columns), html (a page to print)\n"
-    "                       or ics (an iCalendar file of the month's events)\n",
+    "  --format FORMAT      text (default, 80 columns), html (a page to print),\n"
+    "                       pdf (one page to pin on a wall) or ics (an\n"
+    "                       iCalendar file of the month's events)\n"
+    "  -o, --output FILE    write to FILE instead of standard output; a name\n"
+    "                       ending in .pdf, .html or .ics chooses that format;\n"
+    "                       a PDF needs -o (FILE.pdf, or - for a pipe)\n"
+    "  --paper SIZE         the PDF's paper: a4 (default) or letter\n",
     PredictionOptionsHelp);
 constexpr std::string_view Usage = UsageText.View();
 
-enum class CalendarFormat { Text, Html, Ics };
+enum class CalendarFormat { Text, Html, Ics, Pdf };
 
-CalendarFormat ReadCalendarFormat(const ReadArguments& read) {
+struct CalendarFormatName {
+  std::string_view name;
+  CalendarFormat format;
+  std::string_view ending;  // of a file name that asks for it
+};
+
+constexpr std::array<CalendarFormatName, 4> CalendarFormatNames{{
+    {"text", CalendarFormat::Text, ""},
+    {"html", CalendarFormat::Html, ".html"},
+    {"pdf", CalendarFormat::Pdf, ".pdf"},
+    {"ics", CalendarFormat::Ics, ".ics"},
+}};
+
+constexpr std::array<OptionRule, 2> CalendarOwnRules{{
+    {"output", true, 'o'},
+    {"paper", true},
+}};
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+  return !ending.empty() && text.size() > ending.size() &&
+         text.substr(text.size() - ending.size()) == ending;
+}
+
+std::optional<CalendarFormat> FormatOfName(std::string_view path) {
+  for (const CalendarFormatName& f : CalendarFormatNames) {
+    if (EndsWith(path, f.ending)) return f.format;
+  }
+  return std::nullopt;
+}
+
+// Where the table goes: "-" or nothing is the results.
+struct CalendarOutput {
+  CalendarFormat format = CalendarFormat::Text;
+  std::optional<std::string> path;
+  PaperSize paper = PaperSize::A4;
+};
+
+CalendarFormat ReadCalendarFormat(const ReadArguments& read,
+                                  const std::optional<std::string>& path) {
   const std::optional<std::string> format = read.Value("format");
-  if (!format || *format == "text") return CalendarFormat::Text;
-  if (*format == "html") return CalendarFormat::Html;
-  if (*format == "ics") return CalendarFormat::Ics;
-  throw UsageError("--format '" + *format + "' is not text, html or ics");
+  const std::optional<CalendarFormat> named =
+      path && *path != "-" ? FormatOfName(*path) : std::nullopt;
+  if (!format) return named.value_or(CalendarFormat::Text);
+  for (const CalendarFormatName& f : CalendarFormatNames) {
+    if (*format != f.name) continue;
+    // A file name that says another format is a mistake, not a choice.
+    if (named && *named != f.format) {
+      throw UsageError("--format '" + *format + "' is not the format of -o '" + *path + "'");
+    }
+    return f.format;
+  }
+  throw UsageError("--format '" + *format + "' is not text, html, pdf or ics");
+}
+
+PaperSize ReadPaper(const ReadArguments& read, CalendarFormat format) {
+  const std::optional<std::string> paper = read.Value("paper");
+  if (!paper) return PaperSize::A4;
+  if (format != CalendarFormat::Pdf) throw UsageError("--paper is for a PDF (--format pdf)");
+  if (*paper == "a4" || *paper == "A4") return PaperSize::A4;
+  if (*paper == "letter") return PaperSize::Letter;
+  throw UsageError("--paper '" + *paper + "' is not a4 or letter");
+}
+
+// A PDF on a terminal is noise that can upset it: it goes to a file or a pipe.
+CalendarOutput ReadCalendarOutput(const ReadArguments& read, const OutputStream& results) {
+  CalendarOutput output;
+  output.path = read.Value("output");
+  output.format = ReadCalendarFormat(read, output.path);
+  output.paper = ReadPaper(read, output.format);
+  if (output.format == CalendarFormat::Pdf) {
+    if (!output.path) throw SyntaxError("--format pdf needs -o FILE.pdf (or -o - for a pipe)");
+    if (*output.path == "-" && results.IsTerminal()) {
+      throw UsageError("-o -: will not write binary data to a terminal: give -o FILE or redirect");
+    }
+    if (*output.path != "-" && !EndsWith(*output.path, ".pdf")) {
+      throw UsageError("-o '" + *output.path + "': a PDF's file name must end in .pdf");
+    }
+  }
+  return output;
 }
 
 // "2026-07": the month, else a UsageError.
@@ -161,16 +244,62 @@ std::vector<MonthDay> DaysOf(const StationRecord& station, const DateRangeModel&
   return list;
 }
 
-int RunCalendar(std::span<const std::string> args, CommandOutput& output) {
+MonthHeading HeadingOf(const StationRecord& station, int year, int month) {
+  const ResolvedStation& s = station.station;
+  MonthHeading heading;
+  heading.station = s.name;
+  heading.month = MonthTitle(year, month);
+  heading.what = WhatText(station);
+  heading.zone = "Times in " + station.zone.Description();
+  heading.units = AbbreviationOf(station.units.name);
+  heading.current = IsCurrentStation(s.data);
+  heading.sky = s.latitude && s.longitude;
+  return heading;
+}
+
+// The whole table's bytes in its format (a PDF only with a drawer).
+std::string TableBytes(const StationRecord& station, const DateRangeModel& range,
+                       const DateArguments& dates, const CalendarOutput& output,
+                       MonthPdfDrawer drawPdf) {
+  if (output.format == CalendarFormat::Ics) {
+    MemoryOutput memory;
+    OutputStream stream(memory);
+    WriteCommandResults(station, range.start, ResultKind::Events, OutputFormat::Ics, stream,
+                        [&](ResultWriter& writer) { WriteEvents(range, station.units, writer); });
+    stream.Flush();
+    return memory.Bytes();
+  }
+  const MonthHeading heading = HeadingOf(station, dates.from.year, dates.from.month);
+  const std::vector<MonthDay> days = DaysOf(station, range, dates, heading.sky);
+  if (output.format == CalendarFormat::Html) return MonthHtml(heading, days);
+  if (output.format == CalendarFormat::Text) return MonthText(heading, days);
+  try {
+    return drawPdf(heading, days, output.paper);
+  } catch (const std::runtime_error& error) {
+    throw WorkFailure(output.path.value_or("-") + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+std::string_view CalendarUsage() {
+  return Usage;
+}
+
+int RunCalendarCommand(std::span<const std::string> args, CommandOutput& output,
+                       MonthPdfDrawer drawPdf) {
   OutputStream& out = output.results;
-  const std::vector<OptionRule> rules = PredictionOptionRules();
+  const std::vector<OptionRule> rules = PredictionOptionRules(CalendarOwnRules);
   const std::optional<RangeArguments> arguments = ReadRangeArguments(args, rules, Usage, out);
   if (!arguments) return ExitSuccess;
   const ReadArguments& read = arguments->read;
   if (read.operands.size() > 2) {
     throw SyntaxError("one operand too many: '" + read.operands[2] + "'");
   }
-  const CalendarFormat format = ReadCalendarFormat(read);
+  const CalendarOutput where = ReadCalendarOutput(read, out);
+  if (where.format == CalendarFormat::Pdf && !drawPdf) {
+    throw WorkFailure(std::string(GraphicsNotBuilt));
+  }
   const std::optional<std::pair<int, int>> given =
       read.operands.size() == 2 ? std::optional(ReadMonth(read.operands[1])) : std::nullopt;
 
@@ -181,31 +310,27 @@ int RunCalendar(std::span<const std::string> args, CommandOutput& output) {
   const auto [year, month] = given.value_or(std::pair{today.year, today.month});
   const DateArguments dates{{year, month, 1}, {year, month, DaysInMonth(year, month)}};
   const DateRangeModel range = SetUpDateRange(station, dates);
-  if (format == CalendarFormat::Ics) {
-    WriteCommandResults(station, range.start, ResultKind::Events, OutputFormat::Ics, out,
-                        [&](ResultWriter& writer) { WriteEvents(range, station.units, writer); });
-    return ExitSuccess;
+  const std::string bytes = TableBytes(station, range, dates, where, drawPdf);
+  if (where.path && *where.path != "-") {
+    WriteWholeFile(*where.path, bytes);
+  } else {
+    out.Write(bytes);
+    out.Flush();
   }
-  const ResolvedStation& s = station.station;
-  MonthHeading heading;
-  heading.station = s.name;
-  heading.month = MonthTitle(year, month);
-  heading.what = WhatText(station);
-  heading.zone = "Times in " + station.zone.Description();
-  heading.units = AbbreviationOf(station.units.name);
-  heading.current = IsCurrentStation(s.data);
-  heading.sky = s.latitude && s.longitude;
-  const std::vector<MonthDay> days = DaysOf(station, range, dates, heading.sky);
-  out.Write(format == CalendarFormat::Html ? MonthHtml(heading, days) : MonthText(heading, days));
-  out.Flush();
   return ExitSuccess;
+}
+
+namespace {
+
+int RunCalendar(std::span<const std::string> args, CommandOutput& output) {
+  return RunCalendarCommand(args, output, nullptr);
 }
 
 }  // namespace
 
 const CommandEntry& CalendarCommand() {
-  static const CommandEntry entry{"calendar", "STATION [MONTH]",
-                                  "a month's tide table, with sun and moon", Usage, RunCalendar};
+  static const CommandEntry entry{CalendarCommandName, CalendarSynopsis, CalendarSummary, Usage,
+                                  RunCalendar};
   return entry;
 }
 

@@ -29,7 +29,7 @@ class HarmonicYear final : public TideModel {
         CurveEventWalk::WalkedCurve{
             [&table](HoursSinceStart h) { return EvaluateHarmonic(table, h); }, yearStart_,
             IsCurrent(), RateCurvatureBound(table)},
-        from, to, CurveEventWalk::Listing{});
+        from, to, CurveEventWalk::Listing{}, yearStart_);
     return walk.All();
   }
 

@@ -18,7 +18,7 @@ double CaseModel::ValueAt(double t) const {
 }
 
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{});
+  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, walkFrom_);
   return walk.All();
 }
 
@@ -30,10 +30,11 @@ Curve CurveOf(const ConstituentTable& table) {
 
 }  // namespace
 
-CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing)
+CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
+                             std::optional<double> settledFrom)
     : CurveEventWalk(WalkedCurve{CurveOf(model.Table()), model.Origin(), model.IsCurrent(),
                                  RateCurvatureBound(model.Table())},
-                     from, to, listing) {}
+                     from, to, listing, settledFrom) {}
 
 CaseModel CaseOverDays(const StationData& station, std::int64_t firstDay, std::int64_t lastDay,
                        int standardOffsetSeconds) {

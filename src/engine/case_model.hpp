@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/constituent_table.hpp"
@@ -17,18 +18,23 @@ namespace tide {
 class CaseModel : public TideModel {
  public:
   CaseModel(const ConstituentTable& table, double origin) : table_(table), origin_(origin) {}
+  // A case whose Events are those of its walk from hour 0, or from `walkFrom`
+  // when that is earlier (a UTC year's New Year), whatever `from` asks.
+  CaseModel(const ConstituentTable& table, double origin, double walkFrom)
+      : table_(table), origin_(origin), walkFrom_(walkFrom) {}
 
   bool IsCurrent() const override { return tide::IsCurrent(table_.kind); }
   Prediction At(double t) const override;
   double ValueAt(double t) const override;
 
   // The turning points exactly as the highs-and-lows product finds them: the
-  // search walks from the case's hour 0 (from `from` when that is earlier),
-  // and each point is classified by ClassifyTurningPoint; for currents the
-  // slack water between consecutive points (and between the walk's start and
-  // the first) by FindSlackWater. Besides them, the close pairs that a walk
-  // step holds (FindClosePair), classified in turn; the walk's own points are
-  // the same with or without them.
+  // search walks from the case's hour 0 (from `from` when that is earlier;
+  // with a `walkFrom`, those of the walk from there, found by a walk started
+  // near `from`, WalkStartNear), and each point is classified by
+  // ClassifyTurningPoint; for currents the slack water between consecutive points (and between the
+  // walk's start and the first) by FindSlackWater. Besides them, the close pairs that a walk step
+  // holds (FindClosePair), classified in turn; the walk's own points are the same with or without
+  // them.
   std::vector<TideEvent> Events(double from, double to) const override;
 
   const ConstituentTable& Table() const { return table_; }
@@ -37,6 +43,7 @@ class CaseModel : public TideModel {
  private:
   ConstituentTable table_;
   double origin_;
+  std::optional<double> walkFrom_;
 };
 
 // The events of a case one at a time, as CaseModel::Events lists them (it
@@ -45,7 +52,8 @@ class CaseModel : public TideModel {
 // turning points alone. Valid while the model lives.
 class CaseEventWalk : public CurveEventWalk {
  public:
-  CaseEventWalk(const CaseModel& model, double from, double to, Listing listing);
+  CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
+                std::optional<double> settledFrom = std::nullopt);
 };
 
 // The case for whole days of the station's standard time, counted from

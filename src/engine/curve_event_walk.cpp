@@ -5,18 +5,22 @@
 
 #include "engine/event_kind.hpp"
 #include "engine/slack_water.hpp"
+#include "engine/walk_start.hpp"
 
 namespace tide {
 
-CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing)
+CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing,
+                               std::optional<double> settledFrom)
     : origin_(curve.origin),
       begin_(from - origin_),
       end_(to - origin_),
+      start_(settledFrom ? WalkStartNear(begin_, std::min(0.0, *settledFrom - origin_))
+                         : std::min(0.0, begin_)),
       slackWater_(listing.slackWater && curve.current),
       current_(curve.current),
       curve_(std::move(curve.curve)),
       curvatureBound_(curve.curvatureBound),
-      search_(curve_, std::min(0.0, begin_), end_, end_ + WalkOverrun,
+      search_(curve_, start_, end_, end_ + WalkOverrun,
               listing.closePairs
                   ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
                       if (const std::optional<ClosePair> pair =
@@ -25,7 +29,7 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
                       }
                     })
                   : WalkStepObserver{}),
-      previous_{std::min(0.0, begin_), curve_(std::min(0.0, begin_))},
+      previous_{start_, curve_(start_)},
       wasMaximum_(previous_.prediction.rate < 0) {}
 
 void CurveEventWalk::Keep(const CurvePoint& point, TideEventKind kind) {

@@ -13,13 +13,12 @@ namespace tide {
 
 // The events of a curve one at a time, whatever model's curve it is: the
 // turning points of the highs-and-lows walk from the curve's hour 0 (from
-// `from` when that is earlier), each classified by ClassifyTurningPoint; for
-// currents the slack water between consecutive points (and between the walk's
-// start and the first) by FindSlackWater; besides them the close pairs that a
-// walk step holds (FindClosePair with `curvatureBound`), classified in turn,
-// with the slack waters on either side of a pair whose minimum crosses zero.
-// The walk's own points are the same with or without them. Times given and
-// listed are on the model's axis, where the curve's hour 0 lies at `origin`.
+// `from` when that is earlier; near `from` with a `settledFrom`), each classified by
+// ClassifyTurningPoint; for currents the slack water between consecutive points (and between the
+// walk's start and the first) by FindSlackWater; besides them the close pairs that a walk step
+// holds (FindClosePair with `curvatureBound`), classified in turn, with the slack waters on either
+// side of a pair whose minimum crosses zero. The walk's own points are the same with or without
+// them. Times given and listed are on the model's axis, where the curve's hour 0 lies at `origin`.
 class CurveEventWalk {
  public:
   struct Listing {
@@ -34,7 +33,13 @@ class CurveEventWalk {
     double curvatureBound = 0;  // RateCurvatureBound of the curve's table
   };
 
-  CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing);
+  // `settledFrom`, when given, is where on the model's axis the walk being
+  // reproduced starts listing (a year's New Year): that walk starts at hour 0,
+  // or there when that is earlier, and this one a settling margin before
+  // `from` on that walk's step grid (WalkStartNear), for the same events at and
+  // after `from` at a cost that does not grow with the distance from its start.
+  CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing,
+                 std::optional<double> settledFrom = std::nullopt);
   // The walk's observer refers to this walk.
   CurveEventWalk(const CurveEventWalk&) = delete;
   CurveEventWalk& operator=(const CurveEventWalk&) = delete;
@@ -52,6 +57,7 @@ class CurveEventWalk {
   double origin_;
   HoursSinceStart begin_;
   HoursSinceStart end_;
+  HoursSinceStart start_;  // where the walk starts
   bool slackWater_;
   bool current_;
   Curve curve_;

@@ -25,16 +25,16 @@ double YearModel::ValueAt(double t) const {
   return WithYear(UtcYearOf(t), [t](const TideModel& m) { return m.ValueAt(t); });
 }
 
-// The walk over the UTC year from its New Year, through its overrun past
-// `until` (JoinYearWalks).
-std::vector<TideEvent> YearModel::YearEvents(int year, double until) const {
-  const double from = UtcYearStart(year);
+// The events of the UTC year's walk from its New Year, at or after `from`,
+// through its overrun past `until` (JoinYearWalks).
+std::vector<TideEvent> YearModel::YearEvents(int year, double from, double until) const {
   return WithYear(year, [from, until](const TideModel& m) { return m.Events(from, until); });
 }
 
 std::vector<TideEvent> YearModel::Events(double from, double to) const {
-  return JoinYearWalks(from, to,
-                       [this](int year, double until) { return YearEvents(year, until); });
+  return JoinYearWalks(from, to, [this](int year, double yearFrom, double until) {
+    return YearEvents(year, yearFrom, until);
+  });
 }
 
 }  // namespace tide

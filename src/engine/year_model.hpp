@@ -22,8 +22,9 @@ class YearConvention {
   virtual bool IsCurrent() const = 0;
 
   // The model of `year` on the command line's axis (hours since 1970-01-01
-  // 00:00 UTC); YearModel asks it for Events from the year's New Year, and its
-  // walk must be the same whatever the end asked for. Throws what the
+  // 00:00 UTC); YearModel asks it for Events from the year's New Year or later
+  // in the year, which must be those of its walk from New Year whatever the
+  // start and end asked for. Throws what the
   // convention refuses in the constants.
   virtual std::unique_ptr<const TideModel> MakeYear(int year) const = 0;
 };
@@ -53,7 +54,7 @@ class YearModel : public TideModel {
   using Year = std::unique_ptr<const TideModel>;
   template <typename Use>
   auto WithYear(int year, const Use& use) const;
-  std::vector<TideEvent> YearEvents(int year, double until) const;
+  std::vector<TideEvent> YearEvents(int year, double from, double until) const;
 
   std::unique_ptr<const YearConvention> convention_;
   YearTables<Year> years_;

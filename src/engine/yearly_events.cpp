@@ -81,6 +81,32 @@ void JoinYear(std::vector<TideEvent>& joined, std::vector<TideEvent> next,
   }
 }
 
+// How far before New Year a span's first year is listed when the span goes on
+// into the next year, so that its last turning point before New Year, where
+// the years are joined, is among them.
+constexpr double SeamLead = 48;  // hours
+// Listed a little before `from`, so that an event at `from` on the command
+// line's axis is among them whatever the rounding of the model's own axis.
+constexpr double ListingLead = 1;  // hours
+
+// The first year of a span: its events from shortly before `from` (from its
+// New Year when that is later); from earlier when the span goes on past New
+// Year, and from New Year itself when that leaves no turning point before it.
+std::vector<TideEvent> FirstYearWalk(const YearWalk& walk, int year, double from, double until,
+                                     bool joinsNext) {
+  const double yearStart = UtcYearStart(year);
+  const double newYear = UtcYearStart(year + 1);
+  double listFrom = from - ListingLead;
+  if (joinsNext) listFrom = std::fmin(listFrom, newYear - SeamLead);
+  if (!(listFrom > yearStart)) return walk(year, yearStart, until);
+  std::vector<TideEvent> events = walk(year, listFrom, until);
+  if (!joinsNext) return events;
+  const bool turnsBefore = std::any_of(events.begin(), events.end(), [newYear](const TideEvent& e) {
+    return !IsSlackWater(e) && e.time < newYear;
+  });
+  return turnsBefore ? events : walk(year, yearStart, until);
+}
+
 }  // namespace
 
 int UtcYearOf(double t) {
@@ -100,8 +126,14 @@ std::vector<TideEvent> JoinYearWalks(double from, double to, const YearWalk& wal
   const int lastYear = UtcYearOf(std::nextafter(to, from));
   std::vector<TideEvent> spill;
   for (int year = UtcYearOf(from);; ++year) {
-    std::vector<TideEvent> events = walk(year, std::fmin(to, UtcYearStart(year + 1)));
     const double newYear = UtcYearStart(year + 1);
+    const double until = std::fmin(to, newYear);
+    std::vector<TideEvent> events;
+    if (joined.empty() && spill.empty()) {
+      events = FirstYearWalk(walk, year, from, until, year < lastYear);
+    } else {
+      events = walk(year, UtcYearStart(year), until);
+    }
     const auto split = std::find_if(events.begin(), events.end(),
                                     [newYear](const TideEvent& e) { return e.time >= newYear; });
     std::vector<TideEvent> own(events.begin(), split);

@@ -12,11 +12,13 @@ namespace tide {
 int UtcYearOf(double t);
 double UtcYearStart(int year);
 
-// The events of one UTC year's model: its walk from 00:00 UTC of 1 January
-// (or from the model's hour 0 when that is earlier) through its overrun past
-// `until`, which is at most the next New Year. The walk must be the same
-// whatever `until` is: a shorter one gives the first events of a longer one.
-using YearWalk = std::function<std::vector<TideEvent>(int year, double until)>;
+// The events of one UTC year's model at or after `from` (00:00 UTC of 1
+// January, or later in the year for the first year of a span) through its
+// walk's overrun past `until`, which is at most the next New Year: those of
+// its walk from New Year (or from the model's hour 0 when that is earlier).
+// The walk must be the same whatever `until` is: a shorter one gives the first
+// events of a longer one.
+using YearWalk = std::function<std::vector<TideEvent>(int year, double from, double until)>;
 
 // TideModel::Events for a model that changes at every New Year (UTC): each
 // year's walk keeps the events it finds on its side of New Year; a turning

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "graph_command/calendar_drawing_command.hpp"
 #include "graph_command/graph_command.hpp"
 
 namespace tide {
@@ -10,10 +11,11 @@ namespace tide {
 std::span<const CommandEntry> CommandsWithGraph() {
   static const std::vector<CommandEntry> commands = [] {
     std::vector<CommandEntry> all(Commands().begin(), Commands().end());
-    std::replace_if(
-        all.begin(), all.end(),
-        [](const CommandEntry& entry) { return entry.name == GraphDrawingCommand().name; },
-        GraphDrawingCommand());
+    for (const CommandEntry& drawing : {GraphDrawingCommand(), CalendarDrawingCommand()}) {
+      std::replace_if(
+          all.begin(), all.end(),
+          [&drawing](const CommandEntry& entry) { return entry.name == drawing.name; }, drawing);
+    }
     return all;
   }();
   return commands;

@@ -7,7 +7,8 @@
 namespace tide {
 
 // The commands of `tidepred COMMAND ...` in a build with pictures: those of
-// the command line (Commands) with the drawing command as graph.
+// the command line (Commands) with the drawing command as graph, and the
+// calendar that draws its PDF.
 std::span<const CommandEntry> CommandsWithGraph();
 
 }  // namespace tide

@@ -35,7 +35,7 @@ constexpr std::array<Route, 8> Routes{{
      SpanLimit::HourlyValues},
     {"at", "at", true, false, {"zone", "units", "datum"}, {"json", "csv"}, SpanLimit::None},
     {"now", "now", true, false, {"units", "datum"}, {"json", "csv"}, SpanLimit::None},
-    {"calendar", "calendar", true, false, {"units", "datum"}, {"json", "html", "ics"},
+    {"calendar", "calendar", true, false, {"units", "datum"}, {"html", "ics", "text"},
      SpanLimit::None},
     {"stations", "stations", false, false, {"near", "kind", "limit"}, {"json"}, SpanLimit::None},
     {"graph.svg", "graph", true, true, {"zone", "units", "datum", "width", "height", "dark"},

@@ -17,11 +17,7 @@ FEET = 0.3048
 
 
 def run(*args, cwd=None):
-    env = dict(os.environ, TIDE_STATIONS=ts.STATIONS_DIR)
-    done = subprocess.run([PROGRAM, *args, "--quiet"], cwd=cwd or tempfile.gettempdir(), env=env,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL, timeout=120)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+    return ts.run_command(PROGRAM, *args, cwd=cwd)
 
 
 def csv_rows(*args, cwd=None):

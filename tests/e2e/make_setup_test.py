@@ -96,6 +96,10 @@ class SetUpWithoutGraphics(unittest.TestCase):
             ([self.program("tidepred"), "graph", "BOSTON.TXT", "2026-12-01", "-o", "x.png"],
              "tidepred graph: "),
             ([self.program("tidepred"), "graph", "--help"], "tidepred graph: "),
+            ([self.program("tidepred"), "calendar", "BOSTON.TXT", "2026-07", "-o", "x.pdf"],
+             "tidepred calendar: "),
+            ([self.program("tidepred"), "calendar", "BOSTON.TXT", "--format", "pdf", "-o", "-"],
+             "tidepred calendar: "),
             ([self.program("tidepred-print"), "--pdf", "x.pdf", HOURLY], "tidepred-print: --pdf: "),
         )
         for command, prefix in cases:

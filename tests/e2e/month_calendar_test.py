@@ -2,7 +2,8 @@
 `events` lists for the month (times to the minute, values to one decimal in
 the text and two in the HTML), the sunrise and sunset and moon phases of
 `events --with sun,moon`; the text fits 80 columns; the HTML page is well
-formed; ics is the month's events as `events --format ics` writes them."""
+formed; ics is the month's events as `events --format ics` writes them
+(the PDF: month_pdf_test)."""
 
 import html.parser
 import os
@@ -22,11 +23,7 @@ SHORT = {"new moon": "new", "first quarter": "1st qtr", "full moon": "full",
 
 
 def run(*args, cwd=None):
-    env = dict(os.environ, TIDE_STATIONS=ts.STATIONS_DIR)
-    done = subprocess.run([PROGRAM, *args, "--quiet"], cwd=cwd or tempfile.gettempdir(), env=env,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL, timeout=120)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+    return ts.run_command(PROGRAM, *args, cwd=cwd)
 
 
 def listed_by_day(station, first, last, cwd=None, sky=True):

@@ -104,6 +104,18 @@ class Package(unittest.TestCase):
                 self.assertTrue(os.path.exists(os.path.join(stations, name)))
         self.assertTrue(os.path.isfile(os.path.join(usr, "share", "doc", "tidepred", "copyright")))
 
+    def test_the_service_runs_the_installed_server_as_a_user_of_its_own_on_localhost(self):
+        with open(os.path.join(self.root, "usr", "lib", "systemd", "system",
+                               "tidepred-serve.service")) as f:
+            unit = dict(line.split("=", 1) for line in f.read().splitlines()
+                        if "=" in line and not line.startswith("#"))
+        self.assertEqual(unit["ExecStart"], "/usr/bin/tidepred serve $TIDEPRED_SERVE_OPTIONS")
+        self.assertTrue(os.path.exists(os.path.join(self.root, "usr", "bin", "tidepred")))
+        self.assertEqual(unit["DynamicUser"], "yes")
+        self.assertEqual(unit["ProtectSystem"], "strict")
+        self.assertEqual(unit["Environment"], '"TIDEPRED_SERVE_OPTIONS=--listen 127.0.0.1:8080"')
+        self.assertEqual(unit["KillSignal"], "SIGTERM")
+
     def test_the_copyright_names_every_licence_of_the_catalogue(self):
         with open(os.path.join(self.root, "usr", "share", "doc", "tidepred", "copyright")) as f:
             text = f.read()

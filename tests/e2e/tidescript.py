@@ -146,3 +146,13 @@ def run(program, keys, cwd, env=None, timeout=60):
 def lines(*answers):
     """Answers to line inputs, each ended by CR."""
     return "".join(a + "\r" for a in answers)
+
+
+def run_command(program, *args, cwd=None):
+    """A command of the command line, quiet, with the source tree's stations as
+    the installed ones: (status, standard output, standard error) as text."""
+    env = dict(os.environ, TIDE_STATIONS=STATIONS_DIR)
+    done = subprocess.run([program, *args, "--quiet"], cwd=cwd or tempfile.gettempdir(), env=env,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          stdin=subprocess.DEVNULL, timeout=120)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
