@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -146,17 +148,57 @@ TEST_F(PrinterSinkFiles, AFileThatCannotBeOpenedIsADeviceFault) {
   }
 }
 
-TEST_F(PrinterSinkFiles, AFullDiskIsOutOfPaper) {
-  auto sink = OpenPrinterSink("/dev/full");
+// A write that finds no room is the printer out of paper; one to a reader
+// that has gone, a printer that stopped answering; any other, a fault.
+TEST(PrinterWriteFailure, EachReasonGivesItsFailureCode) {
+  const struct {
+    int error;
+    int code;
+  } cases[] = {
+      {ENOSPC, failure_code::OutOfPaper}, {EPIPE, failure_code::DeviceTimeout},
+      {EFBIG, failure_code::DeviceFault}, {EIO, failure_code::DeviceFault},
+      {EBADF, failure_code::DeviceFault},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WriteFailureCode(c.error), c.code) << c.error;
+}
+
+// A disk with no room, without filling one: files this process writes may
+// not grow beyond `limit` bytes while this lives. Only the soft limit is
+// lowered, so that it can be put back.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = limit;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// The file opens, and its first write fails: a fault at the write, in one
+// line with the system's reason, and the process lives on (no SIGXFSZ).
+TEST_F(PrinterSinkFiles, AFileThatMayNotGrowIsAFaultAtTheWrite) {
+  const fs::path file = folder_ / "full.prn";
+  const FileSizeLimit limit(0);
+  auto sink = OpenPrinterSink(file.c_str());
   Printer printer(*sink);
   printer.PutChar('A');
   try {
     printer.LineEnd();
     FAIL() << "no failure";
   } catch (const Failure& failure) {
-    EXPECT_EQ(failure.code, failure_code::OutOfPaper);
+    EXPECT_EQ(failure.code, failure_code::DeviceFault);
     EXPECT_EQ(failure.location, failure_location::WritePrinter);
+    EXPECT_EQ(failure.explanation, "cannot write the printer file " + file.string() +
+                                       ": File too large (set TIDE_PRINTER to another file)");
   }
+  EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 // The command ends at once; once the pipe is closed a line end must fail.
@@ -453,8 +495,9 @@ TEST(PrinterSetting, AGivenTimeoutThatIsNoPositiveNumberIsRefused) {
   }
 }
 
-TEST(PrinterSink, OutputChannelOnAFailingSinkPassesTheFailureOn) {
-  auto sink = OpenPrinterSink("/dev/full");
+TEST_F(PrinterSinkFiles, OutputChannelOnAFailingSinkPassesTheFailureOn) {
+  const FileSizeLimit limit(0);
+  auto sink = OpenPrinterSink((folder_ / "full.prn").c_str());
   Printer printer(*sink);
   OutputChannel out(printer);
   out.Text("HEADING");

@@ -5,8 +5,10 @@ closed pipe ends quietly, a failed write is status 1."""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 import tidescript as ts
@@ -14,9 +16,9 @@ import tidescript as ts
 PROGRAM = None
 
 
-def run(args, cwd, stdout=subprocess.PIPE):
+def run(args, cwd, stdout=subprocess.PIPE, preexec_fn=None):
     done = subprocess.run([PROGRAM] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL, timeout=120)
+                          stdin=subprocess.DEVNULL, preexec_fn=preexec_fn, timeout=120)
     out = done.stdout.decode("utf-8") if done.stdout is not None else ""
     return done.returncode, out, done.stderr.decode("utf-8")
 
@@ -224,11 +226,15 @@ class WorkFailures(unittest.TestCase):
                 self.assertEqual(err, said + message + "\n")
 
     def test_a_failed_write_is_status_1(self):
-        with open("/dev/full", "wb") as full:
+        # Standard output is a file on a disk with no room: no file may grow.
+        folder = tempfile.mkdtemp(prefix="tide-full-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        with open(os.path.join(folder, "FULL.OUT"), "wb") as full:
             status, _, err = run(["hourly", "BOSTON.TXT", "2026-07-01"], ts.STATIONS_DIR,
-                                 stdout=full)
+                                 stdout=full, preexec_fn=ts.file_size_limit(0))
         self.assertEqual(status, 1)
-        self.assertEqual(err, "tidepred hourly: cannot write the output: No space left on device\n")
+        self.assertEqual(err, "tidepred hourly: cannot write the output: File too large\n")
+        self.assertEqual(os.path.getsize(os.path.join(folder, "FULL.OUT")), 0)
 
     def test_a_closed_pipe_ends_quietly(self):
         proc = subprocess.Popen([PROGRAM, "hourly", "BOSTON.TXT", "2026-01-01", "2026-12-31",

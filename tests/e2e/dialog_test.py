@@ -149,9 +149,11 @@ class PrinterFailures(unittest.TestCase):
         # The copy is asked for on row 25, which never scrolls.
         work = ts.make_workdir()
         keys = TITLE_KEYS + ts.lines("BOSTON.TXT", "2024/06/01", "2024/06/03", "Y", "Y")
-        result = ts.run(PROGRAM, keys, work, env={"TIDE_PRINTER": "/dev/full"})
+        # A printer file that may not grow at all: its first write fails.
+        program = ts.size_limited(PROGRAM, work, 0)
+        result = ts.run(program, keys, work, env={"TIDE_PRINTER": "FULL.PRN"})
         self.assertEqual(result.status, 1, result.stderr)
-        self.assertRegex(self.error_line(result), r"^ERROR # +27 +AT LINE +\d+$")
+        self.assertRegex(self.error_line(result), r"^ERROR # +25 +AT LINE +\d+$")
 
     def test_a_printer_command_that_fails_is_reported_at_the_end(self):
         work = ts.make_workdir()

@@ -16,7 +16,7 @@ PROGRAM = None  # tidepred; tidepred-print is built next to it
 SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 HOURLY = os.path.join(SOURCE_DIR, "tests", "fixtures", "products", "boston_hourly.prn")
-FULL = "No space left on device"
+FULL = "File too large"
 
 
 def tool():
@@ -30,6 +30,7 @@ class OutputEnds(unittest.TestCase):
         # writes go on after the reader has gone.
         cls.folder = tempfile.mkdtemp(prefix="tide-print-out-")
         cls.big = os.path.join(cls.folder, "big.prn")
+        cls.full_pdf = os.path.join(cls.folder, "FULL.PDF")
         with open(HOURLY, "rb") as f:
             page = f.read()
         with open(cls.big, "wb") as f:
@@ -45,15 +46,16 @@ class OutputEnds(unittest.TestCase):
             ([HOURLY], "the text to standard output"),
             (["--help"], "the usage to standard output"),
             (["--version"], "the version to standard output"),
-            (["--pdf", "/dev/full", HOURLY], "/dev/full"),
+            (["--pdf", self.full_pdf, HOURLY], self.full_pdf),
         )
         for args, what in cases:
             if "--pdf" in args and not ts.GRAPHICS_BUILT:
                 continue
             with self.subTest(args=args):
-                with open("/dev/full", "wb") as full:
+                # A disk with no room: no file may grow, standard output included.
+                with open(os.path.join(self.folder, "FULL.OUT"), "wb") as full:
                     done = subprocess.run([tool(), *args], stdout=full, stderr=subprocess.PIPE,
-                                          timeout=120)
+                                          preexec_fn=ts.file_size_limit(0), timeout=120)
                 self.assertEqual((done.returncode, done.stderr.decode()),
                                  (1, f"tidepred-print: cannot write {what}: {FULL}\n"))
 

@@ -1,6 +1,7 @@
 """Printer faults in script mode: a printer file in a folder that does not exist,
-a read-only printer file, a full disk (/dev/full), a printer command that exits
-at once, and a printer file that reaches its size limit part way through. Each
+a read-only printer file, a disk with no room for the printer file (a file-size
+limit of 0 bytes), a printer command that exits at once, and a printer file that
+reaches its size limit part way through. Each
 ends the program with the fatal "ERROR #" line on the last screen and exit
 status 1, and what was printed before the fault is in the file."""
 
@@ -92,10 +93,17 @@ class PrinterFaults(unittest.TestCase):
             self.assertEqual(f.read(), b"PRINTED EARLIER\r\n")  # appended to, never truncated
 
     def test_full_disk(self):
-        # /dev/full opens, and every write fails with "no space": out of paper.
-        result = ts.run(PROGRAM, hourly_case("2024/06/01", "2024/06/02"), self.work,
-                        env={"TIDE_PRINTER": "/dev/full"})
-        self.assertFatal(result, 27, 2020)
+        # The printer file opens, and its first write fails ("File too large"):
+        # a device fault at the write, and nothing reaches the file.
+        target = os.path.join(self.work, "FULL.PRN")
+        program = ts.size_limited(PROGRAM, self.work, 0)
+        result = ts.run(program, hourly_case("2024/06/01", "2024/06/02"), self.work,
+                        env={"TIDE_PRINTER": target})
+        self.assertFatal(result, 25, 2020)
+        self.assertEqual(os.path.getsize(target), 0)
+        self.assertEqual(result.stderr.splitlines()[-1],
+                         f"tidepred: cannot write the printer file {target}: File too large"
+                         " (set TIDE_PRINTER to another file)")
 
     def test_printer_command_that_exits_at_once(self):
         # A year of hourly heights is far more than a pipe holds, so the writes
@@ -119,12 +127,7 @@ class PrinterFaults(unittest.TestCase):
         self.assertLess(highs_end, limit)
 
         limited = os.path.join(self.work, "LIMITED.PRN")
-        program = write_wrapper(self.work, "limited-run", [
-            f"#!{sys.executable}",
-            "import os, resource, signal",
-            "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # a write past the limit fails instead",
-            f"resource.setrlimit(resource.RLIMIT_FSIZE, ({limit}, {limit}))",
-            f'os.execv("{PROGRAM}", ["{PROGRAM}"])'])
+        program = ts.size_limited(PROGRAM, self.work, limit)
         result = ts.run(program, keys, self.work, env={"TIDE_PRINTER": limited})
         self.assertFatal(result, 25, 2020)
         self.assertEqual(result.printed, full[:limit])
@@ -138,7 +141,8 @@ class PrinterFaultOnATerminal(unittest.TestCase):
     def test_full_disk_restores_the_terminal(self):
         work = ts.make_workdir()
         self.addCleanup(shutil.rmtree, work, True)
-        with tt.Terminal(PROGRAM, work, env={"TIDE_PRINTER": "/dev/full"}) as term:
+        program = ts.size_limited(PROGRAM, work, 0)
+        with tt.Terminal(program, work, env={"TIDE_PRINTER": "FULL.PRN"}) as term:
             for answer in [" ", " ", "BOSTON.TXT\r", "2024/06/01\r", "2024/06/01\r", "N\r",
                            "Y\r", "Y\r"]:
                 term.type(answer.rstrip("\r"))
@@ -150,7 +154,7 @@ class PrinterFaultOnATerminal(unittest.TestCase):
             self.assertEqual(term.info("alternate_on"), "0")
             term.wait_for("ERROR #")
             line = next(r for r in term.rows() if "ERROR #" in r)
-            self.assertEqual(" ".join(line.split()), "ERROR # 27 AT LINE 2020")
+            self.assertEqual(" ".join(line.split()), "ERROR # 25 AT LINE 2020")
 
 
 if __name__ == "__main__":

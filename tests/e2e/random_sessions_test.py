@@ -241,7 +241,8 @@ def run_session(program, work, number):
     env = dict(os.environ)
     env.pop("TIDE_PRINTER", None)
     # Now and then a printer that fails, or a command that takes the output.
-    printer = session.rng.choice([None] * 16 + ["/dev/full", "/no/such/folder/P.PRN", "|true",
+    # FULL.PRN stands for a full disk: the program may not grow any file.
+    printer = session.rng.choice([None] * 16 + ["FULL.PRN", "/no/such/folder/P.PRN", "|true",
                                                 "|cat >/dev/null"])
     if printer:
         env["TIDE_PRINTER"] = printer
@@ -255,6 +256,9 @@ def run_session(program, work, number):
         path = os.path.join(work, name)
         if os.path.isfile(path):
             shutil.copy(path, folder)
+    if printer == "FULL.PRN":
+        # A wrapper, not preexec_fn: sessions run on several threads.
+        program = ts.size_limited(program, folder, 0)
     proc = subprocess.Popen([program], cwd=folder, env=env, stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     timed_out = threading.Event()

@@ -3,8 +3,10 @@ goes away ends it quietly with the command's own status, a failed write is a
 one-line failure with status 1."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 import tidescript as ts
@@ -36,13 +38,17 @@ class OutputEnds(unittest.TestCase):
         self.assertEqual((status, err), (0, b""))
 
     def test_a_failed_write_is_status_1_in_one_line(self):
-        with open("/dev/full", "wb") as full:
+        # Standard output is a file on a disk with no room: no file may grow.
+        folder = tempfile.mkdtemp(prefix="tide-full-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        with open(os.path.join(folder, "FULL.OUT"), "wb") as full:
             # Fewer matches than the limit: no line about more of them on stderr.
             done = subprocess.run([station_tool(), "find", "boston", "harbor"], stdout=full,
-                                  stderr=subprocess.PIPE, env=environment(), timeout=60)
+                                  stderr=subprocess.PIPE, env=environment(),
+                                  preexec_fn=ts.file_size_limit(0), timeout=60)
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stderr.decode(),
-                         "tidepred-station: cannot write the output: No space left on device\n")
+                         "tidepred-station: cannot write the output: File too large\n")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,11 @@
 
 import os
 import re
+import resource
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 
 SNAPSHOT = re.compile(r"^--- screen (\d+), cursor (\d+),(\d+) ---$")
@@ -90,6 +93,31 @@ def make_workdir(stations=True):
             if os.path.isfile(path) and name != "catalogue.csv":
                 shutil.copy(path, work)
     return work
+
+
+def file_size_limit(limit):
+    """For subprocess's preexec_fn: the child may not grow a file beyond `limit`
+    bytes, and a write past it fails with EFBIG ("File too large") instead of
+    ending the child with SIGXFSZ. A full disk without touching the disk."""
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return apply
+
+
+def size_limited(program, folder, limit):
+    """An executable in `folder` that runs `program` unable to grow a file
+    beyond `limit` bytes: for runners that take a command, not a preexec_fn."""
+    path = os.path.join(folder, f"size-limited-{limit}")
+    with open(path, "w") as f:
+        f.write("\n".join([
+            f"#!{sys.executable}",
+            "import os, resource, signal, sys",
+            "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)",
+            f"resource.setrlimit(resource.RLIMIT_FSIZE, ({limit}, {limit}))",
+            f"os.execv({program!r}, [{program!r}] + sys.argv[1:])"]) + "\n")
+    os.chmod(path, 0o755)
+    return path
 
 
 def run(program, keys, cwd, env=None, timeout=60):
