@@ -12,6 +12,7 @@
 #include "graph/draw_axes.hpp"
 #include "graph/draw_events.hpp"
 #include "graph/draw_plot.hpp"
+#include "graph/cairo_handles.hpp"
 #include "graph/graph_fonts.hpp"
 #include "graph/graph_layout.hpp"
 #include "graph/graph_text.hpp"
@@ -20,25 +21,6 @@
 
 namespace tide {
 namespace {
-
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using Context = std::unique_ptr<cairo_t, ContextRelease>;
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-void Check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
-}
 
 // Points of a PDF page per pixel of 1/96 inch.
 constexpr double PointsPerPixel = 72.0 / GraphPixelsPerInch;
@@ -105,7 +87,7 @@ int LeastRenderedHeight(const GraphPicture& picture) {
 
 int LeastRenderedHeight(const GraphPicture& picture, const GraphFonts& fonts) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
-  Check(cairo_surface_status(surface.get()));
+  CheckCairo(cairo_surface_status(surface.get()));
   const Context cairo(cairo_create(surface.get()));
   const GraphText text(cairo.get(), fonts, false);
   return LeastGraphHeight(picture, text);
@@ -120,21 +102,21 @@ std::string RenderGraph(const GraphPicture& picture, GraphFormat format, const G
     throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
   std::string bytes;
   const Surface surface = MakeSurface(picture, format, bytes);
-  Check(cairo_surface_status(surface.get()));
+  CheckCairo(cairo_surface_status(surface.get()));
   std::vector<PlacedText> texts;
   {
     const Context cairo(cairo_create(surface.get()));
     if (format == GraphFormat::Pdf) cairo_scale(cairo.get(), PointsPerPixel, PointsPerPixel);
     GraphText text(cairo.get(), fonts, format == GraphFormat::Svg);
     Draw(cairo.get(), text, picture);
-    Check(cairo_status(cairo.get()));
+    CheckCairo(cairo_status(cairo.get()));
     texts = text.Kept();
   }
   if (format == GraphFormat::Png) {
     return EncodePng(surface.get(), GraphPixelsPerInch);
   }
   cairo_surface_finish(surface.get());
-  Check(cairo_surface_status(surface.get()));
+  CheckCairo(cairo_surface_status(surface.get()));
   if (format == GraphFormat::Svg)
     return WithSvgText(WithSteadySurfaceName(std::move(bytes)), texts,
                        picture.caption.empty() ? "tide" : picture.caption.front());

@@ -12,28 +12,12 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "graph/cairo_handles.hpp"
 #include "graph/graph_fonts.hpp"
 
 namespace tide {
 
 namespace {
-
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-void Check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
-}
 
 // Page sizes in points of 1/72 inch.
 struct Page {
@@ -351,18 +335,18 @@ std::string DrawMonthPdf(const MonthHeading& heading, const std::vector<MonthDay
   const Page page = PageOf(paper);
   std::string bytes;
   {
-    const std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
+    const Surface surface(
         cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, page.width, page.height));
-    Check(cairo_surface_status(surface.get()));
+    CheckCairo(cairo_surface_status(surface.get()));
     const std::string title = heading.station + ", " + heading.month;
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "tidepred");
-    const std::unique_ptr<cairo_t, ContextRelease> cairo(cairo_create(surface.get()));
+    const Context cairo(cairo_create(surface.get()));
     DrawPage(cairo.get(), fonts, heading, days, page);
-    Check(cairo_status(cairo.get()));
+    CheckCairo(cairo_status(cairo.get()));
     cairo_show_page(cairo.get());
     cairo_surface_finish(surface.get());
-    Check(cairo_surface_status(surface.get()));
+    CheckCairo(cairo_surface_status(surface.get()));
   }
   return bytes;
 }
