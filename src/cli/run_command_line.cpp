@@ -38,29 +38,36 @@ void PrintError(OutputStream& messages, std::string_view prefix, std::string_vie
   messages.Write(std::string(prefix) + ": " + OneLine(message) + "\n");
 }
 
+// Says a failure in one line under `prefix`, and keeps that line (without
+// the prefix) in `report` when there is one.
+void Fail(CommandOutput& output, ServedRun* report, std::string_view prefix,
+          const std::string& message) {
+  PrintError(output.messages, prefix, message);
+  if (report != nullptr) report->error = OneLine(message);
+}
+
 // Errors are caught here, so that each is one line under the command's name.
-// `unknownStation`, when given, is told whether STATION named no station.
+// `report`, when given, is told the line and whether STATION named no station.
 int RunCommand(const CommandEntry& command, std::span<const std::string> args,
-               CommandOutput& output, bool* unknownStation = nullptr) {
+               CommandOutput& output, ServedRun* report = nullptr) {
   const std::string prefix = "tidepred " + std::string(command.name);
   try {
     const int status = command.run(args, output);
     output.results.Flush();
     return status;
   } catch (const UnknownStation& error) {
-    if (unknownStation != nullptr) *unknownStation = true;
-    PrintError(output.messages, prefix, error.what());
+    if (report != nullptr) report->unknownStation = true;
+    Fail(output, report, prefix, error.what());
     return ExitUsageError;
   } catch (const SyntaxError& error) {
-    PrintError(output.messages, prefix,
-               std::string(error.what()) + "; see '" + prefix + " --help'");
+    Fail(output, report, prefix, std::string(error.what()) + "; see '" + prefix + " --help'");
     return ExitUsageError;
   } catch (const UsageError& error) {
-    PrintError(output.messages, prefix, error.what());
+    Fail(output, report, prefix, error.what());
     output.messages.Write(error.details);
     return ExitUsageError;
   } catch (const WorkFailure& error) {
-    PrintError(output.messages, prefix, error.what());
+    Fail(output, report, prefix, error.what());
     return ExitWorkFailure;
   }
 }
@@ -96,7 +103,8 @@ int Dispatch(std::span<const std::string> args, std::span<const CommandEntry> co
 
 // A reader that goes away makes a write fail with EPIPE, which ends quietly.
 template <typename Work>
-int RunGuarded(OutputSink& results, OutputSink& messages, Work work, bool catalogueOnly = false) {
+int RunGuarded(OutputSink& results, OutputSink& messages, Work work, bool catalogueOnly = false,
+               ServedRun* report = nullptr) {
   LenientSink lenient(messages);
   OutputStream messageStream(lenient);
   OutputStream resultStream(results);
@@ -112,6 +120,7 @@ int RunGuarded(OutputSink& results, OutputSink& messages, Work work, bool catalo
     // Anything else that failed (memory, a folder that cannot be read) is a
     // failure of the work too, said in one line.
     PrintError(messageStream, "tidepred", error.what());
+    if (report != nullptr) report->error = OneLine(error.what());
     status = ExitWorkFailure;
   }
   messageStream.Flush();
@@ -146,8 +155,7 @@ ServedRun RunServedCommand(const CommandEntry& command, std::span<const std::str
   ServedRun run;
   run.status = RunGuarded(
       results, messages,
-      [&](CommandOutput& output) { return RunCommand(command, args, output, &run.unknownStation); },
-      true);
+      [&](CommandOutput& output) { return RunCommand(command, args, output, &run); }, true, &run);
   return run;
 }
 

@@ -24,10 +24,12 @@ int RunCommandLine(std::span<const std::string> args, std::span<const CommandEnt
 // that a reader that goes away is a closed pipe rather than the end.
 int RunCommandLine(std::span<const std::string> args, std::span<const CommandEntry> commands);
 
-// What a served command's run tells: its exit status, and whether it failed
-// because STATION named no station.
+// What a served command's run tells: its exit status, its error line
+// (without the program's and command's names) when it failed, and whether it
+// failed because STATION named no station.
 struct ServedRun {
   int status = 0;
+  std::string error;
   bool unknownStation = false;
 };
 

@@ -10,19 +10,6 @@
 
 namespace tide {
 
-namespace {
-
-// "tidepred events: STATION 'x' is ...\n<rows>" -> "STATION 'x' is ...": the
-// first line, after the program's and command's names.
-std::string ErrorLine(const std::string& messages, std::string_view command) {
-  std::string line = messages.substr(0, messages.find('\n'));
-  const std::string prefix = "tidepred " + std::string(command) + ": ";
-  if (line.starts_with(prefix)) line.erase(0, prefix.size());
-  return line;
-}
-
-}  // namespace
-
 std::span<const CommandEntry> ServedCommands() {
 #if TIDE_GRAPHICS_BUILT
   return CommandsWithGraph();
@@ -47,7 +34,7 @@ CommandAnswer RunServedCall(const CommandCall& call) {
   if (run.status == ExitSuccess) {
     answer.output = results.Bytes();
   } else {
-    answer.error = ErrorLine(messages.Bytes(), call.command);
+    answer.error = run.error;
   }
   return answer;
 }
