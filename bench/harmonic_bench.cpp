@@ -1,8 +1,8 @@
 // A year of highs and lows with the general harmonic model: Boston's 34
-// constituents in the specified engine and in the general one, and a station of
+// constituents in the case engine and in the general one, and a station of
 // 60 (Boston's with the shallow-water and compound constituents that TICON and
 // Kartverket publish, at small amplitudes). Target: the 60-constituent year
-// within 1.8 times Boston's in the specified engine.
+// within 1.8 times Boston's in the case engine.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -55,7 +55,7 @@ std::size_t CountTurningPoints(const Curve& curve, double hours) {
   return count;
 }
 
-void BM_YearOfEventsBostonSpecified(benchmark::State& state) {
+void BM_YearOfEventsBostonCase(benchmark::State& state) {
   const std::optional<StationData> station = Boston(state);
   if (!station) return;
   const CaseSpan span = MakeCaseSpan(YearStartDay(Year), YearStartDay(Year + 1) - 1);
@@ -63,7 +63,7 @@ void BM_YearOfEventsBostonSpecified(benchmark::State& state) {
   const Curve curve = [&table](double t) { return EvaluatePrediction(table, t); };
   for (auto _ : state) benchmark::DoNotOptimize(CountTurningPoints(curve, span.hourCount));
 }
-BENCHMARK(BM_YearOfEventsBostonSpecified)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearOfEventsBostonCase)->Unit(benchmark::kMillisecond);
 
 // The argument is the number of constants beyond Boston's 34.
 void BM_YearOfEventsGeneral(benchmark::State& state) {

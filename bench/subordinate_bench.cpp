@@ -1,5 +1,5 @@
 // A year of events for a subordinate station against its reference's (Boston in
-// the specified engine): the reference's turning points, then moved and
+// the case engine): the reference's turning points, then moved and
 // corrected. Target: at most 1.2 times the reference's year. Also the
 // subordinate's curve hour by hour through the year, against the reference's.
 #include <benchmark/benchmark.h>

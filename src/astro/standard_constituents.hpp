@@ -81,7 +81,7 @@ enum class M1Argument {
   Schureman,
   // The perigee in V: V = T - s + h + p - 90 degrees at the argument instant,
   // u = -nu + Q - P at the nodal instant (P = p - xi), which follows the
-  // specified formulas (T - s + h + p - 90 - nu - QU) to a few tenths of a
+  // dialog's formulas (T - s + h + p - 90 - nu - QU) to a few tenths of a
   // degree.
   PerigeeInArgument,
 };

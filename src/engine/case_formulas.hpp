@@ -7,7 +7,7 @@
 
 namespace tide {
 
-// The specified formulas as a year's convention, for station data files: the
+// The dialog's formulas as a year's convention, for station data files: the
 // model of a UTC year is the dialog's case for that whole year (starting date
 // 1 January, ending date 31 December, in the station's standard time), its
 // table, kernel and walk bit for bit the dialog's. Hours of the UTC year
@@ -15,9 +15,9 @@ namespace tide {
 // starts at 00:00 UTC of 1 January or at the case's hour 0 when that is
 // earlier (CaseModel::Events). A station whose offset is not known takes its
 // standard time for UTC (an offset of 0).
-class SpecifiedFormulas final : public YearConvention {
+class CaseFormulas final : public YearConvention {
  public:
-  SpecifiedFormulas(const StationData& station, int standardOffsetSeconds)
+  CaseFormulas(const StationData& station, int standardOffsetSeconds)
       : station_(station), offset_(standardOffsetSeconds) {}
 
   bool IsCurrent() const override { return IsCurrentStation(station_); }

@@ -12,7 +12,7 @@
 
 namespace tide {
 
-// The specified 37-constituent case as a tide model: the kernel over one
+// The dialog's 37-constituent case as a tide model: the kernel over one
 // case's constituent table, whose hour 0 (00:00 of the case's starting date)
 // lies at `origin` on the model's axis.
 class CaseModel : public TideModel {

@@ -21,7 +21,7 @@ struct ConstituentRow {
   std::string_view name;  // the constituent's own spelling
   double speed = 0;       // radians per hour
   double v0u = 0;         // V0+u, radians, in [0, 2*pi)
-  // V0+u minus the epoch, radians: the specified case's not reduced (its
+  // V0+u minus the epoch, radians: the case's not reduced (its
   // kernel adds speed times hours and reduces the sum), the general model's
   // reduced to [0, 2 pi).
   double phase = 0;
@@ -39,9 +39,9 @@ struct ConstituentRow {
 
 // Everything a kernel needs to predict a station: the rows, and the station's
 // kind and mean level, which travel with them so that a prediction needs
-// nothing else. The specified case's table (BuildCaseTable) has the 37 rows in
+// nothing else. The case's table (BuildCaseTable) has the 37 rows in
 // their order, zero amplitudes included (Row(k) is constituent k), for the
-// specified kernel (EvaluatePrediction); the general model's
+// case kernel (EvaluatePrediction); the general model's
 // (BuildHarmonicTable) the published constants it knows, zero amplitudes left
 // out, with the angles' rates, for the general kernel (EvaluateHarmonic).
 struct ConstituentTable {
@@ -54,7 +54,7 @@ struct ConstituentTable {
   std::array<double, DoodsonAngleCount> angleRates{};
   std::array<int, DoodsonAngleCount> largestMultiplier{};
 
-  // Constituent k (1 to 37) of the specified case's table.
+  // Constituent k (1 to 37) of the case's table.
   const ConstituentRow& Row(int k) const { return rows[static_cast<std::size_t>(k - 1)]; }
   ConstituentRow& Row(int k) { return rows[static_cast<std::size_t>(k - 1)]; }
 };
@@ -76,7 +76,7 @@ inline double AmplitudeSumOf(CurveKind kind, double sum) {
   return sum;
 }
 
-// The specified case's table before its rows are filled: the 37 rows, zero.
+// The case's table before its rows are filled: the 37 rows, zero.
 inline ConstituentTable CaseTableOfZeros() {
   ConstituentTable table;
   table.rows.resize(ConstituentCount);

@@ -53,7 +53,7 @@ ConstituentTable BuildHarmonicTable(std::span<const HarmonicConstant> constants,
 
 // Value, rate per hour and acceleration per hour squared in one pass, the sums
 // in row order; square-root currents take the signed square root of the sum
-// for the value alone, as the specified kernel does. A sine and a cosine for each of the six
+// for the value alone, as the case kernel does. A sine and a cosine for each of the six
 // angles, not for each row: every row's turning unit is the product of the
 // angles' units raised to its Doodson numbers, so sixty constituents cost little
 // more than thirty.

@@ -29,15 +29,15 @@ struct SineCosine {
   double cosine;
 };
 
-// Indexed by row; only rows with an amplitude are filled. The specified case's
+// Indexed by row; only rows with an amplitude are filled. The case's
 // table has the 37 rows (its kernel takes no more).
 using RowSines = std::array<SineCosine, ConstituentCount>;
 
-// The rows the kernel takes: the specified case's 37 (a longer table is the
+// The rows the kernel takes: the case's 37 (a longer table is the
 // general model's, whose kernel is EvaluateHarmonic).
 std::size_t RowCount(const ConstituentTable& table) {
   if (table.rows.size() > ConstituentCount)
-    throw std::logic_error("the specified kernel takes at most the 37 constituents");
+    throw std::logic_error("the case kernel takes at most the 37 constituents");
   return table.rows.size();
 }
 

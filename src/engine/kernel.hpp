@@ -6,7 +6,7 @@
 
 namespace tide {
 
-// The specified kernel over the specified case's table (BuildCaseTable, at most
+// The case kernel over the case's table (BuildCaseTable, at most
 // the 37 rows): the harmonic sum at one instant with its exact first and second derivatives,
 // plus the table's z0; rows whose fH is exactly 0 are skipped; a table of
 // square-root currents takes the signed square root of the sum (its rate and

@@ -6,7 +6,7 @@
 
 namespace tide {
 
-// A station's tide over time, whatever model computes it: the specified
+// A station's tide over time, whatever model computes it: the dialog's
 // 37-constituent case (case_model.hpp), the year model of the command line by
 // either convention (year_model.hpp), a subordinate station over its
 // reference's (subordinate_model.hpp). Callers know only this interface.

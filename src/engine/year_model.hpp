@@ -13,7 +13,7 @@ namespace tide {
 
 // How a station's constants become the model of one UTC calendar year: the
 // node factors, the arguments and the kernel that go with where the constants
-// come from (SpecifiedFormulas for station data files, AgencyConvention for a
+// come from (CaseFormulas for station data files, AgencyConvention for a
 // catalogue station's published constants).
 class YearConvention {
  public:

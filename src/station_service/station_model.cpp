@@ -8,7 +8,7 @@
 #include "astro/standard_constituents.hpp"
 #include "catalogue/published_constants.hpp"
 #include "engine/agency_convention.hpp"
-#include "engine/specified_formulas.hpp"
+#include "engine/case_formulas.hpp"
 #include "engine/subordinate_model.hpp"
 #include "engine/year_model.hpp"
 
@@ -34,7 +34,7 @@ bool IsOtherWithParentheses(const std::string& name) {
 
 // The general model's constants of a catalogue station, as published; nothing
 // for a station data file, which the case of each year predicts by the
-// specified formulas. A published name the model does not know (TICON's
+// dialog's formulas. A published name the model does not know (TICON's
 // third-degree 3L2 and 3N2, its R3 and T3, Kartverket's M(KS)2 and a few more,
 // whose arguments nothing documents) is left out, as is a second spelling of
 // one already taken.
@@ -61,7 +61,7 @@ std::optional<std::vector<AgencyConvention::Constant>> GeneralConstants(
 // The form of M1 the publishing agency's analysis used: NOAA predicts its M1
 // with Schureman's argument (its published tables agree with it to a few
 // thousandths of a foot at Everett, 0.07 ft off with the other form); the
-// other agencies' analyses do not say, and keep the form of the specified
+// other agencies' analyses do not say, and keep the form of the dialog's
 // formulas.
 M1Argument AgencyM1(const ResolvedStation& resolved) {
   if (resolved.catalogueId && resolved.catalogueId->starts_with("noaa/"))
@@ -91,7 +91,7 @@ std::unique_ptr<TideModel> MakeStationModel(const ResolvedStation& station,
     return MakeGeneralModel(station, std::move(*constants), firstYear, lastYear);
   }
   return std::make_unique<YearModel>(
-      SpecifiedFormulas(station.data, standardOffsetSeconds.value_or(0)), firstYear, lastYear);
+      CaseFormulas(station.data, standardOffsetSeconds.value_or(0)), firstYear, lastYear);
 }
 
 std::unique_ptr<TideModel> MakeSubordinateModel(const ResolvedStation& station, int firstYear,

@@ -12,7 +12,7 @@ namespace tide {
 // (hours since 1970-01-01 00:00 UTC on its axis, `standardOffsetSeconds`, the
 // station's standard offset east of Greenwich, applied, 0 when it is not
 // known), chosen by where the constants come from, never by how many there
-// are: a station data file by the case of each UTC year, the specified
+// are: a station data file by the case of each UTC year, the dialog's
 // formulas; a catalogue station by the general harmonic model with all its
 // published constituents (those it knows), the node factors and arguments as
 // the agency that published them predicts; a subordinate

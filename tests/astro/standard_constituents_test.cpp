@@ -103,7 +103,7 @@ TEST(StandardConstituents, UnknownNamesAreNotFound) {
 }
 
 // Schureman's factors at the extremes of the nodal cycle (N = 0: I = 28.5977
-// degrees; N = 180: I = 18.3069), against the values the specified formulas give
+// degrees; N = 180: I = 18.3069), against the values the dialog's formulas give
 // there to four decimals: they agree within Schureman's rounding of the means.
 TEST(StandardConstituents, NodeFactorsAtTheExtremesOfTheNodalCycle) {
   const struct {

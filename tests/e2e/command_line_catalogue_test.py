@@ -1,6 +1,6 @@
 """STATION from the installed catalogue: an id predicts close to the station file
 `tidepred-station add` writes for it (the shipped files are such files; the id
-by its agency's convention, the file by the specified formulas),
+by its agency's convention, the file by the dialog's formulas),
 --zone auto takes its zone, words choose the best-matching station when it
 alone is best (and say so on standard error), and `tidepred stations`
 lists as `tidepred-station find` does. A station file is read without the
@@ -39,8 +39,8 @@ class CatalogueStations(unittest.TestCase):
 
     def test_an_id_predicts_close_to_the_station_file_add_writes(self):
         # The same constants, the id by NOAA's convention and the file by the
-        # specified formulas: Schureman's node factors (his rounded means, a few
-        # in ten thousand to 3% from the specified ones) and M1's argument
+        # dialog's formulas: Schureman's node factors (his rounded means, a few
+        # in ten thousand to 3% from the dialog's ones) and M1's argument
         # (20 degrees apart) move these days' turning points by 12 and 19
         # seconds and their values by 0.006 ft or kn at most; a year's flattest
         # floods at Charleston move up to 204 seconds.

@@ -3,7 +3,7 @@ NOAA's published high and low waters (tests/fixtures/official) are matched by
 `tidepred events` for the NOAA id. Everett's table, whose diurnal tide carries a
 large M1, is matched within 0.01 ft and a minute (heights published to three
 decimals, times to the minute); Corte Madera Creek's and Silver Eel Pond's
-(heights to 0.1 ft) no worse than the specified formulas matched them: medians
+(heights to 0.1 ft) no worse than the dialog's formulas matched them: medians
 of 22 seconds and 0.025 and 0.024 ft, at most 107 and 73 seconds and 0.069 and
 0.058 ft. An extra catalogue constituent of 0.01 mm moves no event by more than
 a second: the model depends on where the constants come from, not on how many
@@ -77,7 +77,7 @@ class PublishedTables(unittest.TestCase):
         self.assertLessEqual(max(feet), 0.01)
         self.assertLessEqual(max(minutes), 1.0)
 
-    def test_corte_madera_and_silver_eel_pond_no_worse_than_the_specified_formulas(self):
+    def test_corte_madera_and_silver_eel_pond_no_worse_than_the_case_formulas(self):
         for name, count, median_feet, worst_seconds, worst_feet in (
                 ("9414874.csv", 2821, 0.025, 107, 0.069), ("8510719.csv", 325, 0.024, 73, 0.058)):
             with self.subTest(table=name):

@@ -46,7 +46,7 @@ class SlackWater(unittest.TestCase):
         # From the flood's maximum at 21:23 the current falls through zero at
         # 00:26, reaches -0.002 knots at 00:38, turns back at 00:55, reaches
         # +0.001 at 01:05 and turns to the ebb at 01:13 (NOAA's convention for
-        # the station's constants; the specified formulas put the last two
+        # the station's constants; the dialog's formulas put the last two
         # slack waters a minute further apart, at 00:54 and 01:14).
         listed = [(t.strftime("%H:%M"), kind) for t, _, kind in events("2027-03-20", "2027-03-20")
                   if t.hour < 2]

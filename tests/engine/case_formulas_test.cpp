@@ -1,8 +1,8 @@
-// The command line's model of a station data file (YearModel by the specified
+// The command line's model of a station data file (YearModel by the dialog's
 // formulas): each time with the case of its UTC year, whatever the span; every turning point of the
 // dialog's case for the year and the close pairs its walk steps over; nothing lost or doubled at
 // New Year.
-#include "engine/specified_formulas.hpp"
+#include "engine/case_formulas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,13 @@ const char* const Stations[] = {"BOSTON.TXT", "CHASHARB.TXT", "PENSACOL.TXT", "S
 // With no offset the UTC year is the file's calendar year, and its case is the
 // dialog's case for 1 January to 31 December: each of its turning points is
 // listed, to the bit, and the extras are pairs inside one walk step.
-TEST(SpecifiedFormulas, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
+TEST(CaseFormulas, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
   const int years[] = {1917, 1941, 1975, 2026, 2099};
   int pairs = 0;
   for (const char* name : Stations) {
     const StationData station = testing::LoadShipped(name);
     for (const int year : years) {
-      const YearModel model(SpecifiedFormulas(station, 0), year, year);
+      const YearModel model(CaseFormulas(station, 0), year, year);
       const double from = Hours({year, 1, 1});
       const double to = Hours({year + 1, 1, 1});
       const std::vector<TideEvent> events = TurningPoints(model.Events(from, to));
@@ -97,8 +97,8 @@ TEST(SpecifiedFormulas, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
 
 // The flood of 1941/09/30 at Charleston turns three times within 90 minutes:
 // a maximum, a weaker minimum, a maximum.
-TEST(SpecifiedFormulas, ListsTheCloseMaximaOfAFlood) {
-  const YearModel model(SpecifiedFormulas(testing::LoadShipped("CHASHARB.TXT"), 0), 1941, 1941);
+TEST(CaseFormulas, ListsTheCloseMaximaOfAFlood) {
+  const YearModel model(CaseFormulas(testing::LoadShipped("CHASHARB.TXT"), 0), 1941, 1941);
   const double day = Hours({1941, 9, 30});
   std::vector<TideEvent> noon;
   for (const TideEvent& e : TurningPoints(model.Events(day, day + 24)))
@@ -117,12 +117,12 @@ TEST(SpecifiedFormulas, ListsTheCloseMaximaOfAFlood) {
 
 // A day's events are those of its year's case, in a one-day, a one-month and a
 // ten-year span alike, for offsets west, none and east of UTC.
-TEST(SpecifiedFormulas, ADaysEventsDoNotDependOnTheSpan) {
+TEST(CaseFormulas, ADaysEventsDoNotDependOnTheSpan) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT"}) {
     const StationData station = testing::LoadShipped(name);
     for (const int offset : offsets) {
-      const YearModel model(SpecifiedFormulas(station, offset), 2020, 2029);
+      const YearModel model(CaseFormulas(station, offset), 2020, 2029);
       const double day = Hours({2026, 10, 17});
       const auto ofDay = [day](const std::vector<TideEvent>& events) {
         std::vector<TideEvent> kept;
@@ -152,12 +152,12 @@ TEST(SpecifiedFormulas, ADaysEventsDoNotDependOnTheSpan) {
 // alternate, none lies within a minute of another, a current has one slack
 // between a flood and an ebb, and each New Year's neighbours are those of the
 // two years' own spans.
-TEST(SpecifiedFormulas, JoinsTheYearsAtNewYear) {
+TEST(CaseFormulas, JoinsTheYearsAtNewYear) {
   const int offsets[] = {-5 * 3600, 0, 10 * 3600};
   for (const char* name : {"BOSTON.TXT", "CHASHARB.TXT", "SEATTLE.TXT"}) {
     const StationData station = testing::LoadShipped(name);
     for (const int offset : offsets) {
-      const YearModel model(SpecifiedFormulas(station, offset), 2000, 2030);
+      const YearModel model(CaseFormulas(station, offset), 2000, 2030);
       const std::vector<TideEvent> all = model.Events(Hours({2000, 1, 1}), Hours({2030, 1, 1}));
       std::optional<TideEvent> previous;
       bool slackSince = false;
@@ -197,7 +197,7 @@ TEST(SpecifiedFormulas, JoinsTheYearsAtNewYear) {
 // minutes of it: both put it on their own side (it would be listed twice) or
 // each on the other's (it would be lost). Across each, kinds alternate and no
 // two turning points lie within a minute of each other.
-TEST(SpecifiedFormulas, MendsATurningPointBothYearsOrNeitherClaim) {
+TEST(CaseFormulas, MendsATurningPointBothYearsOrNeitherClaim) {
   const struct {
     const char* station;
     int offsetHours;
@@ -208,7 +208,7 @@ TEST(SpecifiedFormulas, MendsATurningPointBothYearsOrNeitherClaim) {
       {"CHASHARB.TXT", 10, 1936}, {"CHASHARB.TXT", 10, 1969},
   };
   for (const auto& c : cases) {
-    const YearModel model(SpecifiedFormulas(testing::LoadShipped(c.station), c.offsetHours * 3600),
+    const YearModel model(CaseFormulas(testing::LoadShipped(c.station), c.offsetHours * 3600),
                           c.year - 1, c.year);
     const double newYear = UtcYearStart(c.year);
     const std::vector<TideEvent> points = TurningPoints(model.Events(newYear - 48, newYear + 48));
@@ -224,10 +224,10 @@ TEST(SpecifiedFormulas, MendsATurningPointBothYearsOrNeitherClaim) {
 
 // Each time is computed with its UTC year's case: the dialog's case for that
 // year, on the station's standard time.
-TEST(SpecifiedFormulas, ComputesEachTimeWithItsUtcYearsCase) {
+TEST(CaseFormulas, ComputesEachTimeWithItsUtcYearsCase) {
   const StationData station = testing::LoadShipped("BOSTON.TXT");
   const int offset = -5 * 3600;
-  const YearModel model(SpecifiedFormulas(station, offset), 2026, 2027);
+  const YearModel model(CaseFormulas(station, offset), 2026, 2027);
   const double newYear = UtcYearStart(2027);
   for (const double t : {newYear - 0.5, newYear, newYear + 0.5, newYear + 5.5}) {
     const int year = t < newYear ? 2026 : 2027;

@@ -1,13 +1,13 @@
-// The general harmonic model against the specified engine on the shipped
+// The general harmonic model against the case engine on the shipped
 // stations: both mean the same 37 constituents, so a year of highs and lows
 // agrees closely (measured for 2026: Boston 0.04 minutes and 0.002 ft, Charleston
 // 0.3 and 0.002, Seattle 0.2 and 0.005, Pensacola 3.2 and 0.001). What remains:
-// the standard M1 factor is 3% from the specified one (Schureman's 1/Qa with his
+// the standard M1 factor is 3% from the dialog's one (Schureman's 1/Qa with his
 // rounded mean against the case's exact one; the arguments agree within 0.1
 // degree), OO1's 0.3%, K1's, K2's and the M2 family's a few in ten thousand for
 // the same reason; the standard MSf (S2 - M2) takes the M2 factor and -u(M2)
-// where the specified one takes the Mm factor and no u (none of the shipped
-// stations has MSf); and the specified case puts its node factors at its middle
+// where the dialog's one takes the Mm factor and no u (none of the shipped
+// stations has MSf); and the dialog's case puts its node factors at its middle
 // (2 July 12:00 for a year) rather than at 00:00 of 1 July.
 
 #include <gtest/gtest.h>
@@ -78,11 +78,11 @@ struct Comparison {
 
 Comparison CompareModels(const StationData& station) {
   const CaseSpan span = MakeCaseSpan(YearStartDay(Year), YearStartDay(Year + 1) - 1);
-  const ConstituentTable specified = BuildCaseTable(station, span.startDay, span.middleDay);
+  const ConstituentTable caseTable = BuildCaseTable(station, span.startDay, span.middleDay);
   const std::vector<HarmonicConstant> constants = ConstantsOf(station);
   const ConstituentTable general = BuildHarmonicTable(constants, Year, CurveKindOf(station.kind),
                                                       station.z0, M1Argument::PerigeeInArgument);
-  const Curve a = [&specified](double t) { return EvaluatePrediction(specified, t); };
+  const Curve a = [&caseTable](double t) { return EvaluatePrediction(caseTable, t); };
   const Curve b = [&general](double t) { return EvaluateHarmonic(general, t); };
   Comparison c;
   c.events = Compare(a, b, span.hourCount);
@@ -110,7 +110,7 @@ struct ShippedStation {
 constexpr ShippedStation ShippedStations[] = {
     {"BOSTON.TXT", 2}, {"CHASHARB.TXT", 2}, {"PENSACOL.TXT", 4}, {"SEATTLE.TXT", 2}};
 
-TEST(HarmonicAgreement, AYearOfHighsAndLowsAgreesWithTheSpecifiedEngineOnEveryShippedStation) {
+TEST(HarmonicAgreement, AYearOfHighsAndLowsAgreesWithTheCaseEngineOnEveryShippedStation) {
   for (const ShippedStation& shipped : ShippedStations) {
     const Comparison c = CompareModels(Load(shipped.file));
     EXPECT_EQ(c.events.pointsA, c.events.pointsB) << shipped.file;

@@ -272,7 +272,7 @@ TEST(EvaluateValue, IsTheValueOfThePredictionForEveryKind) {
   }
 }
 
-// The specified kernel takes the specified case's table, at most the 37 rows;
+// The case kernel takes the case's table, at most the 37 rows;
 // a longer one is the general model's, for its own kernel.
 TEST(EvaluatePrediction, RefusesATableLongerThanTheThirtySeven) {
   ConstituentTable table = CaseTableOfZeros();

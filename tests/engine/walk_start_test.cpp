@@ -1,6 +1,6 @@
 // A walk started a settling margin before a span (WalkStartNear) finds, to the
 // bit, the events of the walk from New Year: on days drawn at random over ten
-// years, for every shipped station by the specified formulas and by the
+// years, for every shipped station by the dialog's formulas and by the
 // agency's convention over its published constants.
 #include "engine/walk_start.hpp"
 
@@ -16,7 +16,7 @@
 #include "engine/agency_convention.hpp"
 #include "engine/engine_fixture.hpp"
 #include "engine/span_events.hpp"
-#include "engine/specified_formulas.hpp"
+#include "engine/case_formulas.hpp"
 #include "engine/turning_point.hpp"
 #include "engine/yearly_events.hpp"
 
@@ -110,7 +110,7 @@ void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const std::stri
 TEST(WalkStartNear, ASpanOverNewYearIsJoinedAsTheYearsFromTheirNewYears) {
   for (const int offset : {-5 * 3600, 0, 10 * 3600}) {
     for (const char* file : {"BOSTON.TXT", "CHASHARB.TXT"}) {
-      const YearModel model(SpecifiedFormulas(testing::LoadShipped(file), offset), 2026, 2027);
+      const YearModel model(CaseFormulas(testing::LoadShipped(file), offset), 2026, 2027);
       ExpectSpansOverNewYearAsFromNewYear(model, std::string(file) + " " + std::to_string(offset));
     }
   }
@@ -126,7 +126,7 @@ TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
   for (const char* file : {"BOSTON.TXT", "CHASHARB.TXT", "PENSACOL.TXT", "SEATTLE.TXT"}) {
     const StationData station = testing::LoadShipped(file);
     for (const int offset : offsets) {
-      const YearModel model(SpecifiedFormulas(station, offset), 2020, 2029);
+      const YearModel model(CaseFormulas(station, offset), 2020, 2029);
       ExpectDaysAsFromNewYear(model, std::string(file) + " " + std::to_string(offset), seed++);
     }
   }

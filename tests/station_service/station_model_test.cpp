@@ -1,5 +1,5 @@
 // Which model answers for a command's station: the case of each UTC year for a
-// station data file (bit for bit as YearModel by SpecifiedFormulas), the
+// station data file (bit for bit as YearModel by CaseFormulas), the
 // general harmonic model (AgencyConvention) for a catalogue station, however many constituents it
 // publishes, with M1 in its agency's form.
 #include "station_service/station_model.hpp"
@@ -13,7 +13,7 @@
 #include "calendar/civil_date.hpp"
 #include "catalogue/catalogue.hpp"
 #include "engine/harmonic_table.hpp"
-#include "engine/specified_formulas.hpp"
+#include "engine/case_formulas.hpp"
 #include "engine/year_model.hpp"
 #include "station/station_loader.hpp"
 
@@ -44,7 +44,7 @@ TEST(StationModel, AStationFileStaysOnTheCaseOfEachYearBitForBit) {
   const auto model = MakeStationModel(station, Eastern, Year, Year);
   ASSERT_NE(dynamic_cast<const YearModel*>(model.get()), nullptr);
   EXPECT_FALSE(GeneralModelConstituents(station));
-  const YearModel expected(SpecifiedFormulas(station.data, Eastern), Year, Year);
+  const YearModel expected(CaseFormulas(station.data, Eastern), Year, Year);
   for (double t = July; t < July + 48; t += 0.7) {
     EXPECT_EQ(model->At(t).height, expected.At(t).height);
     EXPECT_EQ(model->At(t).rate, expected.At(t).rate);
