@@ -38,7 +38,7 @@ std::vector<TideEvent> ReferenceEvents(const Curve& curve, double hours) {
   std::vector<TideEvent> events;
   TurningPointSearch search(curve, 0, hours, hours + WalkOverrun);
   while (const std::optional<CurvePoint> p = search.Next())
-    events.push_back({p->time, p->prediction.height,
+    events.push_back({p->time, p->prediction.value,
                       p->prediction.acceleration < 0 ? TideEventKind::High : TideEventKind::Low});
   return events;
 }

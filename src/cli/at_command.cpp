@@ -118,7 +118,7 @@ void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& mo
     const HoursSinceStart t = CaseHours(s, startDay);
     const Prediction p = model.At(origin + t);
     writer.Row(ResultRow{
-        t, units.Value(p.height), p.rate * units.factor, p.acceleration * units.factor, {}});
+        t, units.Value(p.value), p.rate * units.factor, p.acceleration * units.factor, {}});
   }
 }
 

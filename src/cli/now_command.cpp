@@ -91,10 +91,10 @@ NowView ViewOf(const StationRecord& station, const TideNow& now, EpochSeconds of
   NowView view;
   view.time = times.ToSecond(now.time);
   view.minute = station.zone.Show(static_cast<EpochSeconds>(std::floor(now.time * 3600)) + offset);
-  view.value = units.Value(now.at.height);
+  view.value = units.Value(now.at.value);
   view.rate = now.at.rate * units.factor;
   if (current) {
-    const double speed = now.at.height;
+    const double speed = now.at.value;
     view.state = speed > 0 ? "flood" : speed < 0 ? "ebb" : "slack";
     view.trend = Strengthening(now.at, true) ? "strengthening" : "weakening";
     if (speed != 0) {

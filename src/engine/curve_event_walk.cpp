@@ -34,7 +34,7 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
 
 void CurveEventWalk::Keep(const CurvePoint& point, TideEventKind kind) {
   if (point.time >= begin_) {
-    pending_.push_back(TideEvent{origin_ + point.time, point.prediction.height, kind});
+    pending_.push_back(TideEvent{origin_ + point.time, point.prediction.value, kind});
   }
 }
 
@@ -54,7 +54,7 @@ void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
                    [](const CurvePoint& a, const CurvePoint& b) { return a.time < b.time; });
   for (std::size_t i = 1; i < turns.size(); ++i) {
     if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, turns[i - 1], turns[i])) {
-      Keep(*zero, SlackKind(turns[i - 1].prediction.height));
+      Keep(*zero, SlackKind(turns[i - 1].prediction.value));
     }
   }
 }

@@ -2,9 +2,10 @@
 
 namespace tide {
 
-// Height (mean level included), rate per hour and acceleration per hour squared.
+// The value at one time, a height or a current's speed (mean level included, in the
+// station's units), with its rate per hour and acceleration per hour squared.
 struct Prediction {
-  double height = 0;
+  double value = 0;
   double rate = 0;
   double acceleration = 0;
 };

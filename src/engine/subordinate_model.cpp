@@ -92,11 +92,11 @@ Prediction SubordinateModel::Unmapped(double t) const {
   const EventOffset& o = reference_->IsCurrent() ? offsets_.maxFlood : offsets_.high;
   Prediction p = reference_->At(t - o.minutes / 60.0);
   if (o.correction.type == ValueCorrection::Type::Ratio) {
-    p.height *= o.correction.amount;
+    p.value *= o.correction.amount;
     p.rate *= o.correction.amount;
     p.acceleration *= o.correction.amount;
   } else {
-    p.height += o.correction.amount;
+    p.value += o.correction.amount;
   }
   return p;
 }

@@ -146,8 +146,8 @@ Prediction SubordinateCurve::operator()(double t) const {
 
   const Prediction r = reference_(referenceTime);
   Prediction p;
-  p.height = a * r.height + b;
-  p.rate = aRate * r.height + a * k * r.rate + bRate;
+  p.value = a * r.value + b;
+  p.rate = aRate * r.value + a * k * r.rate + bRate;
   p.acceleration = 2 * aRate * k * r.rate + a * k * k * r.acceleration;
   return p;
 }

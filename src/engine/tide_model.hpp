@@ -39,8 +39,8 @@ class TideModel {
 
   virtual Prediction At(double t) const = 0;
 
-  // At(t).height, bit for bit, for listings without rates (may be cheaper).
-  virtual double ValueAt(double t) const { return At(t).height; }
+  // At(t).value, bit for bit, for listings without rates (may be cheaper).
+  virtual double ValueAt(double t) const { return At(t).value; }
 
   // What an event is. A turning point's kind comes from its shape and its
   // value: for heights a maximum is a high and a minimum a low; for currents a

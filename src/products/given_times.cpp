@@ -41,7 +41,7 @@ void WriteHeadings(EchoOutput& out, Console& console, const StationData& station
 // to the next line, at the same columns, when the entry reaches beyond 35.
 void WriteValues(OutputChannel& out, std::string_view heightPicture, const Prediction& p) {
   out.Tab(HeightColumn);
-  out.Picture(heightPicture, p.height);
+  out.Picture(heightPicture, p.value);
   out.Tab(RateColumn);
   out.Picture("###.###", p.rate);
   out.Tab(AccelerationColumn);

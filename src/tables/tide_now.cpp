@@ -62,7 +62,7 @@ TideNow TideAround(const TideModel& model, double time) {
 
 bool Strengthening(const Prediction& at, bool current) {
   if (!current) return at.rate > 0;
-  return at.height * at.rate > 0;
+  return at.value * at.rate > 0;
 }
 
 }  // namespace tide

@@ -45,7 +45,7 @@ TEST(AgencyConvention, OneShallowWaterConstituentGivesItsCosineAcrossNewYear) {
   }
   // The speed is the sum of its components': the value a period later.
   const double t = newYear + 100;
-  EXPECT_NEAR(model.At(t).height, model.At(t + 2 * HalfPeriod).height, 1e-7);
+  EXPECT_NEAR(model.At(t).value, model.At(t + 2 * HalfPeriod).value, 1e-7);
 }
 
 TEST(AgencyConvention, AYearNotSetUpIsComputedTheSame) {
@@ -55,7 +55,7 @@ TEST(AgencyConvention, AYearNotSetUpIsComputedTheSame) {
   const YearModel set(convention, 2027, 2027);
   const YearModel other(convention, 2020, 2020);
   const double t = UtcYearStart(2027) + 4000.25;
-  EXPECT_EQ(set.At(t).height, other.At(t).height);
+  EXPECT_EQ(set.At(t).value, other.At(t).value);
   const auto a = set.Events(t, t + 30);
   const auto b = other.Events(t, t + 30);
   ASSERT_EQ(a.size(), b.size());

@@ -81,7 +81,7 @@ TEST(CaseFormulas, ListsASupersetOfTheDialogsTurningPointsForTheYear) {
         EXPECT_EQ(extras % 2, 0) << name << " before " << point->time;
         pairs += extras / 2;
         extras = 0;
-        EXPECT_EQ(events[i].value, point->prediction.height) << name;
+        EXPECT_EQ(events[i].value, point->prediction.value) << name;
         extraStart.reset();
         ++i;
       }
@@ -233,8 +233,8 @@ TEST(CaseFormulas, ComputesEachTimeWithItsUtcYearsCase) {
     const int year = t < newYear ? 2026 : 2027;
     const CaseModel own =
         CaseOverDays(station, DaysFromCivil({year, 1, 1}), DaysFromCivil({year, 12, 31}), offset);
-    EXPECT_EQ(model.At(t).height, own.At(t).height) << t;
-    EXPECT_EQ(model.ValueAt(t), own.At(t).height) << t;
+    EXPECT_EQ(model.At(t).value, own.At(t).value) << t;
+    EXPECT_EQ(model.ValueAt(t), own.At(t).value) << t;
     EXPECT_EQ(UtcYearOf(t), year) << t;
   }
   // A year it was not set up for is set up when asked.

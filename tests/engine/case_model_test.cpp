@@ -47,10 +47,10 @@ TEST(CaseOverDays, IsTheDialogsCaseForTheSameDates) {
     for (double t = 0; t < span.hourCount; t += 0.75) {
       const Prediction a = mine.At(origin + t);
       const Prediction b = EvaluatePrediction(table, t);
-      ASSERT_EQ(a.height, b.height) << t;
+      ASSERT_EQ(a.value, b.value) << t;
       ASSERT_EQ(a.rate, b.rate) << t;
       ASSERT_EQ(a.acceleration, b.acceleration) << t;
-      ASSERT_EQ(mine.ValueAt(origin + t), b.height) << t;
+      ASSERT_EQ(mine.ValueAt(origin + t), b.value) << t;
     }
 
     // The dialog's listing: every point its search gives, the one past the
@@ -66,7 +66,7 @@ TEST(CaseOverDays, IsTheDialogsCaseForTheSameDates) {
     while (const std::optional<CurvePoint> b = theirs.Next()) {
       ASSERT_LT(count, ours.size());
       EXPECT_NEAR(ours[count].time - origin, b->time, 1e-9);
-      ASSERT_EQ(ours[count].value, b->prediction.height);
+      ASSERT_EQ(ours[count].value, b->prediction.value);
       ++count;
     }
     EXPECT_EQ(count, ours.size());
@@ -105,7 +105,7 @@ TEST(CaseModel, OnTheDialogsAxisListsTheSearchsPointsToTheBit) {
       const std::optional<CurvePoint> point = search.Next();
       ASSERT_TRUE(point.has_value());
       ASSERT_EQ(e.time, point->time) << name;
-      ASSERT_EQ(e.value, point->prediction.height) << name;
+      ASSERT_EQ(e.value, point->prediction.value) << name;
       if (previous) {
         EXPECT_NE(IsMaximum(previous->kind), IsMaximum(e.kind)) << name << " at " << e.time;
         // A current changes direction between a max flood and a max ebb.

@@ -89,7 +89,7 @@ TEST(CurveEventWalk, ListsTheSlackWatersOfACloseCurrentPairThatCrossesZero) {
   EXPECT_GT(events[4].value, 0.02);
   for (const TideEvent& e : events) {
     if (e.kind == K::SlackToEbb || e.kind == K::SlackToFlood) {
-      EXPECT_NEAR(BriefTurn(e.time).height, 0, 1E-4) << e.time;
+      EXPECT_NEAR(BriefTurn(e.time).value, 0, 1E-4) << e.time;
     }
   }
 }

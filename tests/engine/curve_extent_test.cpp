@@ -61,7 +61,7 @@ TEST(CurveExtent, AmplitudesThatOverflowMakeTheCurveNotFinite) {
     const ConstituentTable table = BuildCaseTable(station, AstronomyWithNode(0));
     for (double t = 0; t < 48; t += 0.25) {
       const Prediction p = EvaluatePrediction(table, t);
-      EXPECT_TRUE(std::isfinite(p.height) && std::isfinite(p.rate) && std::isfinite(p.acceleration))
+      EXPECT_TRUE(std::isfinite(p.value) && std::isfinite(p.rate) && std::isfinite(p.acceleration))
           << amplitude << " at " << t;
     }
   }
@@ -74,7 +74,7 @@ TEST(CurveExtent, TheSwingBoundsHoldTheCurve) {
     double low = INFINITY;
     double high = -INFINITY;
     for (double t = 0; t < 24 * 30; t += 0.1) {
-      const double value = EvaluatePrediction(table, t).height;
+      const double value = EvaluatePrediction(table, t).value;
       low = std::min(low, value);
       high = std::max(high, value);
     }

@@ -38,7 +38,7 @@ TEST(FindSlackWater, FindsTheZeroBetweenTwoTurningPointsToTheSecond) {
     const std::optional<CurvePoint> slack = FindSlackWater(curve, At(curve, c.lo), At(curve, c.hi));
     ASSERT_TRUE(slack.has_value()) << c.z0;
     EXPECT_NEAR(slack->time, c.expected, SlackTolerance) << c.z0;
-    EXPECT_LT(std::fabs(slack->prediction.height), 1e-4) << c.z0;
+    EXPECT_LT(std::fabs(slack->prediction.value), 1e-4) << c.z0;
   }
 }
 

@@ -66,7 +66,7 @@ Differences Compare(const Curve& a, const Curve& b, double hours) {
       return std::fabs(x.time - p.time) < std::fabs(y.time - p.time);
     });
     d.minutes = std::max(d.minutes, std::fabs(nearest->time - p.time) * 60);
-    d.height = std::max(d.height, std::fabs(nearest->prediction.height - p.prediction.height));
+    d.height = std::max(d.height, std::fabs(nearest->prediction.value - p.prediction.value));
   }
   return d;
 }
@@ -87,7 +87,7 @@ Comparison CompareModels(const StationData& station) {
   Comparison c;
   c.events = Compare(a, b, span.hourCount);
   for (int hour = 0; hour <= span.hourCount; ++hour)
-    c.hourlyHeight = std::max(c.hourlyHeight, std::fabs(a(hour).height - b(hour).height));
+    c.hourlyHeight = std::max(c.hourlyHeight, std::fabs(a(hour).value - b(hour).value));
   return c;
 }
 

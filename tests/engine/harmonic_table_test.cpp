@@ -32,7 +32,7 @@ TEST(ConstituentTable, OneShallowWaterConstituentGivesItsCurve) {
   for (const double t : {0.0, 1.0, 3.25, 100.0, 4000.5, 8759.0}) {
     const double angle = speed * t + V0 + u - 40 * DegreesToRadians;
     const Prediction p = EvaluateHarmonic(table, t);
-    EXPECT_NEAR(p.height, 1.0 + 0.5 * f * std::cos(angle), 1E-9) << t;
+    EXPECT_NEAR(p.value, 1.0 + 0.5 * f * std::cos(angle), 1E-9) << t;
     EXPECT_NEAR(p.rate, -0.5 * f * speed * std::sin(angle), 1E-9) << t;
     EXPECT_NEAR(p.acceleration, -0.5 * f * speed * speed * std::cos(angle), 1E-9) << t;
   }
@@ -50,9 +50,9 @@ TEST(ConstituentTable, SquareRootCurrentsTakeTheSignedRootOfTheSum) {
   const double speed = 30 * DegreesToRadians;
   // S2's V0 is 2T = 360 degrees: the sum is 4 cos(30 t), so -4 at six hours.
   const Prediction atSix = EvaluateHarmonic(table, 6);
-  EXPECT_NEAR(atSix.height, 0.5 - 2.0, 1E-12);
+  EXPECT_NEAR(atSix.value, 0.5 - 2.0, 1E-12);
   EXPECT_NEAR(atSix.acceleration, 4 * speed * speed, 1E-12);
-  EXPECT_NEAR(EvaluateHarmonic(table, 0).height, 0.5 + 2.0, 1E-12);
+  EXPECT_NEAR(EvaluateHarmonic(table, 0).value, 0.5 + 2.0, 1E-12);
 }
 
 TEST(ConstituentTable, UnknownAndRepeatedNamesAreRefusedByName) {
@@ -118,7 +118,7 @@ TEST(ConstituentTable, EveryKnownConstituentAtOnceSumsItsRows) {
       acceleration -= row.fH * row.speed * row.speed * std::cos(angle);
     }
     const Prediction p = EvaluateHarmonic(table, t);
-    EXPECT_NEAR(p.height, value, 1E-10) << t;
+    EXPECT_NEAR(p.value, value, 1E-10) << t;
     EXPECT_NEAR(p.rate, rate, 1E-10) << t;
     EXPECT_NEAR(p.acceleration, acceleration, 1E-9) << t;
   }

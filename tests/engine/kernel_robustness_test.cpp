@@ -19,7 +19,7 @@ TEST(KernelRobustness, HugeTimesGiveValuesWithinTheAmplitude) {
   table.Row(1).fH = 1;
   for (const double t : {1.1e36, 7.7e37, -7.7e37, 1e300, 1.7e308}) {
     const Prediction p = EvaluatePrediction(table, t);
-    EXPECT_LE(std::fabs(p.height), 1) << t;
+    EXPECT_LE(std::fabs(p.value), 1) << t;
   }
 }
 

@@ -40,11 +40,11 @@ TEST(EvaluatePrediction, GivesValueRateAndAccelerationOfOneConstituent) {
   for (double kind : {0.0, 1.0}) {
     const ConstituentTable asKind = OfKind(table, kind, 0.25);
     const Prediction atStart = EvaluatePrediction(asKind, 0.0);
-    EXPECT_DOUBLE_EQ(atStart.height, 2.25) << kind;
+    EXPECT_DOUBLE_EQ(atStart.value, 2.25) << kind;
     EXPECT_DOUBLE_EQ(atStart.rate, 0.0) << kind;
     EXPECT_DOUBLE_EQ(atStart.acceleration, -0.5) << kind;
     const Prediction later = EvaluatePrediction(asKind, Pi);
-    EXPECT_NEAR(later.height, 0.25, 1e-15) << kind;
+    EXPECT_NEAR(later.value, 0.25, 1e-15) << kind;
     EXPECT_DOUBLE_EQ(later.rate, -1.0) << kind;
     EXPECT_NEAR(later.acceleration, 0.0, 1e-15) << kind;
   }
@@ -56,14 +56,14 @@ TEST(EvaluatePrediction, TakesTheSignedRootForSquareRootCurrents) {
   const ConstituentTable table = SingleConstituent(3, 4.0, 0.5, Pi);
   const Prediction root = EvaluatePrediction(OfKind(table, 2, 0.5), 0.0);
   const Prediction plain = EvaluatePrediction(OfKind(table, 1, 0.5), 0.0);
-  EXPECT_DOUBLE_EQ(root.height, -1.5);
-  EXPECT_DOUBLE_EQ(plain.height, -3.5);
+  EXPECT_DOUBLE_EQ(root.value, -1.5);
+  EXPECT_DOUBLE_EQ(plain.value, -3.5);
   EXPECT_EQ(root.rate, plain.rate);
   EXPECT_EQ(root.acceleration, plain.acceleration);
   EXPECT_DOUBLE_EQ(root.acceleration, 0.5 * 0.5 * 4.0);
 
   const ConstituentTable positive = SingleConstituent(3, 9.0, 0.5, 0.0);
-  EXPECT_DOUBLE_EQ(EvaluatePrediction(OfKind(positive, 2, 0.5), 0.0).height, 3.5);
+  EXPECT_DOUBLE_EQ(EvaluatePrediction(OfKind(positive, 2, 0.5), 0.0).value, 3.5);
 }
 
 TEST(EvaluatePrediction, GivesTheMeanLevelWithoutConstituents) {
@@ -71,7 +71,7 @@ TEST(EvaluatePrediction, GivesTheMeanLevelWithoutConstituents) {
   for (double kind : {0.0, 1.0, 2.0}) {
     for (double t : {0.0, 13.5, 8000.0}) {
       const Prediction p = EvaluatePrediction(OfKind(empty, kind, 1.75), t);
-      EXPECT_EQ(p.height, 1.75) << kind << " at " << t;
+      EXPECT_EQ(p.value, 1.75) << kind << " at " << t;
       EXPECT_EQ(p.rate, 0.0) << kind << " at " << t;
       EXPECT_EQ(p.acceleration, 0.0) << kind << " at " << t;
     }
@@ -84,7 +84,7 @@ TEST(EvaluatePrediction, SkipsRowsWithoutAmplitude) {
   table.Row(2).speed = std::nan("");
   table.Row(2).phase = std::nan("");
   const Prediction p = EvaluatePrediction(OfKind(table, 0, 0.0), 2.0);
-  EXPECT_DOUBLE_EQ(p.height, std::cos(1.0));
+  EXPECT_DOUBLE_EQ(p.value, std::cos(1.0));
 }
 
 // At T = 0 the arguments are the phases, reduced into one turn: a phase of 650
@@ -96,7 +96,7 @@ TEST(EvaluatePrediction, SumsTheRowsFromTheirPhases) {
   table.Row(7).phase = -0.4;
   const Prediction p = EvaluatePrediction(OfKind(table, 0, 0.0), 0.0);
   const double a1 = 290 * DegreesToRadians;
-  EXPECT_NEAR(p.height, 1.5 * std::cos(a1) + 0.5 * std::cos(-0.4), 1e-14);
+  EXPECT_NEAR(p.value, 1.5 * std::cos(a1) + 0.5 * std::cos(-0.4), 1e-14);
   EXPECT_NEAR(p.rate, -1.5 * 0.5 * std::sin(a1) - 0.5 * 1.2 * std::sin(-0.4), 1e-14);
   EXPECT_NEAR(p.acceleration, -0.25 * 1.5 * std::cos(a1) - 1.44 * 0.5 * std::cos(-0.4), 1e-14);
 }
@@ -114,7 +114,7 @@ TEST(EvaluatePrediction, GivesTheDerivativesOfTheSum) {
     const Prediction before = EvaluatePrediction(table, t - h);
     const Prediction at = EvaluatePrediction(table, t);
     const Prediction after = EvaluatePrediction(table, t + h);
-    EXPECT_NEAR(at.rate, (after.height - before.height) / (2 * h), 1e-6) << t;
+    EXPECT_NEAR(at.rate, (after.value - before.value) / (2 * h), 1e-6) << t;
     EXPECT_NEAR(at.acceleration, (after.rate - before.rate) / (2 * h), 1e-6) << t;
   }
 }
@@ -148,11 +148,11 @@ TEST(EvaluatePrediction, AgreesInEveryBitWithASinglePassInTableOrder) {
   for (double kind : {0.0, 2.0}) {
     const ConstituentTable asKind = OfKind(table, kind, 3.5);
     const Prediction atStart = EvaluatePrediction(asKind, 0.0);
-    EXPECT_EQ(atStart.height, SinglePassInTableOrder(asKind, 0.0).height) << kind;
+    EXPECT_EQ(atStart.value, SinglePassInTableOrder(asKind, 0.0).value) << kind;
     for (double t = -30.0; t < 9000.0; t += 7.77) {
       const Prediction expected = SinglePassInTableOrder(asKind, t);
       const Prediction p = EvaluatePrediction(asKind, t);
-      ASSERT_EQ(p.height, expected.height) << kind << " at " << t;
+      ASSERT_EQ(p.value, expected.value) << kind << " at " << t;
       ASSERT_EQ(p.rate, expected.rate) << kind << " at " << t;
       ASSERT_EQ(p.acceleration, expected.acceleration) << kind << " at " << t;
     }
@@ -245,11 +245,11 @@ TEST(EvaluatePrediction, GivesTheBitsOfSeparateSinesAndCosinesOnRealStations) {
       for (const double t : times) {
         const Prediction p = EvaluatePrediction(table, t);
         const Prediction expected = SeparateSinesAndCosines(table, t);
-        ASSERT_TRUE(SameBits(p.height, expected.height)) << name << " " << start << " at " << t;
+        ASSERT_TRUE(SameBits(p.value, expected.value)) << name << " " << start << " at " << t;
         ASSERT_TRUE(SameBits(p.rate, expected.rate)) << name << " " << start << " at " << t;
         ASSERT_TRUE(SameBits(p.acceleration, expected.acceleration))
             << name << " " << start << " at " << t;
-        ASSERT_TRUE(SameBits(EvaluateValue(table, t), expected.height))
+        ASSERT_TRUE(SameBits(EvaluateValue(table, t), expected.value))
             << "value alone: " << name << " " << start << " at " << t;
         ++evaluations;
       }
@@ -266,7 +266,7 @@ TEST(EvaluateValue, IsTheValueOfThePredictionForEveryKind) {
   for (double kind : {0.0, 1.0, 2.0}) {
     const ConstituentTable table = OfKind(rows, kind, 0.25);
     for (double t : {0.0, 3.25, 11.5, 8000.0, -40.0}) {
-      EXPECT_TRUE(SameBits(EvaluateValue(table, t), EvaluatePrediction(table, t).height))
+      EXPECT_TRUE(SameBits(EvaluateValue(table, t), EvaluatePrediction(table, t).value))
           << "kind " << kind << " at " << t;
     }
   }
@@ -280,7 +280,7 @@ TEST(EvaluatePrediction, RefusesATableLongerThanTheThirtySeven) {
   EXPECT_THROW(EvaluatePrediction(table, 1), std::logic_error);
   EXPECT_THROW(EvaluateValue(table, 1), std::logic_error);
   table.rows.pop_back();
-  EXPECT_EQ(EvaluatePrediction(table, 1).height, 0);
+  EXPECT_EQ(EvaluatePrediction(table, 1).value, 0);
 }
 
 }  // namespace

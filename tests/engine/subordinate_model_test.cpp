@@ -28,7 +28,7 @@ class CosineReference : public TideModel {
     std::vector<TideEvent> events;
     const double step = current_ ? 3 : 6;
     for (double t = std::ceil(from / step) * step;; t += step) {
-      const TideEvent e{t, At(t).height, KindAt(t)};
+      const TideEvent e{t, At(t).value, KindAt(t)};
       events.push_back(e);
       if (t >= to && e.kind != TideEventKind::SlackToFlood && e.kind != TideEventKind::SlackToEbb)
         break;
@@ -86,14 +86,14 @@ TEST(SubordinateModel, ValuesPassThroughEveryEventAcrossNewYear) {
   // 2027-01-01 00:00 UTC is hour 499,320 since 1970, a multiple of 6: a high.
   const double newYear = 499320;
   for (const TideEvent& e : model.Events(newYear - 30, newYear + 30)) {
-    EXPECT_NEAR(model.At(e.time).height, e.value, 1E-9) << e.time;
-    EXPECT_NEAR(model.At(e.time - 1E-6).height, model.At(e.time + 1E-6).height, 1E-5) << e.time;
+    EXPECT_NEAR(model.At(e.time).value, e.value, 1E-9) << e.time;
+    EXPECT_NEAR(model.At(e.time - 1E-6).value, model.At(e.time + 1E-6).value, 1E-5) << e.time;
   }
   // Between the low of -6 (at -7, 0.8) and the high of 0 (at 0.5, 5.5), a
   // quarter of the way: reference time -4.5, value 3 + 2 cos(-0.75 pi) =
   // 1.5858, correction -0.2 + 0.25 * 0.7 = -0.025.
   const double t = newYear - 7 + 0.25 * 7.5;
-  EXPECT_NEAR(model.At(t).height, 3 + 2 * std::cos(-0.75 * Pi) - 0.025, 1E-9);
+  EXPECT_NEAR(model.At(t).value, 3 + 2 * std::cos(-0.75 * Pi) - 0.025, 1E-9);
 }
 
 TEST(SubordinateModel, ACurrentTakesEachKindsTimeDifferenceAndRatio) {
@@ -112,7 +112,7 @@ TEST(SubordinateModel, ACurrentTakesEachKindsTimeDifferenceAndRatio) {
     EXPECT_NEAR(events[n].time, expected[n].time, 1E-12) << n;
     EXPECT_NEAR(events[n].value, expected[n].value, 1E-12) << n;
     EXPECT_EQ(events[n].kind, expected[n].kind) << n;
-    EXPECT_NEAR(model.At(events[n].time).height, expected[n].value, 1E-9) << n;
+    EXPECT_NEAR(model.At(events[n].time).value, expected[n].value, 1E-9) << n;
   }
   EXPECT_TRUE(model.IsCurrent());
 }

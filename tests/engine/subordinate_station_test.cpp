@@ -66,14 +66,14 @@ TEST(SubordinateStation, ARatioCorrection) {
   // is 3, the ratio half way from 0.9 to 0.8 is 0.85: 2.55. Time runs 6/7 as fast,
   // the ratio falls by 0.1 over 7 hours, and the reference's rate at 3 is -pi/3.
   const Prediction p = curve(4.0);
-  EXPECT_NEAR(p.height, 2.55, 1E-12);
+  EXPECT_NEAR(p.value, 2.55, 1E-12);
   EXPECT_NEAR(p.rate, -0.1 / 7 * 3 + 0.85 * (6.0 / 7) * (-Pi / 3), 1E-12);
   EXPECT_NEAR(p.acceleration, 2 * (-0.1 / 7) * (6.0 / 7) * (-Pi / 3), 1E-12);  // cos(pi/2) = 0
   // At 16.0, half way from 12.5 to 19.5: the reference at 15 again, 0.85 times 3.
-  EXPECT_NEAR(curve(16.0).height, 2.55, 1E-12);
+  EXPECT_NEAR(curve(16.0).value, 2.55, 1E-12);
   // A quarter of the way from 7.5 to 12.5 (at 8.75): the reference at 7.5 is
   // 3 + 2 cos(1.25 pi) = 3 - sqrt 2, the ratio 0.8 + 0.25 * 0.1 = 0.825.
-  EXPECT_NEAR(curve(8.75).height, 0.825 * (3 - std::sqrt(2.0)), 1E-12);
+  EXPECT_NEAR(curve(8.75).value, 0.825 * (3 - std::sqrt(2.0)), 1E-12);
 }
 
 // High water on time and 0.5 ft higher, low water an hour earlier and 0.2 ft lower.
@@ -82,12 +82,12 @@ TEST(SubordinateStation, ADifferenceCorrection) {
   const SubordinateCurve curve(Tide, TideEvents, offsets);
   ExpectEvents(curve.Events(), {{0, 5.5}, {5, 0.8}, {12, 5.5}, {17, 0.8}, {24, 5.5}});
   // Half way from 0 to 5 (2.5): reference 3 at 3, difference 0.15 half way: 3.15.
-  EXPECT_NEAR(curve(2.5).height, 3.15, 1E-12);
+  EXPECT_NEAR(curve(2.5).value, 3.15, 1E-12);
   // Half way from 5 to 12 (8.5): reference at 9 is 3, difference 0.15 again.
-  EXPECT_NEAR(curve(8.5).height, 3.15, 1E-12);
+  EXPECT_NEAR(curve(8.5).value, 3.15, 1E-12);
   // One fifth of the way from 0 to 5 (1.0): reference at 1.2, 3 + 2 cos(0.2 pi),
   // difference 0.5 - 0.2 * 0.7 = 0.36.
-  EXPECT_NEAR(curve(1.0).height, 3 + 2 * std::cos(0.2 * Pi) + 0.36, 1E-12);
+  EXPECT_NEAR(curve(1.0).value, 3 + 2 * std::cos(0.2 * Pi) + 0.36, 1E-12);
   // The rate there: the reference's (-2 pi/6 sin(0.2 pi)) times 6/5, plus the
   // difference's -0.7 over 5 hours.
   EXPECT_NEAR(curve(1.0).rate, -2 * Pi / 6 * std::sin(0.2 * Pi) * 1.2 - 0.7 / 5, 1E-12);
@@ -101,14 +101,14 @@ TEST(SubordinateStation, ACurrentWithFourTimeDifferences) {
   ExpectEvents(curve.Events(), {{1, 0}, {3.5, 1}, {5.5, 0}, {9.75, -1.6}, {13, 0}, {15.5, 1}});
   // Half way from slack (1) to flood (3.5): the reference at 1.5, 2 sin(pi/4),
   // at the flood ratio all the way.
-  EXPECT_NEAR(curve(2.25).height, 0.5 * std::sqrt(2.0), 1E-12);
+  EXPECT_NEAR(curve(2.25).value, 0.5 * std::sqrt(2.0), 1E-12);
   // Half way from flood (3.5) to slack (5.5): the reference at 4.5.
-  EXPECT_NEAR(curve(4.5).height, 0.5 * std::sqrt(2.0), 1E-12);
+  EXPECT_NEAR(curve(4.5).value, 0.5 * std::sqrt(2.0), 1E-12);
   // Half way from slack (5.5) to ebb (9.75): the reference at 7.5, -sqrt 2, at 0.8.
-  EXPECT_NEAR(curve(7.625).height, -0.8 * std::sqrt(2.0), 1E-12);
+  EXPECT_NEAR(curve(7.625).value, -0.8 * std::sqrt(2.0), 1E-12);
   // A quarter of the way from ebb (9.75) to slack (13): the reference at 9.75.
-  EXPECT_NEAR(curve(9.75 + 0.8125).height, 0.8 * Current(9.75).height, 1E-12);
-  EXPECT_NEAR(curve(13).height, 0, 1E-12);
+  EXPECT_NEAR(curve(9.75 + 0.8125).value, 0.8 * Current(9.75).value, 1E-12);
+  EXPECT_NEAR(curve(13).value, 0, 1E-12);
   // The rate within the flood: the reference's times 1.5 / 2.5 times 0.5.
   EXPECT_NEAR(curve(2.25).rate, 0.5 * (3.0 / 2.5) * Current(1.5).rate, 1E-12);
 }
@@ -141,7 +141,7 @@ std::vector<TideEvent> MixedEvents() {
   TurningPointSearch search(Mixed, 0, 200, 224);
   while (const std::optional<CurvePoint> point = search.Next())
     events.push_back(
-        {point->time, point->prediction.height,
+        {point->time, point->prediction.value,
          point->prediction.acceleration < 0 ? TideEventKind::High : TideEventKind::Low});
   return events;
 }
@@ -153,10 +153,10 @@ TEST(SubordinateStation, TheCurvePassesThroughEveryEventAndIsContinuous) {
                                       TideOffsets(-12, Difference(0.3), 70, Difference(-0.4))}) {
     const SubordinateCurve curve(Mixed, reference, offsets);
     for (const TideEvent& e : curve.Events()) {
-      EXPECT_NEAR(curve(e.time).height, e.value, 1E-12) << e.time;
+      EXPECT_NEAR(curve(e.time).value, e.value, 1E-12) << e.time;
       if (e.time == curve.First() || e.time == curve.Last()) continue;
-      const double before = curve(e.time - 1E-7).height;
-      const double after = curve(e.time + 1E-7).height;
+      const double before = curve(e.time - 1E-7).value;
+      const double after = curve(e.time + 1E-7).value;
       // 1E-7 hours either side the curve has moved by its rate there (a few
       // tenths of a foot an hour, from the changing correction) times that.
       EXPECT_NEAR(before, e.value, 1E-7) << e.time;
@@ -164,7 +164,7 @@ TEST(SubordinateStation, TheCurvePassesThroughEveryEventAndIsContinuous) {
     }
     // The rate agrees with the curve's own slope inside the intervals.
     for (double t = curve.First() + 0.3; t < curve.Last() - 0.3; t += 2.9) {
-      const double slope = (curve(t + 1E-5).height - curve(t - 1E-5).height) / 2E-5;
+      const double slope = (curve(t + 1E-5).value - curve(t - 1E-5).value) / 2E-5;
       EXPECT_NEAR(curve(t).rate, slope, 1E-5) << t;
       const double bend = (curve(t + 1E-5).rate - curve(t - 1E-5).rate) / 2E-5;
       EXPECT_NEAR(curve(t).acceleration, bend, 1E-5) << t;
@@ -180,7 +180,7 @@ TEST(SubordinateStation, EqualOffsetsGiveTheShiftedScaledReferenceExactly) {
   for (double t = curve.First(); t <= curve.Last(); t += 0.173) {
     const Prediction expected = Mixed(t - 42 / 60.0);
     const Prediction p = curve(t);
-    EXPECT_EQ(p.height, 0.87 * expected.height) << t;
+    EXPECT_EQ(p.value, 0.87 * expected.value) << t;
     EXPECT_EQ(p.rate, 0.87 * expected.rate) << t;
     EXPECT_EQ(p.acceleration, 0.87 * expected.acceleration) << t;
   }

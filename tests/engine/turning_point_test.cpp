@@ -191,7 +191,7 @@ Prediction WaveThatTurnsBack(HoursSinceStart t) {
   Prediction p;
   for (const Wave& w : waves) {
     const double a = w.speed * t + w.phase;
-    p.height += w.amplitude * std::cos(a);
+    p.value += w.amplitude * std::cos(a);
     p.rate -= w.amplitude * w.speed * std::sin(a);
     p.acceleration -= w.amplitude * w.speed * w.speed * std::cos(a);
   }

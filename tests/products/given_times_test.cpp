@@ -28,7 +28,7 @@ const std::string HeadingLine = Blanks(12) + "YYYY/MM/DD/HH:MM.MM" + Blanks(4) +
 
 // The three values from column 36, as the screen or the paper shows them.
 std::string Values(const Prediction& p, std::string_view heightPicture) {
-  std::string text = FormatPicture(heightPicture, p.height);
+  std::string text = FormatPicture(heightPicture, p.value);
   text +=
       Blanks(static_cast<std::size_t>(44 - 36) - text.size()) + FormatPicture("###.###", p.rate);
   text += Blanks(54 - 44 - 7) + FormatPicture("###.###", p.acceleration);

@@ -75,7 +75,7 @@ TEST(HourlyTable, HeightScreenHasTheHourHeaderOnRowsTenToThirteen) {
   // Values from column 16 through "####.#   ": their units digit under the hour's.
   std::string values = "2026/12/01     ";
   for (int hour = 0; hour < 6; ++hour) {
-    values += FormatPicture("####.#   ", EvaluatePrediction(program.table, hour).height);
+    values += FormatPicture("####.#   ", EvaluatePrediction(program.table, hour).value);
   }
   while (values.back() == ' ') values.pop_back();
   EXPECT_EQ(tc.Row(15), values);

@@ -78,8 +78,8 @@ TEST(RunPlot, DrawsThirtySixRowsForHourlyPointsOverThreeDays) {
     }
     const double first = middle - 0.5;
     const auto [a, b] = PointColumns(rows[n]);
-    EXPECT_EQ(a, PlotColumn(scale, EvaluatePrediction(program.table, first).height));
-    EXPECT_EQ(b, PlotColumn(scale, EvaluatePrediction(program.table, first + 1).height));
+    EXPECT_EQ(a, PlotColumn(scale, EvaluatePrediction(program.table, first).value));
+    EXPECT_EQ(b, PlotColumn(scale, EvaluatePrediction(program.table, first + 1).value));
   }
   EXPECT_EQ(dateRows, 3);
   EXPECT_EQ(lines[lines.size() - 2], BottomFrameRow(scale));

@@ -46,7 +46,7 @@ TEST(StationModel, AStationFileStaysOnTheCaseOfEachYearBitForBit) {
   EXPECT_FALSE(GeneralModelConstituents(station));
   const YearModel expected(CaseFormulas(station.data, Eastern), Year, Year);
   for (double t = July; t < July + 48; t += 0.7) {
-    EXPECT_EQ(model->At(t).height, expected.At(t).height);
+    EXPECT_EQ(model->At(t).value, expected.At(t).value);
     EXPECT_EQ(model->At(t).rate, expected.At(t).rate);
   }
   const auto events = model->Events(July, July + 72);
@@ -92,7 +92,7 @@ TEST(StationModel, ACatalogueStationGoesToTheGeneralModelWhateverItPublishes) {
     const ConstituentTable table = BuildHarmonicTable(
         c.predicted, Year, CurveKindOf(station.data.kind), station.data.z0, c.m1);
     for (double t = July; t < July + 30; t += 1.3)
-      EXPECT_EQ(model->At(t).height, EvaluateHarmonic(table, t - YearStart).height) << c.id;
+      EXPECT_EQ(model->At(t).value, EvaluateHarmonic(table, t - YearStart).value) << c.id;
   }
 }
 

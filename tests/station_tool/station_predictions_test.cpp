@@ -62,10 +62,10 @@ TEST(ImportedStation, BothPhaseReferencesGiveTheSamePredictions) {
     const Prediction pa = EvaluatePrediction(a, t);
     const Prediction pb = EvaluatePrediction(b, t);
     // Both files round the epochs to 0.01 degree, so they agree to the last digit.
-    EXPECT_DOUBLE_EQ(pa.height, pb.height) << t;
+    EXPECT_DOUBLE_EQ(pa.value, pb.value) << t;
     EXPECT_DOUBLE_EQ(pa.rate, pb.rate) << t;
-    lowest = std::min(lowest, pa.height);
-    highest = std::max(highest, pa.height);
+    lowest = std::min(lowest, pa.value);
+    highest = std::max(highest, pa.value);
   }
   // A real tide, not two empty stations: M2 alone outweighs the rest by 1.95 ft.
   EXPECT_GT(highest - lowest, 3.0);
@@ -84,9 +84,9 @@ TEST(ImportedStation, APhaseLagOf90PutsHighWaterAQuarterPeriodLate) {
   const double quarterPeriod = (Pi / 2) / m2.speed;
   const Prediction atZero = EvaluatePrediction(table, argumentZero);
   const Prediction high = EvaluatePrediction(table, argumentZero + quarterPeriod);
-  EXPECT_NEAR(atZero.height, 3.25, 1e-9);  // the mean level, rising
+  EXPECT_NEAR(atZero.value, 3.25, 1e-9);  // the mean level, rising
   EXPECT_GT(atZero.rate, 0);
-  EXPECT_NEAR(high.height, 3.25 + m2.fH, 1e-9);
+  EXPECT_NEAR(high.value, 3.25 + m2.fH, 1e-9);
   EXPECT_NEAR(high.rate, 0, 1e-9);
   EXPECT_LT(high.acceleration, 0);
 }

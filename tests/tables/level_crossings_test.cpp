@@ -16,7 +16,7 @@ class SineTide : public TideModel {
   bool IsCurrent() const override { return false; }
   Prediction At(double t) const override {
     Prediction p;
-    p.height = 3 + 2 * std::sin(2 * std::numbers::pi * t / 12);
+    p.value = 3 + 2 * std::sin(2 * std::numbers::pi * t / 12);
     return p;
   }
   std::vector<Event> Events(double from, double to) const override {

@@ -32,7 +32,7 @@ class SineTide : public TideModel {
 
 TEST(TideAround, GivesTheLastAndNextHighAndLowInTimeOrder) {
   const TideNow now = TideAround(SineTide(), 11);
-  EXPECT_NEAR(now.at.height, 3 + 2 * std::sin(2 * std::numbers::pi * 11 / 12), 1e-12);
+  EXPECT_NEAR(now.at.value, 3 + 2 * std::sin(2 * std::numbers::pi * 11 / 12), 1e-12);
   ASSERT_EQ(now.previous.size(), 2u);
   EXPECT_EQ(now.previous[0].time, 3);
   EXPECT_EQ(now.previous[0].kind, TideEventKind::High);
