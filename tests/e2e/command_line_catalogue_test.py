@@ -252,6 +252,30 @@ class StationsCommand(unittest.TestCase):
         self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N 4.49N' is not a "
                                             "position: expected LAT,LON in degrees (48.38,-4.49 "
                                             "or 48.38N 4.49W)\n"))
+        # Two words without quotes whose second is no longitude stay two words.
+        status, _, err = run(["stations", "--near", "48.38N", "4.49N"], ts.STATIONS_DIR)
+        self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N' is not a "
+                                            "position: expected LAT,LON in degrees (48.38,-4.49 "
+                                            "or 48.38N 4.49W)\n"))
+
+    def test_near_takes_a_position_of_two_words_without_quotes(self):
+        tool = os.path.join(os.environ.get("TIDE_BUILD_DIR", os.path.dirname(PROGRAM)),
+                            "tidepred-station")
+        for words in (["48.38N", "4.49W"], ["48.38", "-4.49"], ["48.38,", "-4.49"],
+                      ["--near=48.38n", "4.49w"]):
+            near = words if words[0].startswith("--") else ["--near", *words]
+            with self.subTest(words=words):
+                status, out, err = run(["stations", *near, "--limit", "1"], ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                self.assertTrue(out.startswith("ticon/822 "), out)
+                status, theirs, err = run(["find", *near, "--limit", "1"], ts.STATIONS_DIR,
+                                          program=tool)
+                self.assertEqual((status, theirs), (0, out), err)
+        # The words after the position are the search's.
+        status, out, _ = run(["stations", "--near", "48.38N", "4.49W", "conquet"],
+                             ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        self.assertEqual([line.split()[0] for line in out.splitlines()], ["ticon/152"])
 
     def test_a_terminal_gets_rows_of_80_columns(self):
         import pty
