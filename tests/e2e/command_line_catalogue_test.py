@@ -7,6 +7,7 @@ lists as `tidepred-station find` does. A station file is read without the
 catalogue."""
 
 import json
+import re
 import os
 import shutil
 import subprocess
@@ -170,6 +171,21 @@ class CatalogueStations(unittest.TestCase):
                                    r"give an id$")
         self.assertLessEqual(len(lines[0]), 80)
         self.assertTrue(lines[1].startswith("ticon/60370 "), err)
+
+    def test_long_words_that_match_several_are_shortened_to_fit_the_line(self):
+        # Woods Hole's tide and current stations, in words of any length.
+        for words in ("woods hole massachusetts", "woods hole " * 8 + "massachusetts"):
+            for command in ("events", "calendar"):
+                with self.subTest(words=words, command=command):
+                    status, out, err = run([command, words], self.empty)
+                    self.assertEqual((status, out), (2, ""))
+                    lines = err.splitlines()
+                    found = re.match(rf"^tidepred {command}: \d+ stations match '(.*)\u2026': "
+                                     r"add words or give an id$", lines[0])
+                    self.assertIsNotNone(found, lines[0])
+                    self.assertEqual(len(lines[0]), 80)
+                    self.assertTrue(words.startswith(found.group(1)), lines[0])
+                    self.assertIn(" Woods Hole ", lines[1])
 
     def test_an_id_must_match_exactly(self):
         status, out, err = run(["events", "noaa/844397", "2026-07-01"], self.empty)
