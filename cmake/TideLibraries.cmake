@@ -21,6 +21,15 @@ function(tide_layer name folder)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
+  # The layers of the sanitized test build in Debug at -O1, as
+  # AddressSanitizer's own advice has it: the instrumented code runs several
+  # times faster than at -O0 (the tests walk whole years of tides), the stack
+  # traces stay whole (frame pointers kept), and the results are the same bits
+  # (no contraction, no fast math: CMakeLists.txt). The tests' own code stays
+  # at -O0, which compiles faster.
+  if(TIDE_SANITIZE)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${links})
 endfunction()
