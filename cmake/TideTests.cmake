@@ -27,11 +27,12 @@ target_compile_definitions(tide_test_headers PRIVATE
   TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
 target_precompile_headers(tide_test_headers PRIVATE <gtest/gtest.h> <string> <vector> <cmath>)
 
-# The unit tests that take a minute or more under the sanitizers (the yearly
-# model's walks over whole years): label `slow`, started first (a cost above
-# the others') so that they never run alone at the end, and a longer timeout
-# for a busy machine, on which they took over two minutes.
-set(tide_slow_unit_tests engine_case_formulas_test)
+# The unit tests that take a minute or more under the sanitizers on a busy
+# machine (the yearly model's walks over whole years, a day's walk checked
+# against its year's): label `slow`, started first (a cost above the others')
+# so that they never run alone at the end, and a longer timeout for a busy
+# machine, on which they took over two minutes.
+set(tide_slow_unit_tests engine_case_formulas_test engine_walk_start_test)
 
 # tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
 # linked against its layer (and, through it, the layers below).
@@ -93,6 +94,22 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
+# The longest end-to-end tests, with their cost (about their seconds on a busy
+# machine): ctest starts the costliest first, so that on a fresh build folder,
+# which has no timings of a last run yet, none of them is left to end the run
+# alone while the other cores idle.
+set(tide_e2e_costs
+  month_calendar_test 200 month_pdf_test 180 package_test 80 server_api_test 75
+  server_page_test 75 sky_events_test 60 station_add_safety_test 40 print_file_safety_test 35
+  command_line_catalogue_test 35 random_sessions_test 35 server_attack_test 30
+  catalogue_rewrites_test 25 level_mark_test 24 command_line_years_test 23 graph_test 23
+  command_line_test 22)
+while(tide_e2e_costs)
+  list(POP_FRONT tide_e2e_costs name cost)
+  if(TEST e2e_${name})
+    set_tests_properties(e2e_${name} PROPERTIES COST ${cost})
+  endif()
+endwhile()
 # The Makefile's tests build the program again, in Release, with make test's
 # JOBS (TIDE_TEST_JOBS; 4 under ctest alone): they start first and count for 4
 # of ctest's slots. They share one build folder:
