@@ -94,8 +94,9 @@ foreach(e2e ${e2e_tests})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
-# The longest end-to-end tests, with their cost (about their seconds on a busy
-# machine): ctest starts the costliest first, so that on a fresh build folder,
+# The longest end-to-end tests, with their cost (the seconds each took on a
+# loaded machine before the layers were built at -O1; their order still
+# holds): ctest starts the costliest first, so that on a fresh build folder,
 # which has no timings of a last run yet, none of them is left to end the run
 # alone while the other cores idle.
 set(tide_e2e_costs
