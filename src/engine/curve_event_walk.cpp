@@ -22,7 +22,7 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
       curvatureBound_(curve.curvatureBound),
       search_(curve_, start_, end_, end_ + WalkOverrun,
               listing.closePairs
-                  ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
+                  ? WalkStepObserver([this](const WalkPoint& lo, const WalkPoint& hi, int sign) {
                       if (const std::optional<ClosePair> pair =
                               FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
                         pairs_.push_back(*pair);
