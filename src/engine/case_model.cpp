@@ -1,7 +1,11 @@
 #include "engine/case_model.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "calendar/civil_date.hpp"
 #include "engine/case_span.hpp"
+#include "engine/case_step_estimates.hpp"
 #include "engine/case_table.hpp"
 #include "engine/close_pair.hpp"
 #include "engine/kernel.hpp"
@@ -17,8 +21,14 @@ double CaseModel::ValueAt(double t) const {
   return EvaluateValue(table_, t - origin_);
 }
 
+// The walk's steps by estimates (CaseStepEstimates): the same events, for
+// less. The dialog's own walk (CaseEventWalk) takes the kernel at every step.
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, walkFrom_);
+  auto estimates = std::make_shared<CaseStepEstimates>(table_);
+  Curve curve = [estimates](HoursSinceStart t) { return estimates->Evaluate(t); };
+  CurveEventWalk walk(CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
+                                                  RateCurvatureBound(table_), estimates},
+                      from, to, CurveEventWalk::Listing{}, walkFrom_);
   return walk.All();
 }
 

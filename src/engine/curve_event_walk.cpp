@@ -20,6 +20,7 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
       current_(curve.current),
       curve_(std::move(curve.curve)),
       curvatureBound_(curve.curvatureBound),
+      estimates_(std::move(curve.estimates)),
       search_(curve_, start_, end_, end_ + WalkOverrun,
               listing.closePairs
                   ? WalkStepObserver([this](const WalkPoint& lo, const WalkPoint& hi, int sign) {
@@ -28,7 +29,8 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
                         pairs_.push_back(*pair);
                       }
                     })
-                  : WalkStepObserver{}),
+                  : WalkStepObserver{},
+              estimates_.get()),
       previous_{start_, curve_(start_)},
       wasMaximum_(previous_.prediction.rate < 0) {}
 

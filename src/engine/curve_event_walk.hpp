@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ class CurveEventWalk {
     double origin = 0;
     bool current = false;
     double curvatureBound = 0;  // RateCurvatureBound of the curve's table
+    // For the walk's steps, when given (the same events).
+    std::shared_ptr<StepEstimates> estimates = nullptr;
   };
 
   // `settledFrom`, when given, is where on the model's axis the walk being
@@ -62,6 +65,7 @@ class CurveEventWalk {
   bool current_;
   Curve curve_;
   double curvatureBound_;
+  std::shared_ptr<StepEstimates> estimates_;
   std::vector<ClosePair> pairs_;  // found by the walk toward the next turning point
   TurningPointSearch search_;
   CurvePoint previous_;
