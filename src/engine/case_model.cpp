@@ -7,6 +7,7 @@
 #include "engine/case_span.hpp"
 #include "engine/case_step_estimates.hpp"
 #include "engine/case_table.hpp"
+#include "engine/case_value_series.hpp"
 #include "engine/close_pair.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
@@ -19,6 +20,10 @@ Prediction CaseModel::At(double t) const {
 
 double CaseModel::ValueAt(double t) const {
   return EvaluateValue(table_, t - origin_);
+}
+
+std::unique_ptr<ValueSeries> CaseModel::ValuesEvery(double step) const {
+  return std::make_unique<CaseValueSeries>(table_, origin_, step);
 }
 
 // The walk's steps by estimates (CaseStepEstimates): the same events, for

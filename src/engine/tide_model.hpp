@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/prediction.hpp"
+#include "engine/value_series.hpp"
 
 namespace tide {
 
@@ -41,6 +43,14 @@ class TideModel {
 
   // At(t).value, bit for bit, for listings without rates (may be cheaper).
   virtual double ValueAt(double t) const { return At(t).value; }
+
+  // The values of a listing whose times, asked in order, follow one another by
+  // about `step` hours (ValueSeries; valid while the model lives): ValueAt's,
+  // or, where the model turns its terms on from one time to the next, within a
+  // bound it states, far below a listing's thousandths.
+  virtual std::unique_ptr<ValueSeries> ValuesEvery(double /*step*/) const {
+    return ValueAtEachTime(*this);
+  }
 
   // What an event is. A turning point's kind comes from its shape and its
   // value: for heights a maximum is a high and a minimum a low; for currents a
