@@ -31,26 +31,24 @@ double ErrorBound(double weights, double speedWeights, double phaseWeights, Hour
 }  // namespace
 
 CaseStepEstimates::CaseStepEstimates(const ConstituentTable& table) : table_(table) {
-  for (std::size_t n = 0; n < table.rows.size(); ++n) {
+  stepCosine_.fill(1);
+  for (std::size_t n = 0; n < table.rows.size() && n < ConstituentCount; ++n) {
     const ConstituentRow& row = table.rows[n];
     if (row.fH == 0) continue;  // as the kernel, which leaves its turn unset
-    Row r;
-    r.index = n;
-    r.rateWeight = row.fH * row.speed;
-    r.accelerationWeight = row.speed * row.speed * row.fH;
-    ::sincos(row.speed * InitialSearchStep, &r.stepSine, &r.stepCosine);
-    rows_.push_back(r);
+    rateWeight_[n] = row.fH * row.speed;
+    accelerationWeight_[n] = row.speed * row.speed * row.fH;
+    ::sincos(row.speed * InitialSearchStep, &stepSine_[n], &stepCosine_[n]);
     const double speed = std::fabs(row.speed);
     const double phase = std::fabs(row.phase);
-    rateWeights_ += std::fabs(r.rateWeight);
-    rateSpeedWeights_ += std::fabs(r.rateWeight) * speed;
-    ratePhaseWeights_ += std::fabs(r.rateWeight) * phase;
-    accelerationWeights_ += std::fabs(r.accelerationWeight);
-    accelerationSpeedWeights_ += std::fabs(r.accelerationWeight) * speed;
-    accelerationPhaseWeights_ += std::fabs(r.accelerationWeight) * phase;
+    const double rateWeight = std::fabs(rateWeight_[n]);
+    const double accelerationWeight = std::fabs(accelerationWeight_[n]);
+    rateWeights_ += rateWeight;
+    rateSpeedWeights_ += rateWeight * speed;
+    ratePhaseWeights_ += rateWeight * phase;
+    accelerationWeights_ += accelerationWeight;
+    accelerationSpeedWeights_ += accelerationWeight * speed;
+    accelerationPhaseWeights_ += accelerationWeight * phase;
   }
-  cosine_.resize(rows_.size());
-  sine_.resize(rows_.size());
 }
 
 Prediction CaseStepEstimates::Evaluate(HoursSinceStart t) {
@@ -64,9 +62,10 @@ void CaseStepEstimates::Start(const CurvePoint& from) {
   // The walk starts at the point the curve was last asked for (the search's
   // turning point), whose turns are kept; elsewhere they are taken afresh.
   if (!haveKept_ || keptTime_ != from.time) Evaluate(from.time);
-  for (std::size_t k = 0; k < rows_.size(); ++k) {
-    cosine_[k] = kept_[rows_[k].index].cosine;
-    sine_[k] = kept_[rows_[k].index].sine;
+  for (std::size_t n = 0; n < ConstituentCount; ++n) {
+    const bool weighs = rateWeight_[n] != 0 || accelerationWeight_[n] != 0;
+    cosine_[n] = weighs ? kept_[n].cosine : 0;
+    sine_[n] = weighs ? kept_[n].sine : 0;
   }
   base_ = from.time;
   steps_ = 0;
@@ -79,20 +78,25 @@ WalkPoint CaseStepEstimates::Next(HoursSinceStart t) {
     return WalkPoint{exact};
   }
   ++steps_;
-  double rate = 0;
-  double acceleration = 0;
-  for (std::size_t k = 0; k < rows_.size(); ++k) {
-    const Row& row = rows_[k];
-    const double c = cosine_[k] * row.stepCosine - sine_[k] * row.stepSine;
-    const double s = cosine_[k] * row.stepSine + sine_[k] * row.stepCosine;
-    cosine_[k] = c;
-    sine_[k] = s;
-    rate -= row.rateWeight * s;
-    acceleration -= row.accelerationWeight * c;
+  for (std::size_t n = 0; n < Lanes; ++n) {
+    const double c = cosine_[n] * stepCosine_[n] - sine_[n] * stepSine_[n];
+    const double s = cosine_[n] * stepSine_[n] + sine_[n] * stepCosine_[n];
+    cosine_[n] = c;
+    sine_[n] = s;
+  }
+  // Two sums, of the rows' halves side by side, each in row order.
+  double rate[2] = {0, 0};
+  double acceleration[2] = {0, 0};
+  constexpr std::size_t Half = Lanes / 2;
+  for (std::size_t n = 0; n < Half; ++n) {
+    rate[0] -= rateWeight_[n] * sine_[n];
+    rate[1] -= rateWeight_[n + Half] * sine_[n + Half];
+    acceleration[0] -= accelerationWeight_[n] * cosine_[n];
+    acceleration[1] -= accelerationWeight_[n + Half] * cosine_[n + Half];
   }
   WalkPoint point;
-  point.point =
-      CurvePoint{t, Prediction{std::numeric_limits<double>::quiet_NaN(), rate, acceleration}};
+  point.point = CurvePoint{t, Prediction{std::numeric_limits<double>::quiet_NaN(),
+                                         rate[0] + rate[1], acceleration[0] + acceleration[1]}};
   point.exact = false;
   point.rateError =
       ErrorBound(rateWeights_, rateSpeedWeights_, ratePhaseWeights_, base_, t, steps_);

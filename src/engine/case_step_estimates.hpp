@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 #include "engine/constituent_table.hpp"
 #include "engine/kernel.hpp"
@@ -43,16 +43,15 @@ class CaseStepEstimates final : public StepEstimates {
   static constexpr int RestartSteps = 64;
 
  private:
-  struct Row {
-    std::size_t index = 0;          // in the table
-    double rateWeight = 0;          // fH w, so that the rate is -sum(fH w sin)
-    double accelerationWeight = 0;  // fH w^2
-    double stepCosine = 1;          // of w times the step
-    double stepSine = 0;
-  };
+  // The rows side by side, the 37 and one of nothing, so that the compiler
+  // can take them two at a time.
+  static constexpr std::size_t Lanes = ConstituentCount + 1;
+  using Lane = std::array<double, Lanes>;
 
   const ConstituentTable& table_;
-  std::vector<Row> rows_;  // those with an amplitude
+  // Per row: fH w, so that the rate is -sum(fH w sin); fH w^2; the cosine and
+  // sine of w times the step. Rows without an amplitude weigh nothing.
+  Lane rateWeight_{}, accelerationWeight_{}, stepCosine_{}, stepSine_{};
   // The bound's sums over the rows (see above).
   double rateWeights_ = 0, rateSpeedWeights_ = 0, ratePhaseWeights_ = 0;
   double accelerationWeights_ = 0, accelerationSpeedWeights_ = 0, accelerationPhaseWeights_ = 0;
@@ -61,9 +60,9 @@ class CaseStepEstimates final : public StepEstimates {
   HoursSinceStart keptTime_ = 0;
   bool haveKept_ = false;
 
-  std::vector<double> cosine_, sine_;  // the walk's present turns, by rows_
-  HoursSinceStart base_ = 0;           // where they were last the kernel's own
-  int steps_ = 0;                      // since then
+  Lane cosine_{}, sine_{};    // the walk's present turns
+  HoursSinceStart base_ = 0;  // where they were last the kernel's own
+  int steps_ = 0;             // since then
 };
 
 }  // namespace tide
