@@ -16,17 +16,13 @@ constexpr double GridTolerance = 16 * std::numeric_limits<double>::epsilon();
 
 CaseValueSeries::CaseValueSeries(const ConstituentTable& table, double origin, double step)
     : table_(table), origin_(origin), step_(step) {
-  for (std::size_t n = 0; n < table.rows.size(); ++n) {
+  stepCosine_.fill(1);
+  for (std::size_t n = 0; n < table.rows.size() && n < ConstituentCount; ++n) {
     const ConstituentRow& row = table.rows[n];
     if (row.fH == 0) continue;  // as the kernel
-    Row r;
-    r.index = n;
-    r.fH = row.fH;
-    ::sincos(row.speed * step, &r.stepSine, &r.stepCosine);
-    rows_.push_back(r);
+    fH_[n] = row.fH;
+    ::sincos(row.speed * step, &stepSine_[n], &stepCosine_[n]);
   }
-  cosine_.resize(rows_.size());
-  sine_.resize(rows_.size());
 }
 
 bool CaseValueSeries::OnTheGrid(double t) const {
@@ -36,9 +32,9 @@ bool CaseValueSeries::OnTheGrid(double t) const {
 
 double CaseValueSeries::Afresh(double t) {
   const double value = EvaluatePrediction(table_, t - origin_, turns_).value;
-  for (std::size_t k = 0; k < rows_.size(); ++k) {
-    cosine_[k] = turns_[rows_[k].index].cosine;
-    sine_[k] = turns_[rows_[k].index].sine;
+  for (std::size_t n = 0; n < ConstituentCount; ++n) {
+    cosine_[n] = fH_[n] != 0 ? turns_[n].cosine : 0;
+    sine_[n] = fH_[n] != 0 ? turns_[n].sine : 0;
   }
   started_ = true;
   base_ = t;
@@ -49,16 +45,20 @@ double CaseValueSeries::Afresh(double t) {
 double CaseValueSeries::At(double t) {
   if (!started_ || steps_ + 1 >= RestartSteps || !OnTheGrid(t)) return Afresh(t);
   ++steps_;
-  double sum = 0;
-  for (std::size_t k = 0; k < rows_.size(); ++k) {
-    const Row& row = rows_[k];
-    const double c = cosine_[k] * row.stepCosine - sine_[k] * row.stepSine;
-    const double s = cosine_[k] * row.stepSine + sine_[k] * row.stepCosine;
-    cosine_[k] = c;
-    sine_[k] = s;
-    sum += row.fH * c;
+  for (std::size_t n = 0; n < Lanes; ++n) {
+    const double c = cosine_[n] * stepCosine_[n] - sine_[n] * stepSine_[n];
+    const double s = cosine_[n] * stepSine_[n] + sine_[n] * stepCosine_[n];
+    cosine_[n] = c;
+    sine_[n] = s;
   }
-  return ValueOfSum(table_, sum);
+  // Two sums, of the rows' halves side by side.
+  double sum[2] = {0, 0};
+  constexpr std::size_t Half = Lanes / 2;
+  for (std::size_t n = 0; n < Half; ++n) {
+    sum[0] += fH_[n] * cosine_[n];
+    sum[1] += fH_[n + Half] * cosine_[n + Half];
+  }
+  return ValueOfSum(table_, sum[0] + sum[1]);
 }
 
 }  // namespace tide

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 #include "engine/constituent_table.hpp"
 #include "engine/kernel.hpp"
@@ -43,18 +43,17 @@ class CaseValueSeries final : public ValueSeries {
   bool OnTheGrid(double t) const;
   double Afresh(double t);
 
-  struct Row {
-    std::size_t index = 0;  // in the table
-    double fH = 0;
-    double stepCosine = 1;  // of the row's speed times the step
-    double stepSine = 0;
-  };
+  // The rows side by side, the 37 and one of nothing, so that the compiler
+  // can take them two at a time; rows without an amplitude weigh nothing.
+  static constexpr std::size_t Lanes = ConstituentCount + 1;
+  using Lane = std::array<double, Lanes>;
 
   const ConstituentTable& table_;
   double origin_;
   double step_;
-  std::vector<Row> rows_;  // those with an amplitude
-  std::vector<double> cosine_, sine_;
+  Lane fH_{};
+  Lane stepCosine_{}, stepSine_{};  // of each row's speed times the step
+  Lane cosine_{}, sine_{};
   RowTurns turns_{};
   bool started_ = false;
   double base_ = 0;  // the time of the fresh turns
