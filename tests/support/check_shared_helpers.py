@@ -1,7 +1,8 @@
 """Checks that the helpers of src/core/ are written once: no file of src/ or
-tools/ outside src/core/ defines its own IsDigit, IsLeapYear, SkipDigits or Squared, and
-the command line (src/cli/) reads numbers only through the number scanner of
-core/number_scan.hpp, with no from_chars or strto* of its own.
+tools/ outside src/core/ defines its own IsDigit, IsLeapYear, SkipDigits, Squared,
+IsSlack or IsMaximum (of an event kind), and the command line (src/cli/) reads
+numbers only through the number scanner of core/number_scan.hpp, with no
+from_chars or strto* of its own.
 Usage: check_shared_helpers.py SOURCE_DIR. Prints each finding; exit 1 if any."""
 
 import pathlib
@@ -9,7 +10,7 @@ import re
 import sys
 
 CORE_HELPER = re.compile(r"^\s*(?:static\s+|inline\s+|constexpr\s+)*(?:bool|double)\s+"
-                         r"(IsDigit|IsLeapYear|SkipDigits|Squared)\s*\(", re.M)
+                         r"(IsDigit|IsLeapYear|SkipDigits|Squared|IsSlack|IsMaximum)\s*\(", re.M)
 OWN_NUMBER_READER = re.compile(r"\b(?:std::)?(from_chars|strto[dfl]|strtoul?l?|sto[dfil]l?)\s*\(")
 
 
