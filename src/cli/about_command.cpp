@@ -20,6 +20,7 @@
 #include "command_kit/json_text.hpp"
 #include "command_kit/value_text.hpp"
 #include "core/constituent_count.hpp"
+#include "core/metres_per_foot.hpp"
 #include "station_service/installed_catalogue.hpp"
 #include "station_service/station_model.hpp"
 #include "station_service/station_record.hpp"

@@ -1,6 +1,6 @@
 #include "station_service/subordinate_reference.hpp"
 
-#include "catalogue/published_constants.hpp"
+#include "core/metres_per_foot.hpp"
 
 namespace tide {
 
