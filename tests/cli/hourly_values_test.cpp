@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/published_constants.hpp"
 #include "cli/listing_model.hpp"
 #include "command_kit/value_text.hpp"
+#include "core/metres_per_foot.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
