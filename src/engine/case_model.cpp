@@ -31,9 +31,12 @@ std::unique_ptr<ValueSeries> CaseModel::ValuesEvery(double step) const {
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
   auto estimates = std::make_shared<CaseStepEstimates>(table_);
   Curve curve = [estimates](HoursSinceStart t) { return estimates->Evaluate(t); };
-  CurveEventWalk walk(CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
-                                                  RateCurvatureBound(table_), estimates},
-                      from, to, CurveEventWalk::Listing{}, walkFrom_);
+  const ConstituentTable& table = table_;
+  ValueCurve value = [&table](HoursSinceStart t) { return EvaluateValue(table, t); };
+  CurveEventWalk walk(
+      CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
+                                  RateCurvatureBound(table_), estimates, std::move(value)},
+      from, to, CurveEventWalk::Listing{}, walkFrom_);
   return walk.All();
 }
 

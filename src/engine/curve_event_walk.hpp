@@ -7,6 +7,7 @@
 
 #include "engine/close_pair.hpp"
 #include "engine/prediction.hpp"
+#include "engine/slack_water.hpp"
 #include "engine/tide_model.hpp"
 #include "engine/turning_point.hpp"
 
@@ -34,6 +35,8 @@ class CurveEventWalk {
     double curvatureBound = 0;  // RateCurvatureBound of the curve's table
     // For the walk's steps, when given (the same events).
     std::shared_ptr<StepEstimates> estimates = nullptr;
+    // The curve's value alone, when given, for slack water (the same events).
+    ValueCurve value = nullptr;
   };
 
   // `settledFrom`, when given, is where on the model's axis the walk being
@@ -66,6 +69,7 @@ class CurveEventWalk {
   Curve curve_;
   double curvatureBound_;
   std::shared_ptr<StepEstimates> estimates_;
+  ValueCurve value_;              // for slack water: the curve's own value, or its value alone
   std::vector<ClosePair> pairs_;  // found by the walk toward the next turning point
   TurningPointSearch search_;
   CurvePoint previous_;
