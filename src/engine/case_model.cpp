@@ -33,10 +33,12 @@ std::vector<TideEvent> CaseModel::Events(double from, double to) const {
   Curve curve = [estimates](HoursSinceStart t) { return estimates->Evaluate(t); };
   const ConstituentTable& table = table_;
   ValueCurve value = [&table](HoursSinceStart t) { return EvaluateValue(table, t); };
+  std::optional<CurveEventWalk::Settled> settled;
+  if (walkFrom_) settled = CurveEventWalk::Settled{.from = *walkFrom_};
   CurveEventWalk walk(
       CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
                                   RateCurvatureBound(table_), estimates, std::move(value)},
-      from, to, CurveEventWalk::Listing{}, walkFrom_);
+      from, to, CurveEventWalk::Listing{}, settled);
   return walk.All();
 }
 
@@ -49,10 +51,10 @@ Curve CurveOf(const ConstituentTable& table) {
 }  // namespace
 
 CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
-                             std::optional<double> settledFrom)
+                             std::optional<Settled> settled)
     : CurveEventWalk(WalkedCurve{CurveOf(model.Table()), model.Origin(), model.IsCurrent(),
                                  RateCurvatureBound(model.Table())},
-                     from, to, listing, settledFrom) {}
+                     from, to, listing, settled) {}
 
 CaseModel CaseOverDays(const StationData& station, std::int64_t firstDay, std::int64_t lastDay,
                        int standardOffsetSeconds) {

@@ -22,11 +22,12 @@ namespace {
 
 // The walk by the curve alone: every step evaluated.
 std::optional<SignChange> WalkByTheCurve(const Curve& curve, const CurvePoint& from,
-                                         double referenceRate, HoursSinceStart walkLimit,
+                                         HoursSinceStart firstPoint, double referenceRate,
+                                         HoursSinceStart walkLimit,
                                          const WalkStepObserver& observer) {
   double reference = referenceRate;
   HoursSinceStart lo = from.time;
-  HoursSinceStart t = from.time + InitialSearchStep;
+  HoursSinceStart t = firstPoint;
   Prediction p = curve(t);
   WalkPoint loPoint{from};
   while (Sign(p.rate) == Sign(reference)) {
@@ -68,21 +69,40 @@ std::optional<SignChange> WalkByEstimates(const Curve& curve, const CurvePoint& 
 }  // namespace
 
 std::optional<SignChange> WalkToSignChange(const Curve& curve, const CurvePoint& from,
-                                           double referenceRate, HoursSinceStart walkLimit,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer,
                                            StepEstimates* estimates) {
-  // A zero reference keeps walking while the rate is exactly zero: by the curve.
-  if (estimates && Sign(referenceRate) != 0) {
+  // The estimates turn the rows on by whole steps from `from`; a zero
+  // reference keeps walking while the rate is exactly zero. Both by the curve.
+  if (estimates && Sign(referenceRate) != 0 && firstPoint == from.time + InitialSearchStep) {
     return WalkByEstimates(curve, from, Sign(referenceRate), walkLimit, observer, *estimates);
   }
-  return WalkByTheCurve(curve, from, referenceRate, walkLimit, observer);
+  return WalkByTheCurve(curve, from, firstPoint, referenceRate, walkLimit, observer);
 }
 
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer) {
+  return WalkToSignChange(curve, from, from + InitialSearchStep, referenceRate, walkLimit,
+                          observer);
+}
+
+std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer) {
   const CurvePoint start{from, observer ? curve(from) : Prediction{}};
-  return WalkByTheCurve(curve, start, referenceRate, walkLimit, observer);
+  return WalkByTheCurve(curve, start, firstPoint, referenceRate, walkLimit, observer);
+}
+
+HoursSinceStart FirstGridPointAfter(const StepGrid& grid, HoursSinceStart from) {
+  const double steps = std::floor((from + StepGridClearance - grid.origin) / InitialSearchStep);
+  HoursSinceStart point = grid.origin + steps * InitialSearchStep;
+  // The division may round either way at a grid point itself.
+  while (!(point > from + StepGridClearance)) point = point + InitialSearchStep;
+  while (point - InitialSearchStep > from + StepGridClearance) point = point - InitialSearchStep;
+  return point;
 }
 
 Refinement RefineByNewton(const Curve& curve, const CurvePoint& start) {
@@ -168,17 +188,26 @@ std::optional<FoundTurningPoints> RefineSignChange(const Curve& curve, HoursSinc
 std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
                                                     double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer) {
-  return RefineSignChange(curve, from,
-                          WalkToSignChange(curve, from, referenceRate, walkLimit, observer));
+  return FindTurningPoints(curve, from, from + InitialSearchStep, referenceRate, walkLimit,
+                           observer);
+}
+
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer) {
+  return RefineSignChange(
+      curve, from, WalkToSignChange(curve, from, firstPoint, referenceRate, walkLimit, observer));
 }
 
 std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, const CurvePoint& from,
+                                                    HoursSinceStart firstPoint,
                                                     double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer,
                                                     StepEstimates* estimates) {
   return RefineSignChange(
       curve, from.time,
-      WalkToSignChange(curve, from, referenceRate, walkLimit, observer, estimates));
+      WalkToSignChange(curve, from, firstPoint, referenceRate, walkLimit, observer, estimates));
 }
 
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
@@ -192,14 +221,15 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 
 TurningPointSearch::TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
                                        HoursSinceStart walkLimit, WalkStepObserver observer,
-                                       StepEstimates* estimates)
+                                       std::optional<StepGrid> grid, StepEstimates* estimates)
     : curve_(std::move(curve)),
       observer_(std::move(observer)),
       estimates_(estimates),
       from_{from, curve_(from)},
       stopAt_(stopAt),
       walkLimit_(walkLimit),
-      referenceRate_(from_.prediction.rate) {}
+      referenceRate_(from_.prediction.rate),
+      grid_(grid) {}
 
 std::optional<CurvePoint> TurningPointSearch::Next() {
   if (ended_ || !(from_.time < stopAt_)) {
@@ -210,7 +240,9 @@ std::optional<CurvePoint> TurningPointSearch::Next() {
   if (second_) {
     point = std::exchange(second_, std::nullopt);
   } else if (const std::optional<FoundTurningPoints> found = FindTurningPoints(
-                 curve_, from_, referenceRate_, walkLimit_, observer_, estimates_)) {
+                 curve_, from_,
+                 grid_ ? FirstGridPointAfter(*grid_, from_.time) : from_.time + InitialSearchStep,
+                 referenceRate_, walkLimit_, observer_, estimates_)) {
     point = found->first;
     second_ = found->second;
   } else {

@@ -75,13 +75,46 @@ using WalkStepObserver = std::function<void(const WalkPoint& lo, const WalkPoint
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer = {});
+// The same walk with its first point at `firstPoint` (after `from`) and 1.5
+// hours between the later ones.
+std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer);
+
+// The points `origin` + k x 1.5 hours (k any integer) of a walk whose steps
+// keep to one grid instead of starting afresh from each turning point. A
+// search from `from` (a turning point, or the walk's start) takes for its first
+// point the first grid point more than StepGridClearance after it.
+//
+// What this buys: a walk's state at a grid point it steps to without a change
+// of sign is that point and the curve's rate there, whatever came before.
+// Between turning points the walk is then a function of the curve alone, so
+// two walks of one grid that both step across a grid step with the rate's sign
+// unchanged go on as one, to the bit. (A walk that restarts its steps at each
+// turning point carries that point's last bits on, and two such walks meet
+// only when their refinements happen to land on the same double.)
+struct StepGrid {
+  // A whole number of half hours, so that every grid point, reached by adding
+  // 1.5 hours or computed from its index, is the same exact double.
+  HoursSinceStart origin = 0;
+};
+// Far enough after a turning point that the rate there has the sign it takes
+// after the point, whichever side of the root the refinement's last step left
+// it (the bisection's result lies within 0.0025 hours of the root), and that a
+// Newton root in the bracket beyond it (after lo - 0.005) always lies more
+// than 0.005 hours after the search's start.
+inline constexpr double StepGridClearance = 3 * RefinementTolerance;  // hours
+HoursSinceStart FirstGridPointAfter(const StepGrid& grid, HoursSinceStart from);
 
 // The same walk from a point of the curve whose prediction is known, so that
-// an observer's first step needs no evaluation there; with `estimates`, the
-// steps that keep the sign are decided by them where their bound allows (the
-// same sign change, its `hi` the curve's own point).
+// an observer's first step needs no evaluation there; with `estimates`, when
+// the first point is InitialSearchStep after `from`, the steps that keep the
+// sign are decided by them where their bound allows (the same sign change,
+// its `hi` the curve's own point).
 std::optional<SignChange> WalkToSignChange(const Curve& curve, const CurvePoint& from,
-                                           double referenceRate, HoursSinceStart walkLimit,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer,
                                            StepEstimates* estimates);
 
@@ -139,10 +172,16 @@ struct FoundTurningPoints {
 std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
                                                     double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer = {});
+// The same search walking from `firstPoint` on (WalkToSignChange).
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer);
 
 // The same from a point of the curve whose prediction is known, walking with
 // `estimates` when given (WalkToSignChange).
 std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, const CurvePoint& from,
+                                                    HoursSinceStart firstPoint,
                                                     double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer,
                                                     StepEstimates* estimates);
@@ -168,12 +207,16 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // without a sign change, Next() gives nothing, now and ever after. For a case:
 // from 0, stopAt the hour count, walkLimit the hour count plus WalkOverrun;
 // the highs and lows print every point given.
+//
+// With a StepGrid, every search walks on that grid (FirstGridPointAfter)
+// instead of 1.5 hours on from its start; `from` should be a grid point.
 class TurningPointSearch {
  public:
   // With `estimates` (which must outlive the search), the walks take them
   // for their steps (WalkToSignChange): the same points.
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
                      HoursSinceStart walkLimit, WalkStepObserver observer = {},
+                     std::optional<StepGrid> grid = std::nullopt,
                      StepEstimates* estimates = nullptr);
 
   std::optional<CurvePoint> Next();
@@ -186,6 +229,7 @@ class TurningPointSearch {
   HoursSinceStart stopAt_;
   HoursSinceStart walkLimit_;
   double referenceRate_;
+  std::optional<StepGrid> grid_;
   std::optional<CurvePoint> second_;  // found with the point before, not yet given
   bool ended_ = false;
 };
