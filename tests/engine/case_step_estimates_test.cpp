@@ -62,7 +62,7 @@ TEST(CaseStepEstimates, StayWithinTheirBoundsOfTheKernel) {
       }
     }
     // The estimates are not the kernel's bits, and the bound is not loose by
-    // more than a few thousand times.
+    // more than ten thousand times.
     EXPECT_GT(largestRatio, 1e-4) << name;
   }
 }
