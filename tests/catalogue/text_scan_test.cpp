@@ -1,0 +1,67 @@
+#include "catalogue/text_scan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace tide {
+namespace {
+
+TEST(FindText, FindsWhatFindFinds) {
+  // Texts longer than the 64 starts tried at once, with the word at their
+  // edges, across a block's end, repeated, in part, and not at all.
+  const std::string line =
+      "kartverket/AES\ttr\t974\t2\t25\t2\t24\t\talesund\talesund\tmore og romsdal\n";
+  std::string index;
+  for (int i = 0; i < 12; ++i) index += line;
+  const std::string boston =
+      index + "noaa/8443970\ttr\t1\t2\t0\t0\t0\t\tboston\tboston\tma\n" + index;
+  const struct {
+    std::string text;
+    std::string_view word;
+  } cases[] = {
+      {boston, "boston"},
+      {boston, "bostonx"},
+      {boston, "alesund"},
+      {boston, "romsdal\n"},
+      {boston, "kartverket"},
+      {boston, "\n"},
+      {boston, "b"},
+      {boston, "zq"},
+      {boston, "ålesund"},
+      {index + "ålesund", "ålesund"},
+      {index + "bosto", "boston"},
+      {"boston", "boston"},
+      {"bostonboston", "boston"},
+      {"bost", "boston"},
+      {"", "boston"},
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "aab"},
+      {"abababababababababababababababababababababababababababababababababababababc", "abc"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t from = 0; from <= c.text.size() + 1; from += 1 + c.text.size() / 97) {
+      EXPECT_EQ(FindText(c.text, c.word, from), c.text.find(c.word, from))
+          << "'" << c.word << "' from " << from << " of " << c.text.size();
+    }
+  }
+}
+
+TEST(FindText, FindsEveryPlaceOfAWordInTurn) {
+  std::string text(1000, '-');
+  for (const std::size_t at : {0u, 63u, 64u, 127u, 500u, 994u}) text.replace(at, 6, "boston");
+  std::string found;
+  for (std::size_t at = FindText(text, "boston"); at != std::string_view::npos;
+       at = FindText(text, "boston", at + 1))
+    found += std::to_string(at) + " ";
+  EXPECT_EQ(found, "0 64 127 500 994 ");  // the word at 64 wrote over the one at 63
+}
+
+TEST(FindText, TakesAnEmptyWordAsFindDoes) {
+  EXPECT_EQ(FindText("abc", "", 0), 0u);
+  EXPECT_EQ(FindText("abc", "", 3), 3u);
+  EXPECT_EQ(FindText("abc", "", 4), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace tide
