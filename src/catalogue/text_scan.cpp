@@ -1,9 +1,13 @@
 #include "catalogue/text_scan.hpp"
 
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
 #endif
 
 namespace tide {
@@ -83,18 +87,62 @@ std::size_t FindInBlocks(std::string_view text, std::string_view word, KeyBytes 
 }
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TIDE_SCAN_AVX2 1
+// The same, 32 starts a compare, on a processor with AVX2 (asked at run time:
+// the program is built for any x86-64).
+__attribute__((target("avx2"))) std::size_t FindInBlocksAvx2(std::string_view text,
+                                                             std::string_view word, KeyBytes keys,
+                                                             std::size_t& from, std::size_t end) {
+  const __m256i rare = _mm256_set1_epi8(word[keys.rare]);
+  const __m256i other = _mm256_set1_epi8(word[keys.other]);
+  const char* const rareBytes = text.data() + keys.rare;
+  const char* const otherBytes = text.data() + keys.other;
+  for (; from + 64 <= end; from += 64) {
+    const auto both = [&](std::size_t at) __attribute__((target("avx2"))) {
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rareBytes + at));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(otherBytes + at));
+      return _mm256_and_si256(_mm256_cmpeq_epi8(a, rare), _mm256_cmpeq_epi8(b, other));
+    };
+    const __m256i low = both(from), high = both(from + 32);
+    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
+    const std::uint64_t bits =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32);
+    for (std::uint64_t left = bits; left != 0; left &= left - 1) {
+      const std::size_t at = from + static_cast<std::size_t>(__builtin_ctzll(left));
+      if (MatchesAt(text, word, at)) return at;
+    }
+  }
+  return std::string_view::npos;
+}
+#endif
+
+std::size_t FindInBlocksOfWidth(std::string_view text, std::string_view word, KeyBytes keys,
+                                std::size_t& from, std::size_t end, ScanWidth width) {
+#if defined(TIDE_SCAN_AVX2)
+  if (width == ScanWidth::Widest && __builtin_cpu_supports("avx2")) {
+    return FindInBlocksAvx2(text, word, keys, from, end);
+  }
+#endif
+#if defined(__SSE2__)
+  if (width != ScanWidth::Bytes) return FindInBlocks(text, word, keys, from, end);
+#endif
+  (void)text, (void)word, (void)keys, (void)from, (void)end, (void)width;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
-std::size_t FindText(std::string_view text, std::string_view word, std::size_t from) {
+std::size_t FindText(std::string_view text, std::string_view word, std::size_t from,
+                     ScanWidth width) {
   if (word.empty()) return from <= text.size() ? from : std::string_view::npos;
   if (from > text.size() || word.size() > text.size() - from) return std::string_view::npos;
   const KeyBytes keys = ChooseKeys(word);
   const std::size_t lastStart = text.size() - word.size();
-#if defined(__SSE2__)
-  const std::size_t found = FindInBlocks(text, word, keys, from, lastStart + 1);
+  const std::size_t found = FindInBlocksOfWidth(text, word, keys, from, lastStart + 1, width);
   if (found != std::string_view::npos) return found;
-#endif
-  // The rest (or all, without SSE2): memchr for the rarest byte.
+  // The rest (or all, without vectors): memchr for the rarest byte.
   const char* const base = text.data();
   const char wanted = word[keys.rare];
   for (std::size_t probe = from + keys.rare; probe <= lastStart + keys.rare;) {

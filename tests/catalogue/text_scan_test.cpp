@@ -39,10 +39,13 @@ TEST(FindText, FindsWhatFindFinds) {
       {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "aab"},
       {"abababababababababababababababababababababababababababababababababababababc", "abc"},
   };
-  for (const auto& c : cases) {
-    for (std::size_t from = 0; from <= c.text.size() + 1; from += 1 + c.text.size() / 97) {
-      EXPECT_EQ(FindText(c.text, c.word, from), c.text.find(c.word, from))
-          << "'" << c.word << "' from " << from << " of " << c.text.size();
+  for (const ScanWidth width : {ScanWidth::Widest, ScanWidth::Sse2, ScanWidth::Bytes}) {
+    for (const auto& c : cases) {
+      for (std::size_t from = 0; from <= c.text.size() + 1; from += 1 + c.text.size() / 97) {
+        EXPECT_EQ(FindText(c.text, c.word, from, width), c.text.find(c.word, from))
+            << "'" << c.word << "' from " << from << " of " << c.text.size() << ", width "
+            << static_cast<int>(width);
+      }
     }
   }
 }
@@ -50,11 +53,14 @@ TEST(FindText, FindsWhatFindFinds) {
 TEST(FindText, FindsEveryPlaceOfAWordInTurn) {
   std::string text(1000, '-');
   for (const std::size_t at : {0u, 63u, 64u, 127u, 500u, 994u}) text.replace(at, 6, "boston");
-  std::string found;
-  for (std::size_t at = FindText(text, "boston"); at != std::string_view::npos;
-       at = FindText(text, "boston", at + 1))
-    found += std::to_string(at) + " ";
-  EXPECT_EQ(found, "0 64 127 500 994 ");  // the word at 64 wrote over the one at 63
+  for (const ScanWidth width : {ScanWidth::Widest, ScanWidth::Sse2, ScanWidth::Bytes}) {
+    std::string found;
+    for (std::size_t at = FindText(text, "boston", 0, width); at != std::string_view::npos;
+         at = FindText(text, "boston", at + 1, width))
+      found += std::to_string(at) + " ";
+    // The word at 64 wrote over the one at 63.
+    EXPECT_EQ(found, "0 64 127 500 994 ") << static_cast<int>(width);
+  }
 }
 
 TEST(FindText, TakesAnEmptyWordAsFindDoes) {
