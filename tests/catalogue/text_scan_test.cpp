@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,28 @@ TEST(FindText, FindsEveryPlaceOfAWordInTurn) {
       found += std::to_string(at) + " ";
     // The word at 64 wrote over the one at 63.
     EXPECT_EQ(found, "0 64 127 500 994 ") << static_cast<int>(width);
+  }
+}
+
+// Texts of few letters hold many near matches: every place of every word
+// drawn is where find puts it, from every start, each way.
+TEST(FindText, AgreesWithFindOnTextsOfFewLetters) {
+  std::minstd_rand draw(2027);
+  const auto text = [&](std::size_t size) {
+    std::string drawn;
+    for (std::size_t i = 0; i < size; ++i) drawn += "abq\t"[draw() % 4];
+    return drawn;
+  };
+  for (int round = 0; round < 300; ++round) {
+    const std::string haystack = text(draw() % 400);
+    const std::string word = text(1 + draw() % 6);
+    for (const ScanWidth width : {ScanWidth::Widest, ScanWidth::Sse2, ScanWidth::Bytes}) {
+      for (std::size_t from = 0; from <= haystack.size(); from += 1 + draw() % 7) {
+        ASSERT_EQ(FindText(haystack, word, from, width), haystack.find(word, from))
+            << "'" << word << "' in '" << haystack << "' from " << from << ", width "
+            << static_cast<int>(width);
+      }
+    }
   }
 }
 
