@@ -89,7 +89,7 @@ std::size_t FindInBlocks(std::string_view text, std::string_view word, KeyBytes 
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TIDE_SCAN_AVX2 1
-// The same, 32 starts a compare, on a processor with AVX2 (asked at run time:
+// The same, 32 starts a compare and 128 a step, on a processor with AVX2 (asked at run time:
 // the program is built for any x86-64).
 __attribute__((target("avx2"))) std::size_t FindInBlocksAvx2(std::string_view text,
                                                              std::string_view word, KeyBytes keys,
@@ -98,20 +98,22 @@ __attribute__((target("avx2"))) std::size_t FindInBlocksAvx2(std::string_view te
   const __m256i other = _mm256_set1_epi8(word[keys.other]);
   const char* const rareBytes = text.data() + keys.rare;
   const char* const otherBytes = text.data() + keys.other;
-  for (; from + 64 <= end; from += 64) {
+  for (; from + 128 <= end; from += 128) {
     const auto both = [&](std::size_t at) __attribute__((target("avx2"))) {
       const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rareBytes + at));
       const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(otherBytes + at));
       return _mm256_and_si256(_mm256_cmpeq_epi8(a, rare), _mm256_cmpeq_epi8(b, other));
     };
-    const __m256i low = both(from), high = both(from + 32);
-    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
-    const std::uint64_t bits =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32);
-    for (std::uint64_t left = bits; left != 0; left &= left - 1) {
-      const std::size_t at = from + static_cast<std::size_t>(__builtin_ctzll(left));
-      if (MatchesAt(text, word, at)) return at;
+    const __m256i masks[4] = {both(from), both(from + 32), both(from + 64), both(from + 96)};
+    const __m256i any =
+        _mm256_or_si256(_mm256_or_si256(masks[0], masks[1]), _mm256_or_si256(masks[2], masks[3]));
+    if (_mm256_testz_si256(any, any)) continue;
+    for (std::size_t part = 0; part < 4; ++part) {
+      for (auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(masks[part])); bits != 0;
+           bits &= bits - 1) {
+        const std::size_t at = from + 32 * part + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (MatchesAt(text, word, at)) return at;
+      }
     }
   }
   return std::string_view::npos;
