@@ -164,11 +164,11 @@ bool Better(const Ranked& a, const Ranked& b) {
   return a.match.station->id < b.match.station->id;
 }
 
-}  // namespace
-
 bool AsksForCurrents(const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), SaysCurrent);
 }
+
+}  // namespace
 
 std::optional<MatchStanding> StandingOf(const FoldedFields& fields, const SearchedStation& station,
                                         const std::vector<std::string>& words) {

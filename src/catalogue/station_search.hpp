@@ -64,9 +64,6 @@ struct SearchedStation {
   bool subordinate = false;
 };
 
-// Whether the words ask for current stations ("current", "currents").
-bool AsksForCurrents(const std::vector<std::string>& words);
-
 // The standing of a station among the matches of words (SearchWords'), or
 // nothing when it does not match them: what FindStations ranks by.
 std::optional<MatchStanding> StandingOf(const FoldedFields& fields, const SearchedStation& station,
