@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@ class CaseModel : public TideModel {
   bool IsCurrent() const override { return tide::IsCurrent(table_.kind); }
   Prediction At(double t) const override;
   double ValueAt(double t) const override;
+  // By CaseValueSeries: within its bound of ValueAt.
+  std::unique_ptr<ValueSeries> ValuesEvery(double step) const override;
 
   // The turning points exactly as the highs-and-lows product finds them: the
   // search walks from the case's hour 0 (from `from` when that is earlier;
@@ -53,7 +56,7 @@ class CaseModel : public TideModel {
 class CaseEventWalk : public CurveEventWalk {
  public:
   CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
-                std::optional<double> settledFrom = std::nullopt);
+                std::optional<Settled> settled = std::nullopt);
 };
 
 // The case for whole days of the station's standard time, counted from

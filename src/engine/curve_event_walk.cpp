@@ -9,26 +9,50 @@
 
 namespace tide {
 
+namespace {
+
+HoursSinceStart SettledStart(const CurveEventWalk::Settled& settled, double origin) {
+  return std::min(0.0, settled.from - origin);
+}
+
+HoursSinceStart WalkStart(const std::optional<CurveEventWalk::Settled>& settled, double origin,
+                          HoursSinceStart begin) {
+  if (!settled) return std::min(0.0, begin);
+  return WalkStartNear(begin, SettledStart(*settled, origin),
+                       settled->onStepGrid ? StepGridSettlingMargin : WalkSettlingMargin);
+}
+
+std::optional<StepGrid> GridOf(const std::optional<CurveEventWalk::Settled>& settled,
+                               double origin) {
+  if (!settled || !settled->onStepGrid) return std::nullopt;
+  return StepGrid{SettledStart(*settled, origin)};
+}
+
+}  // namespace
+
 CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing,
-                               std::optional<double> settledFrom)
+                               std::optional<Settled> settled)
     : origin_(curve.origin),
       begin_(from - origin_),
       end_(to - origin_),
-      start_(settledFrom ? WalkStartNear(begin_, std::min(0.0, *settledFrom - origin_))
-                         : std::min(0.0, begin_)),
+      start_(WalkStart(settled, origin_, begin_)),
       slackWater_(listing.slackWater && curve.current),
       current_(curve.current),
       curve_(std::move(curve.curve)),
       curvatureBound_(curve.curvatureBound),
+      estimates_(std::move(curve.estimates)),
+      value_(curve.value ? std::move(curve.value)
+                         : ValueCurve([this](HoursSinceStart t) { return curve_(t).value; })),
       search_(curve_, start_, end_, end_ + WalkOverrun,
               listing.closePairs
-                  ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
+                  ? WalkStepObserver([this](const WalkPoint& lo, const WalkPoint& hi, int sign) {
                       if (const std::optional<ClosePair> pair =
                               FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
                         pairs_.push_back(*pair);
                       }
                     })
-                  : WalkStepObserver{}),
+                  : WalkStepObserver{},
+              GridOf(settled, origin_), estimates_.get()),
       previous_{start_, curve_(start_)},
       wasMaximum_(previous_.prediction.rate < 0) {}
 
@@ -53,7 +77,7 @@ void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
   std::stable_sort(turns.begin(), turns.end(),
                    [](const CurvePoint& a, const CurvePoint& b) { return a.time < b.time; });
   for (std::size_t i = 1; i < turns.size(); ++i) {
-    if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, turns[i - 1], turns[i])) {
+    if (const std::optional<CurvePoint> zero = FindSlackWater(value_, turns[i - 1], turns[i])) {
       Keep(*zero, SlackKind(turns[i - 1].prediction.value));
     }
   }
