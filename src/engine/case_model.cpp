@@ -17,11 +17,6 @@ double CaseModel::ValueAt(double t) const {
   return EvaluateValue(table_, t - origin_);
 }
 
-std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, walkFrom_);
-  return walk.All();
-}
-
 namespace {
 
 Curve CurveOf(const ConstituentTable& table) {
@@ -29,6 +24,18 @@ Curve CurveOf(const ConstituentTable& table) {
 }
 
 }  // namespace
+
+std::vector<TideEvent> CaseModel::Events(double from, double to) const {
+  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, walkFrom_);
+  return walk.All();
+}
+
+std::unique_ptr<CurveEventWalk> CaseModel::Walk(double from, double to) const {
+  return std::make_unique<CurveEventWalk>(
+      CurveEventWalk::WalkedCurve{CurveOf(table_), origin_, IsCurrent(),
+                                  RateCurvatureBound(table_)},
+      from, to, CurveEventWalk::Listing{}, walkFrom_);
+}
 
 CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
                              std::optional<double> settledFrom)

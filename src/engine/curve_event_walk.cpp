@@ -59,30 +59,44 @@ void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
   }
 }
 
+bool CurveEventWalk::SearchOn() {
+  pairs_.clear();
+  const std::optional<CurvePoint> point = search_.Next();
+  if (!point) return false;
+  if (slackWater_) KeepSlackWaters(*point);
+  for (const ClosePair& pair : pairs_) {
+    for (const CurvePoint& p : {pair.first, pair.second}) {
+      const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);
+      wasMaximum_ = IsMaximum(kind);
+      Keep(p, kind);
+    }
+  }
+  const TideEventKind kind = ClassifyTurningPoint(point->prediction, current_, wasMaximum_);
+  wasMaximum_ = IsMaximum(kind);
+  previous_ = *point;
+  Keep(*point, kind);
+  std::stable_sort(pending_.begin(), pending_.end(),
+                   [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
+  return true;
+}
+
 std::optional<TideEvent> CurveEventWalk::Next() {
   if (!(begin_ < end_)) return std::nullopt;  // an empty span, whatever the walk finds
-  while (pending_.empty()) {
-    pairs_.clear();
-    const std::optional<CurvePoint> point = search_.Next();
-    if (!point) return std::nullopt;
-    if (slackWater_) KeepSlackWaters(*point);
-    for (const ClosePair& pair : pairs_) {
-      for (const CurvePoint& p : {pair.first, pair.second}) {
-        const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);
-        wasMaximum_ = IsMaximum(kind);
-        Keep(p, kind);
-      }
-    }
-    const TideEventKind kind = ClassifyTurningPoint(point->prediction, current_, wasMaximum_);
-    wasMaximum_ = IsMaximum(kind);
-    previous_ = *point;
-    Keep(*point, kind);
-    std::stable_sort(pending_.begin(), pending_.end(),
-                     [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
-  }
+  while (pending_.empty())
+    if (!SearchOn()) return std::nullopt;
   const TideEvent event = pending_.front();
   pending_.pop_front();
   return event;
+}
+
+std::optional<double> CurveEventWalk::NextStep(std::vector<TideEvent>& into) {
+  if (!(begin_ < end_)) return std::nullopt;
+  into.insert(into.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  if (!SearchOn()) return std::nullopt;
+  into.insert(into.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  return origin_ + previous_.time;
 }
 
 std::vector<TideEvent> CurveEventWalk::All() {

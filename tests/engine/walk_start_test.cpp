@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/agency_convention.hpp"
+#include "engine/case_formulas.hpp"
 #include "engine/engine_fixture.hpp"
 #include "engine/span_events.hpp"
-#include "engine/case_formulas.hpp"
 #include "engine/turning_point.hpp"
 #include "engine/yearly_events.hpp"
 
@@ -77,8 +77,10 @@ void ExpectSameEvents(const std::vector<TideEvent>& got, const std::vector<TideE
 }
 
 // Each year is listed once from its New Year (a walk from hour 0); each day
-// drawn in it is then asked for alone.
-void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, unsigned seed) {
+// drawn in it is then asked for alone, of another model of the same station
+// (a model keeps its years' walks, and would answer from the year's).
+void ExpectDaysAsFromNewYear(const TideModel& model, const TideModel& days, const std::string& name,
+                             unsigned seed) {
   std::mt19937 random(seed);
   for (int year = 2020; year < 2030; ++year) {
     const double newYear = UtcYearStart(year);
@@ -89,7 +91,7 @@ void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, un
     for (int k = 0; k < 40; ++k) {
       const double day = std::floor(start(random));
       const std::vector<TideEvent> want = EventsOfSpan(whole, day, day + 24);
-      ExpectSameEvents(model.Events(day, day + 24), want,
+      ExpectSameEvents(days.Events(day, day + 24), want,
                        name + " " + std::to_string(year) + " hour " + std::to_string(day));
     }
   }
@@ -97,12 +99,13 @@ void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, un
 
 // Spans that begin in the last days of a year and go on into the next are
 // joined at New Year on the same points as the two years' listings from their
-// New Years.
-void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const std::string& name) {
+// New Years (asked of another model of the same station).
+void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const TideModel& spans,
+                                         const std::string& name) {
   const double newYear = UtcYearStart(2027);
   const std::vector<TideEvent> whole = model.Events(UtcYearStart(2026), newYear + 240);
   for (double from = newYear - 100; from < newYear; from += 7.25) {
-    ExpectSameEvents(model.Events(from, newYear + 48), EventsOfSpan(whole, from, newYear + 48),
+    ExpectSameEvents(spans.Events(from, newYear + 48), EventsOfSpan(whole, from, newYear + 48),
                      name + " from hour " + std::to_string(from));
   }
 }
@@ -110,14 +113,18 @@ void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const std::stri
 TEST(WalkStartNear, ASpanOverNewYearIsJoinedAsTheYearsFromTheirNewYears) {
   for (const int offset : {-5 * 3600, 0, 10 * 3600}) {
     for (const char* file : {"BOSTON.TXT", "CHASHARB.TXT"}) {
-      const YearModel model(CaseFormulas(testing::LoadShipped(file), offset), 2026, 2027);
-      ExpectSpansOverNewYearAsFromNewYear(model, std::string(file) + " " + std::to_string(offset));
+      const CaseFormulas formulas(testing::LoadShipped(file), offset);
+      const YearModel model(formulas, 2026, 2027);
+      const YearModel spans(formulas, 2026, 2027);
+      ExpectSpansOverNewYearAsFromNewYear(model, spans,
+                                          std::string(file) + " " + std::to_string(offset));
     }
   }
-  const YearModel model(AgencyConvention(PublishedConstants("BOSTON"), CurveKind::Heights, 0.5,
-                                         M1Argument::PerigeeInArgument),
-                        2026, 2027);
-  ExpectSpansOverNewYearAsFromNewYear(model, "BOSTON");
+  const AgencyConvention boston(PublishedConstants("BOSTON"), CurveKind::Heights, 0.5,
+                                M1Argument::PerigeeInArgument);
+  const YearModel model(boston, 2026, 2027);
+  const YearModel spans(boston, 2026, 2027);
+  ExpectSpansOverNewYearAsFromNewYear(model, spans, "BOSTON");
 }
 
 TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
@@ -127,16 +134,19 @@ TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
     const StationData station = testing::LoadShipped(file);
     for (const int offset : offsets) {
       const YearModel model(CaseFormulas(station, offset), 2020, 2029);
-      ExpectDaysAsFromNewYear(model, std::string(file) + " " + std::to_string(offset), seed++);
+      const YearModel days(CaseFormulas(station, offset), 2020, 2029);
+      ExpectDaysAsFromNewYear(model, days, std::string(file) + " " + std::to_string(offset),
+                              seed++);
     }
   }
   for (const char* name : {"BOSTON", "CHASHARB", "PENSACOL", "SEATTLE"}) {
     const bool current = std::string(name) == "CHASHARB";
-    const YearModel model(AgencyConvention(PublishedConstants(name),
-                                           current ? CurveKind::Currents : CurveKind::Heights, 0.5,
-                                           M1Argument::PerigeeInArgument),
-                          2020, 2029);
-    ExpectDaysAsFromNewYear(model, name, seed++);
+    const AgencyConvention convention(PublishedConstants(name),
+                                      current ? CurveKind::Currents : CurveKind::Heights, 0.5,
+                                      M1Argument::PerigeeInArgument);
+    const YearModel model(convention, 2020, 2029);
+    const YearModel days(convention, 2020, 2029);
+    ExpectDaysAsFromNewYear(model, days, name, seed++);
   }
 }
 
