@@ -91,11 +91,13 @@ std::optional<TideEvent> CurveEventWalk::Next() {
 
 std::optional<double> CurveEventWalk::NextStep(std::vector<TideEvent>& into) {
   if (!(begin_ < end_)) return std::nullopt;
-  into.insert(into.end(), pending_.begin(), pending_.end());
-  pending_.clear();
+  const auto give = [this, &into] {
+    // A step finds an event or three: one at a time costs less than a range.
+    for (; !pending_.empty(); pending_.pop_front()) into.push_back(pending_.front());
+  };
+  give();
   if (!SearchOn()) return std::nullopt;
-  into.insert(into.end(), pending_.begin(), pending_.end());
-  pending_.clear();
+  give();
   return origin_ + previous_.time;
 }
 
