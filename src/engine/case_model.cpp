@@ -25,8 +25,13 @@ Curve CurveOf(const ConstituentTable& table) {
 
 }  // namespace
 
+std::optional<CurveEventWalk::Settled> CaseModel::SettledWalk() const {
+  if (!walkFrom_) return std::nullopt;
+  return CurveEventWalk::Settled{.from = *walkFrom_};
+}
+
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, walkFrom_);
+  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, SettledWalk());
   return walk.All();
 }
 
@@ -34,14 +39,14 @@ std::unique_ptr<CurveEventWalk> CaseModel::Walk(double from, double to) const {
   return std::make_unique<CurveEventWalk>(
       CurveEventWalk::WalkedCurve{CurveOf(table_), origin_, IsCurrent(),
                                   RateCurvatureBound(table_)},
-      from, to, CurveEventWalk::Listing{}, walkFrom_);
+      from, to, CurveEventWalk::Listing{}, SettledWalk());
 }
 
 CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
-                             std::optional<double> settledFrom)
+                             std::optional<Settled> settled)
     : CurveEventWalk(WalkedCurve{CurveOf(model.Table()), model.Origin(), model.IsCurrent(),
                                  RateCurvatureBound(model.Table())},
-                     from, to, listing, settledFrom) {}
+                     from, to, listing, settled) {}
 
 CaseModel CaseOverDays(const StationData& station, std::int64_t firstDay, std::int64_t lastDay,
                        int standardOffsetSeconds) {

@@ -43,6 +43,9 @@ class CaseModel : public WalkedModel {
   double Origin() const { return origin_; }
 
  private:
+  // How the walk of Events starts: near `from` on the walk from `walkFrom`.
+  std::optional<CurveEventWalk::Settled> SettledWalk() const;
+
   ConstituentTable table_;
   double origin_;
   std::optional<double> walkFrom_;
@@ -55,7 +58,7 @@ class CaseModel : public WalkedModel {
 class CaseEventWalk : public CurveEventWalk {
  public:
   CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
-                std::optional<double> settledFrom = std::nullopt);
+                std::optional<Settled> settled = std::nullopt);
 };
 
 // The case for whole days of the station's standard time, counted from

@@ -62,7 +62,7 @@ class FormulaYear final : public WalkedModel {
     return std::make_unique<CurveEventWalk>(
         CurveEventWalk::WalkedCurve{[this](double h) { return At(yearStart_ + h); }, yearStart_,
                                     false, curvature},
-        from, to, CurveEventWalk::Listing{}, yearStart_);
+        from, to, CurveEventWalk::Listing{}, CurveEventWalk::Settled{.from = yearStart_});
   }
 
  private:
