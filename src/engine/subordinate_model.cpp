@@ -36,37 +36,45 @@ OrderWhenMoved::OrderWhenMoved(const EventOffsets& offsets)
 void OrderWhenMoved::Take(std::span<const TideEvent> part, const TideModel::EventParts& settled) {
   if (part.empty()) return;
   for (const TideEvent& b : part) {
+    const double movedB = MovedTime(b, offsets_);
     bool keep = true;
     while (!kept_.empty()) {
       const TideEvent& a = kept_.back();
-      if (MovedTime(a, offsets_) < MovedTime(b, offsets_)) break;
+      if (moved_.back() < movedB) break;
       if (IsSlack(b.kind)) {
         keep = false;
       } else if (IsSlack(a.kind)) {
         kept_.pop_back();
+        moved_.pop_back();
         continue;
       } else {
         kept_.pop_back();
+        moved_.pop_back();
         keep = false;
       }
       break;
     }
-    if (keep) kept_.push_back(b);
+    if (keep) {
+      kept_.push_back(b);
+      moved_.push_back(movedB);
+    }
   }
   // A later event is no earlier than the last taken, so it moves to no
   // earlier than that less the largest difference: what moves before that
   // stays as kept.
   const double bound = part.back().time - largest_;
-  std::size_t done = 0;
-  while (done < kept_.size() && MovedTime(kept_[done], offsets_) < bound) ++done;
+  const auto done = static_cast<std::ptrdiff_t>(
+      std::lower_bound(moved_.begin(), moved_.end(), bound) - moved_.begin());
   if (done == 0) return;
-  settled(std::span<const TideEvent>(kept_.data(), done));
-  kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(done));
+  settled(std::span<const TideEvent>(kept_.data(), static_cast<std::size_t>(done)));
+  kept_.erase(kept_.begin(), kept_.begin() + done);
+  moved_.erase(moved_.begin(), moved_.begin() + done);
 }
 
 void OrderWhenMoved::Finish(const TideModel::EventParts& settled) {
   if (!kept_.empty()) settled(kept_);
   kept_.clear();
+  moved_.clear();
 }
 
 std::vector<TideEvent> KeepOrderWhenMoved(std::vector<TideEvent> reference,

@@ -93,6 +93,7 @@ class OrderWhenMoved {
   EventOffsets offsets_;
   double largest_;
   std::vector<TideEvent> kept_;  // not yet handed on, in the kept order
+  std::vector<double> moved_;    // their moved times, increasing
 };
 
 }  // namespace tide
