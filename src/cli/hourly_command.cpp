@@ -3,6 +3,7 @@
 // of each hour's UTC year), or at another step.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
@@ -49,11 +50,13 @@ std::int64_t ReadStep(const ReadArguments& read) {
 
 void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, const ValueUnits& units,
                  ResultWriter& writer) {
+  const std::unique_ptr<ValueSeries> values =
+      range.model->ValuesEvery(static_cast<double>(stepSeconds) / 3600);
   for (std::int64_t k = 0;; ++k) {
     // Counted from the start in whole seconds, so that no rounding accumulates.
     const HoursSinceStart t = range.begin + static_cast<double>(k * stepSeconds) / 3600;
     if (t >= range.end) break;
-    writer.Row(ResultRow{t, units.Value(range.model->ValueAt(range.ModelTime(t))), 0, 0, {}});
+    writer.Row(ResultRow{t, units.Value(values->At(range.ModelTime(t))), 0, 0, {}});
   }
 }
 

@@ -26,7 +26,7 @@ class YearTables {
     return use(made);
   }
 
-  // The set-up table of the year; null for another year.
+  // The set-up table of the year, or nothing.
   const Table* SetUp(int year) const {
     const auto index = static_cast<std::int64_t>(year) - firstYear_;
     if (index < 0 || index >= static_cast<std::int64_t>(tables_.size())) return nullptr;
