@@ -78,9 +78,20 @@ tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_cor
 # the engine's events.
 tide_layer(tide_tables   tables   tide_sky tide_engine tide_catalogue tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
-# Pictures of the tide, drawn with cairo: they know dates, not tides; the
-# graph command fills them from the engine.
-tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
+# Pictures of the tide as plain descriptions (the nights, the displayed
+# clock's days and hours, the curve's samples): they know dates, not tides;
+# the graph command fills them from the engine.
+tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core GRAPHICS_ONLY)
+# The pictures drawn with cairo (the graph in SVG, PNG and PDF, the month's
+# PDF page), with their fonts by fontconfig: the contents of the drawing
+# module (src/programs/tidepred_drawing.cpp), which the programs load only
+# when they draw.
+tide_layer(tide_drawing  drawing  tide_graph tide_tables tide_calendar tide_core tide::cairo
+           GRAPHICS_ONLY)
+# The drawing module's calls, and their loading from the module installed
+# with the program.
+tide_layer(tide_drawing_calls drawing_calls tide_graph tide_tables tide_core ${CMAKE_DL_LIBS}
+           GRAPHICS_ONLY)
 # The command-line toolkit every program's command line stands on: the argument
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
@@ -96,10 +107,10 @@ tide_layer(tide_station_service station_service tide_command_kit tide_tables tid
            tide_engine tide_station tide_astro tide_calendar tide_core tide::cctz)
 # The command line: beside the products, on the same engine, with no console.
 tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_tables tide_catalogue tide_engine tide_station tide_calendar tide_core)
-# The graph command over cli and graph: the drawing of tidepred graph, and of
-# tidepred-graph.
-tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core
-           GRAPHICS_ONLY)
+# The graph command over cli and graph: the picture of tidepred graph, and of
+# tidepred-graph, drawn by the drawing module; no cairo.
+tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_drawing_calls
+           tide_graph tide_calendar tide_core GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_station_service tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred serve: the API's routes and the page over http, answered by the
 # commands of cli themselves.
