@@ -57,6 +57,9 @@ endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tide_graphics_config.hpp.in
                ${CMAKE_BINARY_DIR}/generated/tide_graphics_config.hpp @ONLY)
 target_include_directories(tide_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+# The programs' own modules, found by the program's place and loaded when a
+# command first needs one (the drawing, the zones).
+tide_layer(tide_program_module program_module tide_core ${CMAKE_DL_LIBS})
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 # The sun and the moon over a place: sunrise and sunset by the NOAA solar
@@ -90,7 +93,7 @@ tide_layer(tide_drawing  drawing  tide_graph tide_tables tide_calendar tide_core
            GRAPHICS_ONLY)
 # The drawing module's calls, and their loading from the module installed
 # with the program.
-tide_layer(tide_drawing_calls drawing_calls tide_graph tide_tables tide_core ${CMAKE_DL_LIBS}
+tide_layer(tide_drawing_calls drawing_calls tide_program_module tide_graph tide_tables tide_core
            GRAPHICS_ONLY)
 # The command-line toolkit every program's command line stands on: the argument
 # reader, usage and work errors, the output stream and whole-file output, the
@@ -102,9 +105,10 @@ tide_layer(tide_http     http     tide_core tide::microhttpd)
 # The station service under every front end: words, an id or a file resolved to
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of command_kit only the usage and work
-# errors; cctz for civil time). It links no console, so a server needs no curses.
+# errors; cctz for civil time, through the zones module). It links no console,
+# so a server needs no curses.
 tide_layer(tide_station_service station_service tide_command_kit tide_tables tide_catalogue
-           tide_engine tide_station tide_astro tide_calendar tide_core tide::cctz)
+           tide_engine tide_station tide_astro tide_calendar tide_program_module tide_core)
 # The command line: beside the products, on the same engine, with no console.
 tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_tables tide_catalogue tide_engine tide_station tide_calendar tide_core)
 # The graph command over cli and graph: the picture of tidepred graph, and of

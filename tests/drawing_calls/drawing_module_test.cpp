@@ -11,30 +11,6 @@
 namespace tide {
 namespace {
 
-struct PlacesCase {
-  const char* executable;
-  const char* installed;
-  const char* buildFolder;
-};
-
-TEST(DrawingModulePlaces, AreTheInstalledLibFolderThenTheBuildFoldersBesideTheProgram) {
-  for (const PlacesCase& c : {
-           PlacesCase{"/usr/bin/tidepred", "/usr/lib/tidepred/modules/tidepred-drawing.so",
-                      "/usr/bin/lib/tidepred/modules/tidepred-drawing.so"},
-           PlacesCase{"/opt/tide/bin/tidepred-graph",
-                      "/opt/tide/lib/tidepred/modules/tidepred-drawing.so",
-                      "/opt/tide/bin/lib/tidepred/modules/tidepred-drawing.so"},
-           PlacesCase{"/home/a/src/build/tidepred",
-                      "/home/a/src/lib/tidepred/modules/tidepred-drawing.so",
-                      "/home/a/src/build/lib/tidepred/modules/tidepred-drawing.so"},
-       }) {
-    const std::vector<std::filesystem::path> places = DrawingModulePlaces(c.executable);
-    ASSERT_EQ(places.size(), 2u) << c.executable;
-    EXPECT_EQ(places[0], std::filesystem::path(c.installed)) << c.executable;
-    EXPECT_EQ(places[1], std::filesystem::path(c.buildFolder)) << c.executable;
-  }
-}
-
 std::string LoadProblem(const std::filesystem::path& path) {
   try {
     LoadDrawingCallsFrom(path);

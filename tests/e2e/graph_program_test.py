@@ -3,8 +3,9 @@ tidepred-graph beside it, in PATH or in the current folder never stands in),
 and tidepred-graph is the same command as a program of its own, with the same
 bytes, messages and status. The drawing is a module that tidepred loads from
 its own installed place (PREFIX/lib/tidepred/modules/ for PREFIX/bin/tidepred) only
-when it draws: the program itself links no drawing library, and without its
-module it still does everything else."""
+when it draws, as it loads the zones module (cctz) only to show or read a
+zone's civil time: the program itself links neither library, and without its
+modules it still does everything else."""
 
 import os
 import shutil
@@ -23,6 +24,7 @@ ECHO_PROGRAM = '#!/bin/sh\nprintf "%s\\n" "$@"\necho "from the stand-in" >&2\nex
 MODULE = "tidepred-drawing.so"
 MODULE_FOLDER = ("lib", "tidepred", "modules")
 DRAWING_LIBRARIES = ("libcairo", "libfontconfig", "libfreetype", "libpixman", "libpng", "libX")
+ZONE_LIBRARIES = ("libcctz",)
 
 
 def built_module():
@@ -120,6 +122,23 @@ class WithoutItsModule(unittest.TestCase):
         text = run(self.tidepred, "calendar", BOSTON, "2026-07")
         self.assertEqual((text.returncode, text.stderr), (0, b""))
 
+    def test_a_zones_civil_time_fails_in_one_line_without_the_zones_module(self):
+        result = run(self.tidepred, "events", BOSTON, "2026-01-02", "--zone", "America/New_York",
+                     "--utc-offset", "-5")
+        self.assertEqual((result.returncode, result.stdout), (1, b""))
+        wanted = os.path.join(self.work, *MODULE_FOLDER, "tidepred-zones.so")
+        self.assertEqual(result.stderr.decode(),
+                         "tidepred events: --zone 'America/New_York': the zones module %s is "
+                         "missing\n" % wanted)
+        os.makedirs(os.path.join(self.work, *MODULE_FOLDER))
+        shutil.copy2(os.path.join(os.path.dirname(PROGRAM), *MODULE_FOLDER, "tidepred-zones.so"),
+                     os.path.join(self.work, *MODULE_FOLDER))
+        result = run(self.tidepred, "events", BOSTON, "2026-01-02", "--zone", "America/New_York",
+                     "--utc-offset", "-5")
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(result.stdout, run(PROGRAM, "events", BOSTON, "2026-01-02", "--zone",
+                                            "America/New_York", "--utc-offset", "-5").stdout)
+
     def test_a_file_there_that_is_not_the_module_is_refused_in_one_line(self):
         os.makedirs(os.path.join(self.work, *MODULE_FOLDER))
         with open(os.path.join(self.work, *MODULE_FOLDER, MODULE), "w") as f:
@@ -149,13 +168,16 @@ class BuiltPrograms(unittest.TestCase):
         self.assertTrue(run(PROGRAM, "graph", "--help").stdout.startswith(
             b"Usage: tidepred graph STATION [FROM [TO]]"))
 
-    def test_only_the_module_links_the_drawing_libraries(self):
+    def test_only_the_modules_link_the_drawing_and_zone_libraries(self):
         for program in (PROGRAM, self.sibling):
             needed = needed_libraries(program)
-            self.assertFalse([n for n in needed if n.startswith(DRAWING_LIBRARIES)], (program, needed))
+            self.assertFalse([n for n in needed if n.startswith(DRAWING_LIBRARIES + ZONE_LIBRARIES)],
+                             (program, needed))
         needed = needed_libraries(built_module())
         for library in ("libcairo.so.2", "libfontconfig.so.1"):
             self.assertIn(library, needed)
+        zones = os.path.join(os.path.dirname(PROGRAM), *MODULE_FOLDER, "tidepred-zones.so")
+        self.assertIn("libcctz.so.2", needed_libraries(zones))
 
 
 if __name__ == "__main__":

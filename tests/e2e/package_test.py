@@ -96,9 +96,11 @@ class Package(unittest.TestCase):
         if ts.GRAPHICS_BUILT:
             programs.append("tidepred-graph")
         self.assertEqual(sorted(os.listdir(os.path.join(usr, "bin"))), sorted(programs))
-        if ts.GRAPHICS_BUILT:  # the drawing module, private to the programs
-            self.assertEqual(os.listdir(os.path.join(usr, "lib", "tidepred", "modules")),
-                             ["tidepred-drawing.so"])
+        modules = ["tidepred-zones.so"]  # private to the programs
+        if ts.GRAPHICS_BUILT:
+            modules.append("tidepred-drawing.so")
+        self.assertEqual(sorted(os.listdir(os.path.join(usr, "lib", "tidepred", "modules"))),
+                         sorted(modules))
         self.assertEqual(sorted(os.listdir(os.path.join(usr, "share", "man", "man1"))),
                          sorted(p + ".gz" for p in os.listdir(os.path.join(ts.SOURCE_DIR, "man"))))
         stations = os.path.join(usr, "share", "tidepred", "stations")
@@ -161,9 +163,8 @@ class Package(unittest.TestCase):
         folders = {os.path.realpath(ts.SOURCE_DIR), os.path.realpath(BUILD_DIR)}
         bin_folder = os.path.join(self.root, "usr", "bin")
         files = [os.path.join(bin_folder, name) for name in sorted(os.listdir(bin_folder))]
-        if ts.GRAPHICS_BUILT:
-            files.append(os.path.join(self.root, "usr", "lib", "tidepred", "modules",
-                                      "tidepred-drawing.so"))
+        modules = os.path.join(self.root, "usr", "lib", "tidepred", "modules")
+        files += [os.path.join(modules, name) for name in sorted(os.listdir(modules))]
         for path in files:
             name = os.path.basename(path)
             with open(path, "rb") as f:
