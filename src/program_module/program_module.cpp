@@ -28,9 +28,12 @@ std::vector<std::filesystem::path> ProgramModulePlaces(const std::filesystem::pa
 }
 
 void* OpenModuleEntry(const std::filesystem::path& path, const char* entry, std::string_view what) {
-  // Bound whole at once, so that a module that lacks a library fails here,
-  // not halfway through its work; its own symbols stay its own.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // A module that lacks a library fails here. Its functions are bound as they
+  // are first called: binding every symbol of cairo's libraries at once took
+  // 4 million instructions of a picture's 122 (the module is linked with no
+  // symbol undefined against the libraries the package depends on). Its own
+  // symbols stay its own.
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (module == nullptr) {
     const char* why = dlerror();
     throw std::runtime_error("cannot load the " + std::string(what) +

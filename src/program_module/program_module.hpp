@@ -18,8 +18,8 @@ inline constexpr const char* ProgramModuleFolder = "lib/tidepred/modules";
 std::vector<std::filesystem::path> ProgramModulePlaces(const std::filesystem::path& executable,
                                                        std::string_view fileName);
 
-// The function `entry` of the module at `path`, loaded whole at once and
-// kept for the process. Throws std::runtime_error with a short message, the
+// The function `entry` of the module at `path`, loaded and kept for the
+// process. Throws std::runtime_error with a short message, the
 // module called `what` ("drawing", "zones"), when it cannot be loaded or lacks
 // the function.
 void* OpenModuleEntry(const std::filesystem::path& path, const char* entry, std::string_view what);
