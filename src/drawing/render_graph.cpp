@@ -5,17 +5,19 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "drawing/cairo_draw.hpp"
+#include "drawing/cairo_handles.hpp"
 #include "drawing/draw_axes.hpp"
 #include "drawing/draw_events.hpp"
 #include "drawing/draw_plot.hpp"
-#include "drawing/cairo_handles.hpp"
 #include "drawing/graph_fonts.hpp"
 #include "drawing/graph_layout.hpp"
 #include "drawing/graph_text.hpp"
+#include "drawing/pixel_memory.hpp"
 #include "drawing/png_encoder.hpp"
 #include "drawing/svg_text_layer.hpp"
 
@@ -25,7 +27,9 @@ namespace {
 // Points of a PDF page per pixel of 1/96 inch.
 constexpr double PointsPerPixel = 72.0 / GraphPixelsPerInch;
 
-Surface MakeSurface(const GraphPicture& picture, GraphFormat format, std::string& bytes) {
+// A PNG's pixels are drawn in `pixels`, which must outlive the surface.
+Surface MakeSurface(const GraphPicture& picture, GraphFormat format, std::string& bytes,
+                    std::optional<PixelMemory>& pixels) {
   const double width = picture.width, height = picture.height;
   switch (format) {
     case GraphFormat::Svg: {
@@ -45,7 +49,10 @@ Surface MakeSurface(const GraphPicture& picture, GraphFormat format, std::string
     case GraphFormat::Png:
       break;
   }
-  return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, picture.width);
+  pixels.emplace(static_cast<std::size_t>(stride) * static_cast<std::size_t>(picture.height));
+  return Surface(cairo_image_surface_create_for_data(pixels->Data(), CAIRO_FORMAT_RGB24,
+                                                     picture.width, picture.height, stride));
 }
 
 // cairo numbers its surfaces across the whole process and names an SVG's
@@ -101,7 +108,8 @@ std::string RenderGraph(const GraphPicture& picture, GraphFormat format, const G
   if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
     throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
   std::string bytes;
-  const Surface surface = MakeSurface(picture, format, bytes);
+  std::optional<PixelMemory> pixels;
+  const Surface surface = MakeSurface(picture, format, bytes, pixels);
   CheckCairo(cairo_surface_status(surface.get()));
   std::vector<PlacedText> texts;
   {
