@@ -1,9 +1,9 @@
 #pragma once
 
 #include "drawing/graph_layout.hpp"
-#include "graph/graph_picture.hpp"
 #include "drawing/graph_text.hpp"
 #include "drawing/label_placement.hpp"
+#include "graph/graph_picture.hpp"
 
 namespace tide {
 

@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 #include "drawing/graph_layout.hpp"
-#include "graph/graph_picture.hpp"
 #include "drawing/graph_text.hpp"
+#include "graph/graph_picture.hpp"
 
 namespace tide {
 

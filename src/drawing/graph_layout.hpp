@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_picture.hpp"
 #include "drawing/graph_text.hpp"
 #include "drawing/label_placement.hpp"
 #include "drawing/value_scale.hpp"
+#include "graph/graph_picture.hpp"
 
 namespace tide {
 

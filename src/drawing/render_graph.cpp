@@ -17,7 +17,7 @@
 #include "drawing/graph_fonts.hpp"
 #include "drawing/graph_layout.hpp"
 #include "drawing/graph_text.hpp"
-#include "drawing/pixel_memory.hpp"
+#include "drawing/huge_page_memory.hpp"
 #include "drawing/png_encoder.hpp"
 #include "drawing/svg_text_layer.hpp"
 
@@ -29,7 +29,7 @@ constexpr double PointsPerPixel = 72.0 / GraphPixelsPerInch;
 
 // A PNG's pixels are drawn in `pixels`, which must outlive the surface.
 Surface MakeSurface(const GraphPicture& picture, GraphFormat format, std::string& bytes,
-                    std::optional<PixelMemory>& pixels) {
+                    std::optional<HugePageMemory>& pixels) {
   const double width = picture.width, height = picture.height;
   switch (format) {
     case GraphFormat::Svg: {
@@ -108,7 +108,7 @@ std::string RenderGraph(const GraphPicture& picture, GraphFormat format, const G
   if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
     throw std::runtime_error("a picture must be 1 to 20000 pixels wide and high");
   std::string bytes;
-  std::optional<PixelMemory> pixels;
+  std::optional<HugePageMemory> pixels;
   const Surface surface = MakeSurface(picture, format, bytes, pixels);
   CheckCairo(cairo_surface_status(surface.get()));
   std::vector<PlacedText> texts;

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "drawing/huge_page_memory.hpp"
 
 namespace tide {
 
@@ -19,6 +22,32 @@ constexpr std::size_t StripeCount = 4;
 constexpr int FastestLevel = 1;
 constexpr int RawWindowBits = -15;  // deflate data without zlib's header and check
 constexpr int MemoryLevel = 8;
+
+// zlib's state for a stripe at the fastest level (windows, hash chains,
+// pending output: about 262 kB in zlib 1.2) from a slice of one block of
+// huge pages for all the stripes, or from the heap past the slice's end.
+constexpr std::size_t StripeMemory = std::size_t{512} << 10;
+
+struct Arena {
+  unsigned char* next = nullptr;
+  unsigned char* end = nullptr;
+  unsigned char* start = nullptr;
+};
+
+voidpf ArenaAlloc(voidpf opaque, uInt items, uInt size) {
+  Arena& arena = *static_cast<Arena*>(opaque);
+  const std::size_t bytes = (std::size_t{items} * size + 15) / 16 * 16;
+  if (bytes > static_cast<std::size_t>(arena.end - arena.next)) return std::malloc(bytes);
+  unsigned char* memory = arena.next;
+  arena.next += bytes;
+  return memory;
+}
+
+void ArenaFree(voidpf opaque, voidpf address) {
+  const Arena& arena = *static_cast<const Arena*>(opaque);
+  const auto* memory = static_cast<const unsigned char*>(address);
+  if (memory < arena.start || memory >= arena.end) std::free(address);
+}
 
 struct Stripe {
   std::unique_ptr<unsigned char[]> bytes;  // left unfilled: only what is written is touched
@@ -32,8 +61,12 @@ struct StreamEnd {
 
 // The last stripe ends the deflate data; the others end with an empty stored
 // block (a sync flush), which leaves the data on a byte boundary, unfinished.
-Stripe CompressStripe(std::span<const unsigned char> part, bool last) {
+Stripe CompressStripe(std::span<const unsigned char> part, bool last, unsigned char* memory) {
+  Arena arena{memory, memory + StripeMemory, memory};
   z_stream stream{};
+  stream.zalloc = ArenaAlloc;
+  stream.zfree = ArenaFree;
+  stream.opaque = &arena;
   if (deflateInit2(&stream, FastestLevel, Z_DEFLATED, RawWindowBits, MemoryLevel,
                    Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("zlib cannot start: out of memory");
@@ -62,11 +95,13 @@ std::string StripedDeflate(std::span<const unsigned char> data) {
   // A stripe's input is whole to zlib's 32-bit counts.
   if (data.size() > std::size_t{1} << 31) throw std::runtime_error("the picture is too large");
   const std::size_t size = (data.size() + StripeCount - 1) / StripeCount;
+  const HugePageMemory memory(StripeCount * StripeMemory);
   std::vector<std::future<Stripe>> stripes;
   for (std::size_t at = 0; at < data.size() || stripes.empty(); at += size) {
     const std::span<const unsigned char> part = data.subspan(at, std::min(size, data.size() - at));
     const bool last = at + size >= data.size();
-    stripes.push_back(std::async(std::launch::async, CompressStripe, part, last));
+    unsigned char* const slice = memory.Data() + stripes.size() * StripeMemory;
+    stripes.push_back(std::async(std::launch::async, CompressStripe, part, last, slice));
   }
   // CMF 0x78: deflate with a 32 KB window; FLG 0x01: the fastest level, and
   // the check that makes the two a multiple of 31.

@@ -1,4 +1,4 @@
-#include "drawing/pixel_memory.hpp"
+#include "drawing/huge_page_memory.hpp"
 
 #include <sys/mman.h>
 
@@ -13,7 +13,7 @@ constexpr std::size_t HugePage = std::size_t{2} << 20;
 
 }  // namespace
 
-PixelMemory::PixelMemory(std::size_t size) {
+HugePageMemory::HugePageMemory(std::size_t size) {
   // Room to start the pixels on a huge page's boundary, so that the whole
   // pages of it can be huge ones.
   mappingSize_ = size + HugePage;
@@ -27,7 +27,7 @@ PixelMemory::PixelMemory(std::size_t size) {
   if (size >= HugePage) madvise(data_, size, MADV_HUGEPAGE);
 }
 
-PixelMemory::~PixelMemory() {
+HugePageMemory::~HugePageMemory() {
   munmap(mapping_, mappingSize_);
 }
 
