@@ -5,7 +5,8 @@
 # Without graphics (below) a layer marked GRAPHICS_ONLY is not built, and a
 # layer's CAIRO_UNITS are left out of it, as is its link to tide::cairo.
 # The layers that compute, built at -O1 in the sanitized test build (below).
-set(tide_layers_at_O1_in_tests core calendar astro sky station catalogue engine tables graph)
+set(tide_layers_at_O1_in_tests core calendar astro sky station catalogue engine tables graph
+    drawing)
 function(tide_layer name folder)
   cmake_parse_arguments(PARSE_ARGV 2 layer "GRAPHICS_ONLY" "" "CAIRO_UNITS")
   set(links ${layer_UNPARSED_ARGUMENTS})
