@@ -26,6 +26,17 @@ if(NOT TIDE_FUZZ AND NOT TIDE_BUILD_TESTS)
   return()
 endif()
 
+# The replays' main and test console, compiled once for all of them.
+if(NOT TIDE_FUZZ)
+  add_library(tide_fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
+                                           ${CMAKE_SOURCE_DIR}/tests/support/test_console.cpp)
+  target_include_directories(tide_fuzz_replay_main PRIVATE ${CMAKE_SOURCE_DIR}/tests
+                                                           ${CMAKE_SOURCE_DIR}/fuzz)
+  target_compile_definitions(tide_fuzz_replay_main PRIVATE
+                             TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
+  target_link_libraries(tide_fuzz_replay_main PRIVATE tide_dialog tide_cli tide_http)
+endif()
+
 foreach(fuzz_source ${tide_fuzz_sources})
   get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
   string(REGEX REPLACE "_fuzz$" "" corpus_name ${fuzz_name})
@@ -37,8 +48,7 @@ foreach(fuzz_source ${tide_fuzz_sources})
     add_dependencies(tide_fuzzers ${target})
   else()
     set(target ${fuzz_name}_replay)
-    add_executable(${target} ${fuzz_source} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
-                             ${CMAKE_SOURCE_DIR}/tests/support/test_console.cpp)
+    add_executable(${target} ${fuzz_source} $<TARGET_OBJECTS:tide_fuzz_replay_main>)
     add_test(NAME fuzz_${corpus_name}_corpus
              COMMAND ${target} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${corpus_name})
     set_tests_properties(fuzz_${corpus_name}_corpus PROPERTIES TIMEOUT 300)

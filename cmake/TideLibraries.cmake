@@ -4,6 +4,9 @@
 #
 # Without graphics (below) a layer marked GRAPHICS_ONLY is not built, and a
 # layer's CAIRO_UNITS are left out of it, as is its link to tide::cairo.
+# The layers that compute, built at -O1 in the sanitized test build (below).
+set(tide_layers_at_O1_in_tests core calendar astro sky station catalogue engine tables graph
+    drawing)
 function(tide_layer name folder)
   cmake_parse_arguments(PARSE_ARGV 2 layer "GRAPHICS_ONLY" "" "CAIRO_UNITS")
   set(links ${layer_UNPARSED_ARGUMENTS})
@@ -21,6 +24,16 @@ function(tide_layer name folder)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
+  # The computing layers of the sanitized test build in Debug at -O1, as
+  # AddressSanitizer's own advice has it: the instrumented code runs several
+  # times faster than at -O0 (the tests walk whole years of tides, draw and
+  # compress pictures), the stack traces stay whole (frame pointers kept), and
+  # the results are the same bits (no contraction, no fast math:
+  # CMakeLists.txt). The command lines, the dialog, the server and the tests'
+  # own code, which compute little, stay at -O0, which compiles faster.
+  if(TIDE_SANITIZE AND folder IN_LIST tide_layers_at_O1_in_tests)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${links})
 endfunction()

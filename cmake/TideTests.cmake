@@ -27,11 +27,13 @@ target_compile_definitions(tide_test_headers PRIVATE
   TIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TIDE_STATIONS_DIR="${CMAKE_SOURCE_DIR}/stations")
 target_precompile_headers(tide_test_headers PRIVATE <gtest/gtest.h> <string> <vector> <cmath>)
 
-# The unit tests that take a minute or more under the sanitizers (the yearly
-# model's walks over whole years): label `slow`, started first (a cost above
-# the others') so that they never run alone at the end, and a longer timeout
-# for a busy machine, on which they took over two minutes.
-set(tide_slow_unit_tests engine_case_formulas_test engine_case_step_estimates_test cli_hourly_values_test)
+# The unit tests that take a minute or more under the sanitizers on a busy
+# machine (the yearly model's walks over whole years, a day's walk checked
+# against its year's): label `slow`, started first (a cost above the others')
+# so that they never run alone at the end, and a longer timeout for a busy
+# machine, on which they took over two minutes.
+set(tide_slow_unit_tests engine_case_formulas_test engine_case_step_estimates_test
+    cli_hourly_values_test engine_walk_start_test)
 
 # tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
 # linked against its layer (and, through it, the layers below).
@@ -81,6 +83,29 @@ set(tide_graphics_e2e_tests graph_test graph_program_test month_pdf_test)
 # The tests that check against Debian's Python packages (python3-ephem,
 # python3-icalendar) run Debian's own Python, whatever python3 is first on PATH.
 set(tide_debian_python_e2e_tests sky_events_test calendar_file_test)
+# The Python test files whose test methods run as ctest tests of their own,
+# e2e_<file>.<Class>.<method>, so that ctest runs them side by side: each
+# takes half a minute or more (a month of the moon's events, several times).
+set(tide_e2e_tests_by_method month_calendar_test month_pdf_test)
+
+# The Class.method names of the test methods of a Python test file; the file
+# is a configure dependency, so that a method added, renamed or removed is
+# seen by the next build.
+function(tide_python_test_methods file out)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} lines REGEX "^(class [A-Za-z0-9_]+\\(|    def test_[A-Za-z0-9_]+\\()")
+  set(methods)
+  set(class)
+  foreach(line ${lines})
+    if(line MATCHES "^class ([A-Za-z0-9_]+)\\(")
+      set(class ${CMAKE_MATCH_1})
+    elseif(class AND line MATCHES "^    def (test_[A-Za-z0-9_]+)\\(")
+      list(APPEND methods ${class}.${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out} ${methods} PARENT_SCOPE)
+endfunction()
+
 file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.py ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(e2e ${e2e_tests})
   get_filename_component(name ${e2e} NAME_WE)
@@ -89,15 +114,53 @@ foreach(e2e ${e2e_tests})
     continue()
   endif()
   if(ext STREQUAL ".py" AND name IN_LIST tide_debian_python_e2e_tests)
-    add_test(NAME e2e_${name} COMMAND /usr/bin/python3 ${e2e} $<TARGET_FILE:tidepred>)
+    set(command /usr/bin/python3 ${e2e} $<TARGET_FILE:tidepred>)
   elseif(ext STREQUAL ".py")
-    add_test(NAME e2e_${name} COMMAND ${PYTHON3} ${e2e} $<TARGET_FILE:tidepred>)
+    set(command ${PYTHON3} ${e2e} $<TARGET_FILE:tidepred>)
   else()
-    add_test(NAME e2e_${name} COMMAND bash ${e2e} $<TARGET_FILE:tidepred>)
+    set(command bash ${e2e} $<TARGET_FILE:tidepred>)
   endif()
-  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 600
+  set(methods)
+  if(name IN_LIST tide_e2e_tests_by_method)
+    tide_python_test_methods(${e2e} methods)
+  endif()
+  set(tests)
+  if(methods)
+    foreach(method ${methods})
+      add_test(NAME e2e_${name}.${method} COMMAND ${command} ${method})
+      list(APPEND tests e2e_${name}.${method})
+    endforeach()
+  else()
+    add_test(NAME e2e_${name} COMMAND ${command})
+    set(tests e2e_${name})
+  endif()
+  set_tests_properties(${tests} PROPERTIES TIMEOUT 600
     ENVIRONMENT "TIDE_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDE_BUILD_DIR=${CMAKE_BINARY_DIR};TIDE_GRAPHICS_BUILT=$<BOOL:${TIDE_GRAPHICS_BUILT}>")
 endforeach()
+# The longest end-to-end tests, with their cost (the seconds each took on a
+# loaded machine before the layers were built at -O1; their order still
+# holds): ctest starts the costliest first, so that on a fresh build folder,
+# which has no timings of a last run yet, none of them is left to end the run
+# alone while the other cores idle.
+set(tide_e2e_costs
+  month_calendar_test 200 month_pdf_test 180 package_test 80 server_api_test 75
+  server_page_test 75 sky_events_test 60 station_add_safety_test 40 print_file_safety_test 35
+  command_line_catalogue_test 35 random_sessions_test 35 server_attack_test 30
+  catalogue_rewrites_test 25 level_mark_test 24 command_line_years_test 23 graph_test 23
+  command_line_test 22)
+while(tide_e2e_costs)
+  list(POP_FRONT tide_e2e_costs name cost)
+  if(TEST e2e_${name})
+    set_tests_properties(e2e_${name} PROPERTIES COST ${cost})
+  elseif(name IN_LIST tide_e2e_tests_by_method)
+    # Each method at the cost of its file: they are among the longest.
+    get_property(all_tests DIRECTORY PROPERTY TESTS)
+    list(FILTER all_tests INCLUDE REGEX "^e2e_${name}\\.")
+    if(all_tests)
+      set_tests_properties(${all_tests} PROPERTIES COST ${cost})
+    endif()
+  endif()
+endwhile()
 # The Makefile's tests build the program again, in Release, with make test's
 # JOBS (TIDE_TEST_JOBS; 4 under ctest alone): they start first and count for 4
 # of ctest's slots. They share one build folder:

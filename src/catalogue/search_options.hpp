@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.hpp"
 
@@ -24,6 +26,13 @@ std::optional<CatalogueKind> KindNamed(std::string_view name);
 // LAT,LON cut at its comma, the two texts still to be read as numbers;
 // nothing without a comma.
 std::optional<std::pair<std::string, std::string>> PositionParts(const std::string& text);
+
+// The command line's words with a position typed after --near without
+// quotes, as two words ("--near 48.38N 4.49W", "--near=48.38 -4.49"), made
+// the one word it would be quoted: where the word after --near (or after
+// "--near=") is no position alone, the next word is a longitude and the two
+// read as one position. Every other word stays, and so does all after "--".
+std::vector<std::string> JoinNearPosition(std::span<const std::string> words);
 
 // What is wrong with a position, as the refusal ends: "has a latitude outside
 // -90..90" or "has a longitude outside -180..180"; nothing for a position on

@@ -5,9 +5,11 @@
 #include <csignal>
 #include <exception>
 
+#include "catalogue/station_rows.hpp"
 #include "cli/program_usage.hpp"
 #include "command_kit/command_errors.hpp"
 #include "command_kit/error_line.hpp"
+#include "command_kit/fitted_line.hpp"
 #include "command_kit/output_stream.hpp"
 #include "core/program_version.hpp"
 
@@ -39,10 +41,13 @@ void PrintError(OutputStream& messages, std::string_view prefix, std::string_vie
 }
 
 // Says a failure in one line under `prefix`, and keeps that line (without
-// the prefix) in `report` when there is one.
+// the prefix) in `report` when there is one. The words the message quotes as
+// typed (`quoted`) are shortened where they would make the line longer than
+// a terminal's; a served run's report, which no terminal shows, keeps them.
 void Fail(CommandOutput& output, ServedRun* report, std::string_view prefix,
-          const std::string& message) {
-  PrintError(output.messages, prefix, message);
+          const std::string& message, std::string_view quoted = {}) {
+  output.messages.Write(std::string(prefix) + ": " +
+                        FittedLine(prefix, message, quoted, TerminalColumns) + "\n");
   if (report != nullptr) report->error = OneLine(message);
 }
 
@@ -63,7 +68,7 @@ int RunCommand(const CommandEntry& command, std::span<const std::string> args,
     Fail(output, report, prefix, std::string(error.what()) + "; see '" + prefix + " --help'");
     return ExitUsageError;
   } catch (const UsageError& error) {
-    Fail(output, report, prefix, error.what());
+    Fail(output, report, prefix, error.what(), error.quoted);
     output.messages.Write(error.details);
     return ExitUsageError;
   } catch (const WorkFailure& error) {

@@ -8,7 +8,8 @@ void ThrowStationProblem(const StationProblem& problem, const OutputStream& mess
   if (problem.kind == StationProblem::Kind::Work) throw WorkFailure(problem.message);
   if (problem.unknownStation) throw UnknownStation(problem.message);
   // A list for people fits their terminal; one for a file keeps whole values.
-  throw UsageError(problem.message, messages.IsTerminal() ? problem.terminalRows : problem.rows);
+  throw UsageError(problem.message, messages.IsTerminal() ? problem.terminalRows : problem.rows,
+                   problem.quoted);
 }
 
 }  // namespace tide

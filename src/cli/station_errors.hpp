@@ -9,8 +9,9 @@ namespace tide {
 
 // A station layer's problem as the commands report it: a Usage problem is a
 // UsageError (status 2), with the matching stations' rows as its details (80
-// columns when the messages go to a terminal, whole values otherwise); a Work
-// problem is a WorkFailure (status 1).
+// columns when the messages go to a terminal, whole values otherwise) and the
+// words its line quotes, which the line may shorten; a Work problem is a
+// WorkFailure (status 1).
 [[noreturn]] void ThrowStationProblem(const StationProblem& problem, const OutputStream& messages);
 
 // The outcome's value, or its problem thrown as above.

@@ -33,7 +33,7 @@ constexpr std::string_view Usage =
     "\n"
     "  TEXT               words, without regard to case or accents; none: all\n"
     "  --near LAT,LON     nearest first, with the distance: degrees as pasted,\n"
-    "                     48.38,-4.49 or \"48.38 -4.49\" or \"48.38N 4.49W\"\n"
+    "                     48.38,-4.49 or 48.38 -4.49 or 48.38N 4.49W\n"
     "  --kind KIND        tide or current stations only\n"
     "  -n, --limit N      at most N rows (default 20; 0: all)\n"
     "  --wide             whole values, with latitude and longitude (the form\n"
@@ -143,7 +143,8 @@ std::size_t ReadLimit(const ReadArguments& read) {
 
 int RunStations(std::span<const std::string> args, CommandOutput& output) {
   OutputStream& out = output.results;
-  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(args, Rules, Usage, out);
+  const std::vector<std::string> words = JoinNearPosition(args);
+  const std::optional<ReadArguments> given = ReadArgumentsOrHelp(words, Rules, Usage, out);
   if (!given) return ExitSuccess;
   const ReadArguments& read = *given;
   const bool json = ReadJsonFormat(read);

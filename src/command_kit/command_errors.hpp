@@ -14,10 +14,16 @@ inline constexpr int ExitUsageError = 2;
 // A wrong command line: a one-line message naming the argument; exit status 2.
 // `details`, when there are any, follow the line as they stand (the stations
 // that an ambiguous STATION matches).
+// `quoted`, when not empty, is what the message quotes as typed ('...'), which
+// the error line may shorten to keep within a terminal's width.
 struct UsageError : std::runtime_error {
-  explicit UsageError(const std::string& message, std::string detailLines = {})
-      : std::runtime_error(message), details(std::move(detailLines)) {}
+  explicit UsageError(const std::string& message, std::string detailLines = {},
+                      std::string quotedWords = {})
+      : std::runtime_error(message),
+        details(std::move(detailLines)),
+        quoted(std::move(quotedWords)) {}
   std::string details;
+  std::string quoted;
 };
 
 // A command line that the command cannot take apart: an unknown option, an

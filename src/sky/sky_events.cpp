@@ -67,6 +67,19 @@ double MoonAboveHorizon(double julianDay, GeoPosition place) {
   return horizontal.alt - MoonHorizon(dynamical);
 }
 
+// Until when the moon stays on the side of the horizon where it is `above`
+// degrees above it at `t` (below for a negative value): its altitude moves at
+// most at its speed across the sky, the earth's turn of 361 degrees a day
+// under it and its own 14 degrees a day (its declination's 7 at most), and the
+// horizon's height by hundredths of a degree. 400 degrees a day bounds that,
+// and the margin covers the jump of a few seconds in the dynamical time
+// where DeltaT's polynomials meet.
+double SameSideUntil(double t, double above) {
+  constexpr double MostDegreesPerDay = 400;
+  constexpr double Margin = 0.01;
+  return t + (std::fabs(above) - Margin) / MostDegreesPerDay;
+}
+
 // The root of f between a and b, where f changes sign, to a second.
 double Bisect(const std::function<double(double)>& f, double a, double b) {
   double fa = f(a);
@@ -148,13 +161,21 @@ std::vector<SkyEvent> SunEvents(GeoPosition place, double from, double to) {
 std::vector<SkyEvent> MoonEvents(GeoPosition place, double from, double to) {
   // Ten-minute steps: the moon's altitude turns at most a few times a day,
   // and never twice within one step away from the poles' grazing passes.
+  // Each rise or set is found between the same two steps, to the second, as
+  // by looking at every step; but a step that the moon cannot have crossed
+  // the horizon by is not looked at (the lunar theory is most of the cost).
   constexpr double Step = 10.0 / 1440.0;
   const auto above = [place](double t) { return MoonAboveHorizon(t, place); };
   std::vector<SkyEvent> events;
   double t0 = from;
   double f0 = above(t0);
+  double sameSide = SameSideUntil(t0, f0);
   while (t0 < to) {
     const double t1 = std::min(t0 + Step, to);
+    if (t1 < sameSide) {
+      t0 = t1;  // on f0's side of the horizon still
+      continue;
+    }
     const double f1 = above(t1);
     if ((f0 > 0) != (f1 > 0)) {
       events.push_back(
@@ -162,6 +183,7 @@ std::vector<SkyEvent> MoonEvents(GeoPosition place, double from, double to) {
     }
     t0 = t1;
     f0 = f1;
+    sameSide = SameSideUntil(t1, f1);
   }
   return events;
 }
@@ -172,9 +194,12 @@ std::vector<SkyEvent> MoonPhases(double from, double to) {
   constexpr SkyEventKind Kinds[] = {SkyEventKind::NewMoon, SkyEventKind::FirstQuarter,
                                     SkyEventKind::FullMoon, SkyEventKind::LastQuarter};
   std::vector<SkyEvent> events;
+  double e1 = Elongation(from);
   for (double t0 = from; t0 < to; t0 += Step) {
     const double t1 = std::min(t0 + Step, to);
-    const double e0 = Elongation(t0), e1 = Elongation(t1);
+    // The step's start is the last one's end.
+    const double e0 = e1;
+    e1 = Elongation(t1);
     for (int k = 0; k < 4; ++k) {
       const double target = 90.0 * k;
       const double d0 = Towards(target, e0), d1 = Towards(target, e1);

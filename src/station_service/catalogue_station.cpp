@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/constituent_arguments.hpp"
@@ -126,13 +127,15 @@ bool IdHoldsCode(std::string_view id, const std::string& code) {
   }
   // A list for people fits their terminal, one for a file keeps whole values:
   // the front end, which knows where it writes, takes one of the two. The
-  // message is one line on a terminal's 80 columns for words of a usual length.
+  // message quotes the words whole; the front end, which knows its line's
+  // start, shortens them where the line would not fit its width.
   const std::span<const StationMatch> listed = std::span(matches).first(shown);
-  throw StationRefusal(StationProblem{StationProblem::Kind::Usage,
-                                      std::to_string(matches.size()) + " stations match '" +
-                                          std::string(text) + "': add words or give an id",
-                                      StationRows(listed) + more,
-                                      StationRows(listed, TerminalColumns) + more});
+  StationProblem problem{StationProblem::Kind::Usage,
+                         std::to_string(matches.size()) + " stations match '" + std::string(text) +
+                             "': add words or give an id",
+                         StationRows(listed) + more, StationRows(listed, TerminalColumns) + more};
+  problem.quoted = std::string(text);
+  throw StationRefusal(std::move(problem));
 }
 
 // The station of this id with all the catalogue holds of it.

@@ -27,6 +27,9 @@ struct StationProblem {
   std::optional<std::string> chosen = std::nullopt;
   // No station answers what was asked (a server's 404); a Usage problem.
   bool unknownStation = false;
+  // The words, as typed, that the message quotes ('...') when they match
+  // several stations: a front end with a line of fixed width may shorten them.
+  std::string quoted = {};
 };
 
 // A value, or the problem that kept it from being had.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/position_text.hpp"
 #include "catalogue/search_options.hpp"
@@ -46,7 +47,11 @@ std::size_t LimitValue(const std::string& text) {
 
 }  // namespace
 
-FindRequest ReadFindRequest(Arguments& arguments) {
+FindRequest ReadFindRequest(Arguments& given) {
+  std::vector<std::string> rest;
+  while (!given.Done()) rest.push_back(given.Next());
+  const std::vector<std::string> words = JoinNearPosition(rest);
+  Arguments arguments(words, 0);
   FindRequest request;
   while (!arguments.Done()) {
     const auto [word, attached] = SplitOption(arguments.Next());

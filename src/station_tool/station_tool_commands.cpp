@@ -62,7 +62,7 @@ constexpr std::string_view FindParagraph =
     "              words: every station (the search of tidepred stations).\n"
     "              Options:\n"
     "  --near LAT,LON        nearest first from this position, with the distance\n"
-    "                        in km: 48.38,-4.49, \"48.38 -4.49\" or \"48.38N 4.49W\";\n"
+    "                        in km: 48.38,-4.49, 48.38 -4.49 or 48.38N 4.49W;\n"
     "                        alone or with words\n"
     "  --kind tide|current   only stations of that kind\n"
     "  --limit N             at most N rows (default 20, 0 for all); how many\n"

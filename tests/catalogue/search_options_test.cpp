@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tide {
 namespace {
@@ -57,6 +58,38 @@ TEST(SearchOptions, ShowsAtMostTheLimitAndAllForZero) {
   EXPECT_EQ(ShownMatches(5, 20), 5u);
   EXPECT_EQ(ShownMatches(50, 0), 50u);
   EXPECT_EQ(ShownMatches(0, 3), 0u);
+}
+
+// An unquoted position after --near is one word when its second word is a
+// longitude that completes it; everything else is left as typed.
+TEST(SearchOptions, JoinsAPositionTypedAsTwoWordsAfterNear) {
+  using Words = std::vector<std::string>;
+  const struct {
+    Words typed, read;
+  } cases[] = {
+      {{"--near", "48.38N", "4.49W"}, {"--near", "48.38N 4.49W"}},
+      {{"--near", "48.38", "-4.49", "--limit", "3"}, {"--near", "48.38 -4.49", "--limit", "3"}},
+      {{"brest", "--near", "48.38,", "-4.49"}, {"brest", "--near", "48.38, -4.49"}},
+      {{"--near=48.38n", "4.49w"}, {"--near=48.38n 4.49w"}},
+      {{"--near", "48.38S", "174.8E", "wharf"}, {"--near", "48.38S 174.8E", "wharf"}},
+      // A position in one word already, and words that are no longitude.
+      {{"--near", "48.38,-4.49", "5"}, {"--near", "48.38,-4.49", "5"}},
+      {{"--near", "48.38N", "brest"}, {"--near", "48.38N", "brest"}},
+      {{"--near", "48.38", "8443970"}, {"--near", "48.38", "8443970"}},
+      {{"--near", "48.38N", "4.49"}, {"--near", "48.38N", "4.49"}},
+      {{"--near", "4.49W", "48.38N"}, {"--near", "4.49W", "48.38N"}},
+      {{"--near", "48.38N", "4.49N"}, {"--near", "48.38N", "4.49N"}},
+      {{"--near", "48.38"}, {"--near", "48.38"}},
+      {{"--near"}, {"--near"}},
+      {{"48.38N", "4.49W"}, {"48.38N", "4.49W"}},
+      {{"--", "--near", "48.38N", "4.49W"}, {"--", "--near", "48.38N", "4.49W"}},
+      {{"--nearby", "48.38N", "4.49W"}, {"--nearby", "48.38N", "4.49W"}},
+  };
+  for (const auto& c : cases) {
+    std::string typed;
+    for (const std::string& word : c.typed) typed += "[" + word + "]";
+    EXPECT_EQ(JoinNearPosition(c.typed), c.read) << typed;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ lists as `tidepred-station find` does. A station file is read without the
 catalogue."""
 
 import json
+import re
 import os
 import shutil
 import subprocess
@@ -171,6 +172,21 @@ class CatalogueStations(unittest.TestCase):
         self.assertLessEqual(len(lines[0]), 80)
         self.assertTrue(lines[1].startswith("ticon/60370 "), err)
 
+    def test_long_words_that_match_several_are_shortened_to_fit_the_line(self):
+        # Woods Hole's tide and current stations, in words of any length.
+        for words in ("woods hole massachusetts", "woods hole " * 8 + "massachusetts"):
+            for command in ("events", "calendar"):
+                with self.subTest(words=words, command=command):
+                    status, out, err = run([command, words], self.empty)
+                    self.assertEqual((status, out), (2, ""))
+                    lines = err.splitlines()
+                    found = re.match(rf"^tidepred {command}: \d+ stations match '(.*)\u2026': "
+                                     r"add words or give an id$", lines[0])
+                    self.assertIsNotNone(found, lines[0])
+                    self.assertEqual(len(lines[0]), 80)
+                    self.assertTrue(words.startswith(found.group(1)), lines[0])
+                    self.assertIn(" Woods Hole ", lines[1])
+
     def test_an_id_must_match_exactly(self):
         status, out, err = run(["events", "noaa/844397", "2026-07-01"], self.empty)
         self.assertEqual((status, out), (2, ""))
@@ -252,6 +268,30 @@ class StationsCommand(unittest.TestCase):
         self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N 4.49N' is not a "
                                             "position: expected LAT,LON in degrees (48.38,-4.49 "
                                             "or 48.38N 4.49W)\n"))
+        # Two words without quotes whose second is no longitude stay two words.
+        status, _, err = run(["stations", "--near", "48.38N", "4.49N"], ts.STATIONS_DIR)
+        self.assertEqual((status, err), (2, "tidepred stations: --near '48.38N' is not a "
+                                            "position: expected LAT,LON in degrees (48.38,-4.49 "
+                                            "or 48.38N 4.49W)\n"))
+
+    def test_near_takes_a_position_of_two_words_without_quotes(self):
+        tool = os.path.join(os.environ.get("TIDE_BUILD_DIR", os.path.dirname(PROGRAM)),
+                            "tidepred-station")
+        for words in (["48.38N", "4.49W"], ["48.38", "-4.49"], ["48.38,", "-4.49"],
+                      ["--near=48.38n", "4.49w"]):
+            near = words if words[0].startswith("--") else ["--near", *words]
+            with self.subTest(words=words):
+                status, out, err = run(["stations", *near, "--limit", "1"], ts.STATIONS_DIR)
+                self.assertEqual(status, 0, err)
+                self.assertTrue(out.startswith("ticon/822 "), out)
+                status, theirs, err = run(["find", *near, "--limit", "1"], ts.STATIONS_DIR,
+                                          program=tool)
+                self.assertEqual((status, theirs), (0, out), err)
+        # The words after the position are the search's.
+        status, out, _ = run(["stations", "--near", "48.38N", "4.49W", "conquet"],
+                             ts.STATIONS_DIR)
+        self.assertEqual(status, 0)
+        self.assertEqual([line.split()[0] for line in out.splitlines()], ["ticon/152"])
 
     def test_a_terminal_gets_rows_of_80_columns(self):
         import pty

@@ -112,13 +112,19 @@ class WholeCase(unittest.TestCase):
 
 
 class QuitDuringALongTable(unittest.TestCase):
+    # Ten years: the days that the program prints between the hint's showing
+    # and the Q's arrival through tmux depend on the program's speed and the
+    # machine's load, not on Q; the table is long enough that they stay far
+    # below half of it.
+    DAYS = 3653
+
     def test_q_stops_the_hourly_table_at_once(self):
         work = tt.make_workdir()
         with tt.Terminal(tt.quote(PROGRAM), work) as term:
             term.past_title_screens()
             term.answer_each((("DATA FILE NAME = ", "BOSTON.TXT"),
                                    ("STARTING DATE (YYYY/MM/DD) = ", "2023/01/01"),
-                                   ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
+                                   ("ENDING   DATE (YYYY/MM/DD) = ", "2032/12/31"),
                                    ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                                    ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
                                    ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),
@@ -131,7 +137,7 @@ class QuitDuringALongTable(unittest.TestCase):
                 printed = f.read()
             days = printed.count(b"\r\n20")  # one date label a day
             self.assertGreater(days, 0)
-            self.assertLess(days, 731 // 2, "the table ran on after Q")
+            self.assertLess(days, self.DAYS // 2, "the table ran on after Q")
             self.assertTrue(printed.endswith(b"\x0c\r\n"), printed[-40:])  # a form feed ends it
 
 

@@ -68,8 +68,10 @@ class EndsBySignal(unittest.TestCase):
             self.run_until_a_question(term)
             term.type("TON.TXT")
             term.press("Enter")
+            # Ten years, so that the table still runs when the hint has been
+            # seen through tmux, however fast the program and busy the machine.
             term.answer_each([("STARTING DATE (YYYY/MM/DD) = ", "2023/01/01"),
-                               ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
+                               ("ENDING   DATE (YYYY/MM/DD) = ", "2032/12/31"),
                                ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                                ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
                                ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),

@@ -58,6 +58,27 @@ TEST(StationFind, SortsByDistanceAndShowsItNearAPosition) {
   for (const std::string& row : rows) EXPECT_TRUE(row.ends_with(" km")) << row;
 }
 
+// "--near 47.6026N 122.3393W" as typed without quotes: the two words are one
+// position, as quoted, and the words after it are the search's.
+TEST(StationFind, TakesAPositionOfTwoWordsWithoutQuotes) {
+  const testing::ToolRun quoted = Find({"--near", "47.6026N 122.3393W", "--limit", "3"});
+  ASSERT_EQ(quoted.status, ToolSucceeded) << quoted.err;
+  EXPECT_EQ(FirstWord(Rows(quoted.out).at(0)), "noaa/9447130");
+  for (const std::vector<std::string>& near :
+       {std::vector<std::string>{"47.6026N", "122.3393W"}, {"47.6026", "-122.3393"}}) {
+    const testing::ToolRun run = Find({"--near", near[0], near[1], "--limit", "3"});
+    EXPECT_EQ(run.status, ToolSucceeded) << run.err;
+    EXPECT_EQ(run.out, quoted.out) << near[0];
+  }
+  const testing::ToolRun words =
+      Find({"--near", "47.6026N", "122.3393W", "seattle", "--limit", "0"});
+  ASSERT_EQ(words.status, ToolSucceeded) << words.err;
+  for (const std::string& row : Rows(words.out)) {
+    EXPECT_NE(row.find("Seattle"), std::string::npos) << row;
+  }
+  EXPECT_EQ(FirstWord(Rows(words.out).at(0)), "noaa/9447130");
+}
+
 TEST(StationFind, ListsEveryStationByNameWithNoWords) {
   const testing::ToolRun run = Find({});
   ASSERT_EQ(run.status, ToolSucceeded) << run.err;
