@@ -46,21 +46,17 @@ DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today)
 
 DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates) {
   const DisplayZone& zone = station.zone;
-  const EpochSeconds begin = zone.DayStart(dates.from);
-  const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
+  const UtcSecond begin = zone.DayStart(dates.from);
+  const UtcSecond end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
   ListingModel listing = SetUpListingModel(station, begin, end);
-  const EpochSeconds start = listing.start;
-  return DateRangeModel{std::move(listing.model),
-                        start,
-                        listing.origin,
-                        static_cast<double>(begin - start) / 3600,
-                        static_cast<double>(end - start) / 3600,
+  const UtcSecond start = listing.start;
+  return DateRangeModel{std::move(listing.model), start, begin - start, end - start,
                         StationSwingBound(station.station.data)};
 }
 
-std::vector<TideEvent> DateRangeModel::Events() const {
-  std::vector<TideEvent> events = model->Events(ModelTime(begin), ModelTime(end));
-  std::erase_if(events, [this](const TideEvent& e) { return !(ListingHours(e.time) < end); });
+std::vector<UtcEvent> DateRangeModel::Events() const {
+  std::vector<UtcEvent> events = EventsAt(*model, Begin(), End());
+  std::erase_if(events, [this](const UtcEvent& e) { return !(e.time - UtcInstant(start) < end); });
   return events;
 }
 
