@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/day_number.hpp"
+#include "engine/table_hours.hpp"
 #include "engine/constituent_table.hpp"
 #include "engine/prediction.hpp"
 

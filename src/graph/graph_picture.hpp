@@ -19,7 +19,7 @@ inline bool IsMaximum(GraphEventKind kind) {
          kind == GraphEventKind::MinEbb;
 }
 
-// One value of the curve at picture time t (HoursSinceStart).
+// One value of the curve at picture time t (clock_marks.hpp).
 struct GraphSample {
   double t = 0;
   double value = 0;
