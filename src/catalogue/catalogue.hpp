@@ -12,6 +12,7 @@
 
 #include "catalogue/catalogue_error.hpp"
 #include "core/constituent_count.hpp"
+#include "station/event_offsets.hpp"
 
 namespace tide {
 
@@ -25,40 +26,16 @@ struct PublishedConstituent {
   double phase = 0;      // Greenwich phase lag G, degrees
 };
 
-// How a subordinate tide station's heights follow its reference's.
-enum class HeightCorrection { Ratio, Difference };
-
-// A subordinate tide station's published differences from its reference:
-// each high and low water moved by its time difference and its height
-// multiplied by the ratio, or the difference (metres) added.
-struct TideDifferences {
-  double highTimeMinutes = 0;
-  double lowTimeMinutes = 0;
-  HeightCorrection heightType = HeightCorrection::Ratio;
-  double highHeight = 1;
-  double lowHeight = 1;
-};
-
-// A subordinate current station's: time differences of the slack before
-// flood, the maximum flood, the slack before ebb and the maximum ebb, and the
-// ratios of the flood and ebb speeds.
-struct CurrentDifferences {
-  double slackBeforeFloodMinutes = 0;
-  double maxFloodMinutes = 0;
-  double slackBeforeEbbMinutes = 0;
-  double maxEbbMinutes = 0;
-  double floodRatio = 1;
-  double ebbRatio = 1;
-};
-
 // A subordinate station: NOAA publishes no harmonic constants for it, only
-// differences from a reference station of the catalogue. Its kind says which
-// of the two is filled.
+// differences from a reference station of the catalogue. They are the
+// differences the subordinate model takes, as published: minutes, ratios and
+// a tide's height differences in metres (one kind of correction, a ratio or a
+// difference, for both high and low water). A tide station's are its high
+// and low water's, a current station's the other four; the others are none.
 struct SubordinateOffsets {
   std::string referenceId;      // "noaa/8447930"; a current's with its depth bin, "noaa/EPT0003@11"
   std::optional<int> depthBin;  // the bin after "@" of a current's reference
-  std::optional<TideDifferences> tide;
-  std::optional<CurrentDifferences> current;
+  EventOffsets differences;
 };
 
 // A value for each of the 37 constituents that a station may lack, read as

@@ -41,6 +41,19 @@ void ReadConstituents(RowFields& fields, CatalogueStation& station) {
   }
 }
 
+// Whether the two columns of constituent k are named as the generator names
+// them: one of its spellings, then "_amplitude" and "_phase". Compared in
+// place, as the usual header is; any other naming is checked in full.
+bool NamedAsWritten(std::string_view amplitude, std::string_view phase, int k) {
+  constexpr std::string_view AmplitudeEnd = "_amplitude", PhaseEnd = "_phase";
+  if (!amplitude.ends_with(AmplitudeEnd)) return false;
+  const std::string_view name = amplitude.substr(0, amplitude.size() - AmplitudeEnd.size());
+  const auto& spellings = ConstituentSpellings[k].spellings;
+  return !name.empty() && std::find(spellings.begin(), spellings.end(), name) != spellings.end() &&
+         phase.size() == name.size() + PhaseEnd.size() && phase.starts_with(name) &&
+         phase.ends_with(PhaseEnd);
+}
+
 }  // namespace
 
 void CheckDescriptionHeader(const CsvRecord& header, const std::string& fileName) {
@@ -66,6 +79,7 @@ void CheckCatalogueHeader(const CsvRecord& header, const std::string& fileName) 
   CheckDescriptionHeader(header, fileName);
   for (int k = 1; k <= ConstituentCount; ++k) {
     const std::size_t c = CatalogueDescriptionColumns + 2 * static_cast<std::size_t>(k - 1);
+    if (NamedAsWritten(header.fields[c], header.fields[c + 1], k)) continue;
     const std::string amplitude(header.fields[c]);
     const std::string_view phase = header.fields[c + 1];
     const std::string name = amplitude.substr(0, amplitude.rfind('_'));

@@ -82,6 +82,9 @@ bool FileLines::BlankAt(std::size_t at) {
 
 std::optional<std::size_t> FileLines::FirstLineNotBefore(std::size_t body, std::string_view id) {
   std::size_t lo = body, hi = size_;
+  // Each probe's line is copied once, and its blankness, quotes and id read
+  // from the copy.
+  std::string text;
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     std::size_t line = mid == lo ? lo : NextLine(mid - 1);
@@ -89,14 +92,18 @@ std::optional<std::size_t> FileLines::FirstLineNotBefore(std::size_t body, std::
     // A blank line has no id, and a whole read passes over it: the probe is
     // the next line that has one.
     std::size_t probe = line;
-    while (probe < hi && BlankAt(probe)) probe = NextLine(probe);
+    for (; probe < hi; probe = NextLine(probe)) {
+      text = LineFrom(probe);
+      if (text.find_first_not_of('\r') != std::string::npos) break;
+    }
     if (probe >= hi) {
       hi = line;
       continue;
     }
-    const std::optional<std::string> key = IdAt(probe);
-    if (!key || OpensQuote(LineFrom(probe))) return std::nullopt;
-    if (*key < id) {
+    if (text.starts_with('"') || OpensQuote(text)) return std::nullopt;
+    const char ends[] = {separator_, '\r', '\0'};
+    const std::string_view key = std::string_view(text).substr(0, text.find_first_of(ends));
+    if (key < id) {
       lo = NextLine(probe);
     } else {
       hi = line;

@@ -2,6 +2,7 @@
 
 #include "astro/angles.hpp"
 #include "catalogue/constituent_spellings.hpp"
+#include "core/metres_per_foot.hpp"
 
 namespace tide {
 

@@ -10,8 +10,6 @@ namespace tide {
 enum class AmplitudeUnits { Unset, Feet, Metres, Knots };
 enum class PhaseReference { Unset, Local, Greenwich };
 
-inline constexpr double MetresPerFoot = 0.3048;
-
 // An amplitude (or Z0) in the file's units: metres become feet, feet and knots
 // stay as given.
 double FileAmplitude(double amplitude, AmplitudeUnits units);

@@ -1,6 +1,7 @@
 #include "catalogue/search_index.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <memory>
@@ -10,8 +11,10 @@
 #include "catalogue/catalogue_row.hpp"
 #include "catalogue/csv_records.hpp"
 #include "catalogue/file_lines.hpp"
+#include "catalogue/station_choice.hpp"
 #include "catalogue/subordinate_row.hpp"
 #include "catalogue/text_folding.hpp"
+#include "catalogue/text_scan.hpp"
 
 namespace tide {
 
@@ -159,9 +162,24 @@ std::optional<CatalogueStation> RowAt(FileLines& lines, const IndexLine& line) {
   return station;
 }
 
+// The folded fields of an index line's text: name, locality, region,
+// region code, country, id (then the short id).
+std::optional<FoldedFields> FieldsOf(const IndexLine& line) {
+  std::string_view rest = line.text;
+  std::array<std::string_view, 6> fields;
+  for (std::string_view& field : fields) {
+    if (rest.empty() && &field != &fields.front()) return std::nullopt;
+    field = TakeField(rest);
+  }
+  return FoldedFields{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+}
+
+// A catalogue of the stations whose index lines may match the words (see
+// MayMatch); choosing, only the station ChooseStation would choose when the
+// index shows that it alone can be chosen.
 std::optional<Catalogue> ReadThroughIndex(const std::string& path,
                                           const std::vector<std::string>& words,
-                                          const StationQuery& query) {
+                                          const StationQuery& query, bool choosing) {
   const std::optional<CatalogueFile> indexFile =
       CatalogueFile::Open(Beside(path, SearchIndexFileName));
   if (!indexFile) return std::nullopt;
@@ -184,6 +202,13 @@ std::optional<Catalogue> ReadThroughIndex(const std::string& path,
   bool referenceHeader = false, subordinateHeader = false;
 
   Catalogue catalogue;
+  // Choosing, the standing of each match is taken from the index's folded
+  // fields, as FindStations takes it from the rows' (and a position ranks
+  // by distance, which needs the rows).
+  choosing = choosing && !query.near;
+  std::vector<IndexLine> matched;
+  std::optional<MatchStanding> best;
+  std::size_t bestCount = 0, chosen = 0;
   // The lines that hold the longest word are found by searching the whole
   // index for it; only they are read. Words that ask for a current are met
   // by a current's kind as well, so they cannot lead.
@@ -194,7 +219,7 @@ std::optional<Catalogue> ReadThroughIndex(const std::string& path,
   const std::size_t body = firstEnd + 1;
   for (std::size_t at = body; at < all.size();) {
     if (!anchor.empty()) {
-      const std::size_t hit = all.find(anchor, at);
+      const std::size_t hit = FindText(all, anchor, at);
       if (hit == std::string_view::npos) break;
       const std::size_t lineFeed = all.rfind('\n', hit);
       at = std::max(at, lineFeed == std::string_view::npos ? body : lineFeed + 1);
@@ -204,22 +229,44 @@ std::optional<Catalogue> ReadThroughIndex(const std::string& path,
     at = end + 1;
     if (!line) return std::nullopt;
     if (!MayMatch(*line, words, query)) continue;
-    if (line->subordinate && !subordinates) return std::nullopt;
-    FileLines& lines = line->subordinate ? *subordinates : references;
-    bool& headerChecked = line->subordinate ? subordinateHeader : referenceHeader;
+    if (choosing) {
+      const std::optional<FoldedFields> fields = FieldsOf(*line);
+      if (!fields) return std::nullopt;
+      const std::optional<MatchStanding> standing =
+          StandingOf(*fields, {line->id, line->kind, line->subordinate}, words);
+      if (!standing) continue;
+      if (!best || *standing < *best) {
+        best = standing;
+        bestCount = 0;
+        chosen = matched.size();
+      }
+      if (*standing == *best) ++bestCount;
+    }
+    matched.push_back(*line);
+  }
+  // A choice the index shows needs that station's row alone.
+  if (choosing && !matched.empty() &&
+      (matched.size() == 1 || (ClearChoice(*best) && bestCount == 1))) {
+    matched = {matched[chosen]};
+  }
+
+  for (const IndexLine& line : matched) {
+    if (line.subordinate && !subordinates) return std::nullopt;
+    FileLines& lines = line.subordinate ? *subordinates : references;
+    bool& headerChecked = line.subordinate ? subordinateHeader : referenceHeader;
     if (!headerChecked) {
       const std::string header = lines.Text(0, lines.NextLine(0));
       CsvRecords records(header, lines.Name());
       CsvRecord record;
       if (!records.Next(record)) return std::nullopt;
-      if (line->subordinate) {
+      if (line.subordinate) {
         CheckSubordinateHeader(record, lines.Name());
       } else {
         CheckCatalogueHeader(record, lines.Name());
       }
       headerChecked = true;
     }
-    std::optional<CatalogueStation> station = RowAt(lines, *line);
+    std::optional<CatalogueStation> station = RowAt(lines, line);
     if (!station) return std::nullopt;
     if (!catalogue.stations.empty() && catalogue.stations.back().id >= station->id)
       return std::nullopt;
@@ -329,15 +376,27 @@ std::string SearchIndexText(const std::string& path) {
   return text;
 }
 
-Catalogue ReadCatalogueForSearch(const std::string& path, const StationQuery& query) {
+namespace {
+
+Catalogue ReadForWords(const std::string& path, const StationQuery& query, bool choosing) {
   const std::vector<std::string> words = SearchWords(query.words);
   // Without words every station of the kind is a match: read them all.
   if (!words.empty() && words.size() <= MostSearchWords) {
     std::optional<Catalogue> found =
-        ReadUnchanged([&] { return ReadThroughIndex(path, words, query); });
+        ReadUnchanged([&] { return ReadThroughIndex(path, words, query, choosing); });
     if (found) return std::move(*found);
   }
   return ReadCatalogue(path, CatalogueContent::Descriptions);
+}
+
+}  // namespace
+
+Catalogue ReadCatalogueForSearch(const std::string& path, const StationQuery& query) {
+  return ReadForWords(path, query, false);
+}
+
+Catalogue ReadCatalogueForChoice(const std::string& path, const StationQuery& query) {
+  return ReadForWords(path, query, true);
 }
 
 }  // namespace tide

@@ -56,4 +56,11 @@ IndexLookUp LookUpSearchIndex(const std::string& path, std::string_view id);
 // CatalogueError as ReadCatalogue does.
 Catalogue ReadCatalogueForSearch(const std::string& path, const StationQuery& query);
 
+// A catalogue from which ChooseStation chooses for the query's words as from
+// the whole one: when the index shows that one station alone can be chosen
+// (the only match, or the one match that stands best and clearly, see
+// ClearChoice), that station alone; otherwise as ReadCatalogueForSearch. The
+// standings come from the index's folded fields, as the rows would give them.
+Catalogue ReadCatalogueForChoice(const std::string& path, const StationQuery& query);
+
 }  // namespace tide

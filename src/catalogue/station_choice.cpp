@@ -18,6 +18,13 @@ bool IsIdShaped(std::string_view text) {
   return text.find_first_of(" \t") == std::string_view::npos;
 }
 
+bool ClearChoice(const MatchStanding& best) {
+  // A name that begins with the words is as good as an exact one only when
+  // it holds them all: "island light" is not "Island Beach" at Barnegat Light.
+  return best.name == NameMatch::Exact ||
+         (best.name == NameMatch::Prefix && best.wordsElsewhere == 0);
+}
+
 std::vector<std::string> StationWords(std::string_view text) {
   std::vector<std::string> words;
   std::string spaced(text);
@@ -43,12 +50,8 @@ StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text) {
   const std::vector<StationMatch>& found = choice.candidates;
   if (found.empty()) return choice;
   const MatchStanding& best = found.front().standing;
-  // A name that begins with the words is as good as an exact one only when
-  // it holds them all: "island light" is not "Island Beach" at Barnegat Light.
-  const bool good =
-      best.name == NameMatch::Exact || (best.name == NameMatch::Prefix && best.wordsElsewhere == 0);
   const bool alone = found.size() == 1 || found[1].standing != best;
-  if (found.size() == 1 || (good && alone)) {
+  if (found.size() == 1 || (ClearChoice(best) && alone)) {
     choice.station = found.front().station;
     choice.byWords = true;
     choice.candidates.clear();

@@ -36,6 +36,11 @@ bool IsIdShaped(std::string_view text);
 // nothing matches).
 StationChoice ChooseStation(const Catalogue& catalogue, std::string_view text);
 
+// Whether the best match's standing is good enough to choose it when no
+// other match stands as well: an exact name, or a name that begins with the
+// words and holds them all.
+bool ClearChoice(const MatchStanding& best);
+
 // The words of a STATION argument, split at blanks and commas ("Boston, MA"
 // as a list shows it).
 std::vector<std::string> StationWords(std::string_view text);

@@ -1,16 +1,28 @@
 #include "catalogue/station_file_values.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 #include "station/item_reader.hpp"
 
 namespace tide {
 
 std::string FileNumberText(double value, int decimals) {
+  // to_chars with a precision writes what printf's "%.*f" writes, without
+  // its format parsing (a station file is 76 numbers); printf only for a
+  // number too long for the buffer, which it cuts as it always did.
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string written = text;
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, decimals);
+  std::string written;
+  if (error == std::errc()) {
+    written.assign(text, end);
+  } else {
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    written = text;
+  }
   if (written.front() == '-' && written.find_first_not_of("-0.") == std::string::npos) {
     written.erase(0, 1);
   }

@@ -19,7 +19,7 @@ bool IsWordCharacter(char c) {
 
 // How well a word stands in a field: 3 as a whole word, 2 at the start of a
 // word, 1 inside a word, 0 not at all.
-int MatchLevel(const std::string& field, const std::string& word) {
+int MatchLevel(std::string_view field, const std::string& word) {
   int best = 0;
   for (std::size_t at = field.find(word); at != std::string::npos; at = field.find(word, at + 1)) {
     const bool starts = at == 0 || !IsWordCharacter(field[at - 1]);
@@ -33,7 +33,7 @@ int MatchLevel(const std::string& field, const std::string& word) {
 
 // The words of a folded text, punctuation dropped: "boston harbor (deer
 // island light)" gives "boston harbor deer island light".
-std::string WordsOnly(const std::string& folded) {
+std::string WordsOnly(std::string_view folded) {
   std::string words;
   bool gap = false;
   for (const char c : folded) {
@@ -49,26 +49,31 @@ std::string WordsOnly(const std::string& folded) {
 }
 
 struct FoldedStation {
-  std::string name;                   // folded
-  std::string nameWords;              // folded, words only
-  std::array<std::string, 5> others;  // locality, region, region code, country, id
+  std::string_view name;                   // folded
+  std::string nameWords;                   // folded, words only
+  std::array<std::string_view, 5> others;  // locality, region, region code, country, id
 };
 
-FoldedStation Fold(const CatalogueStation& station) {
-  std::string name = FoldForSearch(station.name);
-  std::string nameWords = WordsOnly(name);
-  return {std::move(name),
-          std::move(nameWords),
-          {FoldForSearch(station.locality), FoldForSearch(station.region),
-           FoldForSearch(station.regionCode), FoldForSearch(station.country),
-           FoldForSearch(station.id)}};
-}
+// A station's folded fields, held for the views of FoldedFields.
+struct OwnFolding {
+  std::string name, locality, region, regionCode, country, id;
+
+  explicit OwnFolding(const CatalogueStation& station)
+      : name(FoldForSearch(station.name)),
+        locality(FoldForSearch(station.locality)),
+        region(FoldForSearch(station.region)),
+        regionCode(FoldForSearch(station.regionCode)),
+        country(FoldForSearch(station.country)),
+        id(FoldForSearch(station.id)) {}
+
+  FoldedFields Fields() const { return {name, locality, region, regionCode, country, id}; }
+};
 
 bool SaysCurrent(const std::string& word) {
   return word == "current" || word == "currents";
 }
 
-bool StartsWith(const std::string& text, const std::string& start) {
+bool StartsWith(std::string_view text, std::string_view start) {
   return text.compare(0, start.size(), start) == 0;
 }
 
@@ -109,7 +114,7 @@ ElsewhereMatch MatchElsewhere(const FoldedStation& folded, const std::string& wo
 // the name when it is a whole word there, or a part of it that no other field
 // holds as a whole word ("hi" of "Hilo HI" is the state's code, not the
 // name's first letters).
-std::optional<MatchStanding> Stand(const FoldedStation& folded, const CatalogueStation& station,
+std::optional<MatchStanding> Stand(const FoldedStation& folded, const SearchedStation& station,
                                    const std::vector<std::string>& words, bool current) {
   MatchStanding standing;
   std::vector<std::string> inName;
@@ -135,6 +140,16 @@ std::optional<MatchStanding> Stand(const FoldedStation& folded, const CatalogueS
   return standing;
 }
 
+std::optional<MatchStanding> StandingOfFolded(const FoldedFields& fields,
+                                              const SearchedStation& station,
+                                              const std::vector<std::string>& words, bool current) {
+  const FoldedStation folded{
+      fields.name,
+      WordsOnly(fields.name),
+      {fields.locality, fields.region, fields.regionCode, fields.country, fields.id}};
+  return Stand(folded, station, words, current);
+}
+
 struct Ranked {
   StationMatch match;
   std::string foldedName;
@@ -149,7 +164,16 @@ bool Better(const Ranked& a, const Ranked& b) {
   return a.match.station->id < b.match.station->id;
 }
 
+bool AsksForCurrents(const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(), SaysCurrent);
+}
+
 }  // namespace
+
+std::optional<MatchStanding> StandingOf(const FoldedFields& fields, const SearchedStation& station,
+                                        const std::vector<std::string>& words) {
+  return StandingOfFolded(fields, station, words, AsksForCurrents(words));
+}
 
 std::vector<std::string> SearchWords(const std::vector<std::string>& words) {
   std::vector<std::string> folded;
@@ -180,12 +204,14 @@ std::optional<std::string> SearchWordsProblem(const std::vector<std::string>& wo
 std::vector<StationMatch> FindStations(const Catalogue& catalogue, const StationQuery& query) {
   const std::vector<std::string> words = SearchWords(query.words);
   if (words.size() > MostSearchWords) throw std::invalid_argument(*SearchWordsProblem(query.words));
-  const bool current = std::any_of(words.begin(), words.end(), SaysCurrent);
+  const bool current = AsksForCurrents(words);
   std::vector<Ranked> ranked;
   for (const CatalogueStation& station : catalogue.stations) {
     if (query.kind && station.kind != *query.kind) continue;
-    FoldedStation folded = Fold(station);
-    const std::optional<MatchStanding> standing = Stand(folded, station, words, current);
+    OwnFolding folded(station);
+    const std::optional<MatchStanding> standing = StandingOfFolded(
+        folded.Fields(), {station.id, station.kind, station.subordinate != nullptr}, words,
+        current);
     if (!standing) continue;
     Ranked entry{{&station, std::nullopt, *standing}, std::move(folded.name)};
     if (query.near) {

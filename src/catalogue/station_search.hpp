@@ -3,6 +3,7 @@
 #include <compare>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,24 @@ struct StationMatch {
   std::optional<double> distanceKm;  // with a query near a position
   MatchStanding standing;
 };
+
+// A station's text as a search compares it: each field folded
+// (FoldForSearch), as the search index holds them.
+struct FoldedFields {
+  std::string_view name, locality, region, regionCode, country, id;
+};
+
+// What else of a station its standing depends on.
+struct SearchedStation {
+  std::string_view id;  // as the catalogue gives it
+  CatalogueKind kind = CatalogueKind::Tide;
+  bool subordinate = false;
+};
+
+// The standing of a station among the matches of words (SearchWords'), or
+// nothing when it does not match them: what FindStations ranks by.
+std::optional<MatchStanding> StandingOf(const FoldedFields& fields, const SearchedStation& station,
+                                        const std::vector<std::string>& words);
 
 // A search takes at most this many different words: each costs a pass over
 // every station.

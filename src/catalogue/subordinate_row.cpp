@@ -55,34 +55,31 @@ double HeightCorrectionValue(RowFields& fields, const char* column, bool ratio) 
   return value;
 }
 
-TideDifferences ReadTide(RowFields& fields) {
-  TideDifferences tide;
-  tide.highTimeMinutes = fields.Number("high_time", -MostMinutes, MostMinutes);
-  tide.lowTimeMinutes = fields.Number("low_time", -MostMinutes, MostMinutes);
-  const std::string type = fields.Text("height_type", true);
-  if (type == "ratio") {
-    tide.heightType = HeightCorrection::Ratio;
-  } else if (type == "difference") {
-    tide.heightType = HeightCorrection::Difference;
-  } else {
-    fields.Fail("height_type", "\"" + VisibleText(type) + "\" is neither ratio nor difference");
+EventOffsets ReadTide(RowFields& fields) {
+  const double highMinutes = fields.Number("high_time", -MostMinutes, MostMinutes);
+  const double lowMinutes = fields.Number("low_time", -MostMinutes, MostMinutes);
+  const std::string typeText = fields.Text("height_type", true);
+  ValueCorrection::Type type = ValueCorrection::Type::Ratio;
+  if (typeText == "difference") {
+    type = ValueCorrection::Type::Difference;
+  } else if (typeText != "ratio") {
+    fields.Fail("height_type", "\"" + VisibleText(typeText) + "\" is neither ratio nor difference");
   }
-  const bool ratio = tide.heightType == HeightCorrection::Ratio;
-  tide.highHeight = HeightCorrectionValue(fields, "high_height", ratio);
-  tide.lowHeight = HeightCorrectionValue(fields, "low_height", ratio);
-  return tide;
+  const bool ratio = type == ValueCorrection::Type::Ratio;
+  const double high = HeightCorrectionValue(fields, "high_height", ratio);
+  const double low = HeightCorrectionValue(fields, "low_height", ratio);
+  return TideOffsets(highMinutes, {type, high}, lowMinutes, {type, low});
 }
 
-CurrentDifferences ReadCurrent(RowFields& fields) {
-  CurrentDifferences current;
-  current.slackBeforeFloodMinutes =
+EventOffsets ReadCurrent(RowFields& fields) {
+  const double slackBeforeFlood =
       fields.Number("slack_before_flood_time", -MostMinutes, MostMinutes);
-  current.maxFloodMinutes = fields.Number("flood_time", -MostMinutes, MostMinutes);
-  current.slackBeforeEbbMinutes = fields.Number("slack_before_ebb_time", -MostMinutes, MostMinutes);
-  current.maxEbbMinutes = fields.Number("ebb_time", -MostMinutes, MostMinutes);
-  current.floodRatio = fields.Number("flood_ratio", 0, 100);
-  current.ebbRatio = fields.Number("ebb_ratio", 0, 100);
-  return current;
+  const double maxFlood = fields.Number("flood_time", -MostMinutes, MostMinutes);
+  const double slackBeforeEbb = fields.Number("slack_before_ebb_time", -MostMinutes, MostMinutes);
+  const double maxEbb = fields.Number("ebb_time", -MostMinutes, MostMinutes);
+  const double floodRatio = fields.Number("flood_ratio", 0, 100);
+  const double ebbRatio = fields.Number("ebb_ratio", 0, 100);
+  return CurrentOffsets(slackBeforeFlood, maxFlood, slackBeforeEbb, maxEbb, floodRatio, ebbRatio);
 }
 
 }  // namespace
@@ -115,12 +112,12 @@ void ReadSubordinateRow(const CsvRecord& row, const std::string& fileName,
   offsets.referenceId = fields.Text("reference", true);
   if (offsets.referenceId == station.id) fields.Fail("reference", "is the station itself");
   if (station.kind == CatalogueKind::Tide) {
-    offsets.tide = ReadTide(fields);
+    offsets.differences = ReadTide(fields);
     ExpectEmpty(fields, 6, 6);
   } else {
     offsets.depthBin = DepthBin(offsets.referenceId);
     ExpectEmpty(fields, 5, 1);
-    offsets.current = ReadCurrent(fields);
+    offsets.differences = ReadCurrent(fields);
   }
   station.subordinate = std::make_shared<const SubordinateOffsets>(std::move(offsets));
 }

@@ -20,6 +20,7 @@
 #include "command_kit/json_text.hpp"
 #include "command_kit/value_text.hpp"
 #include "core/constituent_count.hpp"
+#include "core/metres_per_foot.hpp"
 #include "station_service/installed_catalogue.hpp"
 #include "station_service/station_model.hpp"
 #include "station_service/station_record.hpp"
@@ -150,27 +151,25 @@ About Gather(const StationRecord& station) {
   return about;
 }
 
+// The differences as the catalogue publishes them (a height difference in metres).
 std::vector<Fact> DifferenceFacts(const CatalogueStation& row) {
-  std::vector<Fact> f;
-  const auto minutes = [](double m) { return Number(m, 0) + " min"; };
-  if (const std::optional<TideDifferences>& t = row.subordinate->tide) {
-    const bool ratio = t->heightType == HeightCorrection::Ratio;
-    f.push_back({"high water", minutes(t->highTimeMinutes) + ", height " +
-                                   (ratio ? "times " + Number(t->highHeight, 2)
-                                          : Number(t->highHeight, 3) + " m added")});
-    f.push_back({"low water", minutes(t->lowTimeMinutes) + ", height " +
-                                  (ratio ? "times " + Number(t->lowHeight, 2)
-                                         : Number(t->lowHeight, 3) + " m added")});
-  }
-  if (const std::optional<CurrentDifferences>& c = row.subordinate->current) {
-    f.push_back({"slack before flood", minutes(c->slackBeforeFloodMinutes)});
-    f.push_back({"maximum flood",
-                 minutes(c->maxFloodMinutes) + ", speed times " + Number(c->floodRatio, 2)});
-    f.push_back({"slack before ebb", minutes(c->slackBeforeEbbMinutes)});
-    f.push_back(
-        {"maximum ebb", minutes(c->maxEbbMinutes) + ", speed times " + Number(c->ebbRatio, 2)});
-  }
-  return f;
+  const EventOffsets& d = row.subordinate->differences;
+  const auto minutes = [](const EventOffset& o) { return Number(o.minutes, 0) + " min"; };
+  const auto speed = [&minutes](const EventOffset& o) {
+    return minutes(o) + ", speed times " + Number(o.correction.amount, 2);
+  };
+  const auto height = [&minutes](const EventOffset& o) {
+    return minutes(o) + ", height " +
+           (o.correction.type == ValueCorrection::Type::Ratio
+                ? "times " + Number(o.correction.amount, 2)
+                : Number(o.correction.amount, 3) + " m added");
+  };
+  if (row.kind == CatalogueKind::Tide)
+    return {{"high water", height(d.high)}, {"low water", height(d.low)}};
+  return {{"slack before flood", minutes(d.slackBeforeFlood)},
+          {"maximum flood", speed(d.maxFlood)},
+          {"slack before ebb", minutes(d.slackBeforeEbb)},
+          {"maximum ebb", speed(d.maxEbb)}};
 }
 
 double InUnits(double metres, const ValueUnits& units) {

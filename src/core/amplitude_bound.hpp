@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/metres_per_foot.hpp"
+
 namespace tide {
 
 // The largest amplitude a constituent may have, wherever it comes from (a
@@ -9,7 +11,7 @@ namespace tide {
 // of a few digits. A larger one is a damaged or mistyped value.
 inline constexpr double LargestAmplitudeMetres = 100.0;
 inline constexpr double LargestAmplitudeKnots = 100.0;
-inline constexpr double LargestAmplitudeFeet = LargestAmplitudeMetres / 0.3048;
+inline constexpr double LargestAmplitudeFeet = LargestAmplitudeMetres / MetresPerFoot;
 
 // The bound in a station file's units: knots for a current, feet for a tide.
 constexpr double LargestStationFileAmplitude(bool current) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/parse_date.hpp"
+#include "catalogue/station_choice.hpp"
 #include "console/dialog.hpp"
 #include "console/front_end.hpp"
 #include "core/failure.hpp"
@@ -11,6 +12,7 @@
 #include "dialog/product_questions.hpp"
 #include "dialog/report_failure.hpp"
 #include "engine/case_span.hpp"
+#include "station/file_bytes.hpp"
 #include "station/station_list.hpp"
 #include "station/station_loader.hpp"
 #include "station_service/catalogue_station_file.hpp"
@@ -46,17 +48,19 @@ void ShowStationScreen(const Program& program, Console& console) {
 }
 
 // The station of the name typed: its file, or for a catalogue id that is no
-// file the station file that tidepred-station add would write for it.
+// file the station file that tidepred-station add would write for it. The
+// catalogue is asked only when no file opens, before the loader's failure
+// for a missing file: the first exception a process throws costs it the
+// unwinder's tables, more than the look-up itself.
 LoadOutcome LoadTypedStation(Program& program) {
   const std::string& typed = program.settings.dataFileName;
-  try {
-    return LoadStationData(LocateStationFile(typed, program.folders), program.station);
-  } catch (const Failure& failure) {
-    if (failure.code != failure_code::FileNotFound) throw;
-    const std::optional<std::string> bytes = CatalogueStationFile(typed, program.folders);
-    if (!bytes) throw;
-    return LoadStationBytes(*bytes, program.station);
+  const std::string path = LocateStationFile(typed, program.folders);
+  if (IsIdShaped(typed) && !ReadFileBytes(path)) {
+    if (const std::optional<std::string> bytes = CatalogueStationFile(typed, program.folders)) {
+      return LoadStationBytes(*bytes, program.station);
+    }
   }
+  return LoadStationData(path, program.station);
 }
 
 // Asks for the data file name until a file opens. Returns false when the file

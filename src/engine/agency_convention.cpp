@@ -29,7 +29,8 @@ class HarmonicYear final : public TideModel {
         CurveEventWalk::WalkedCurve{
             [&table](HoursSinceStart h) { return EvaluateHarmonic(table, h); }, yearStart_,
             IsCurrent(), RateCurvatureBound(table)},
-        from, to, CurveEventWalk::Listing{}, yearStart_);
+        from, to, CurveEventWalk::Listing{},
+        CurveEventWalk::Settled{.from = yearStart_, .onStepGrid = true});
     return walk.All();
   }
 

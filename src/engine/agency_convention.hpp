@@ -16,8 +16,11 @@ namespace tide {
 // the model knows, V0 at 00:00 UTC of 1 January, Schureman's node factors at 1
 // July, M1 in the form of the constants' analysis) with its own kernel
 // (EvaluateHarmonic), and the same walk, close pairs and slack water as the
-// case's (CurveEventWalk). The constants' phases are Greenwich phase lags, so
-// no offset enters.
+// case's (CurveEventWalk), but with its steps on the grid of New Year
+// (StepGrid): the general kernel's last bits wander too much for walks from
+// two starts to meet soon otherwise, and on the grid a day's walk started a
+// day before it meets the year's for certain. The constants' phases are
+// Greenwich phase lags, so no offset enters.
 class AgencyConvention final : public YearConvention {
  public:
   struct Constant {

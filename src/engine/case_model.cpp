@@ -18,7 +18,9 @@ double CaseModel::ValueAt(double t) const {
 }
 
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, walkFrom_);
+  std::optional<CaseEventWalk::Settled> settled;
+  if (walkFrom_) settled = CaseEventWalk::Settled{.from = *walkFrom_};
+  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, settled);
   return walk.All();
 }
 
@@ -31,10 +33,10 @@ Curve CurveOf(const ConstituentTable& table) {
 }  // namespace
 
 CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
-                             std::optional<double> settledFrom)
+                             std::optional<Settled> settled)
     : CurveEventWalk(WalkedCurve{CurveOf(model.Table()), model.Origin(), model.IsCurrent(),
                                  RateCurvatureBound(model.Table())},
-                     from, to, listing, settledFrom) {}
+                     from, to, listing, settled) {}
 
 CaseModel CaseOverDays(const StationData& station, std::int64_t firstDay, std::int64_t lastDay,
                        int standardOffsetSeconds) {

@@ -53,7 +53,7 @@ class CaseModel : public TideModel {
 class CaseEventWalk : public CurveEventWalk {
  public:
   CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
-                std::optional<double> settledFrom = std::nullopt);
+                std::optional<Settled> settled = std::nullopt);
 };
 
 // The case for whole days of the station's standard time, counted from

@@ -9,13 +9,33 @@
 
 namespace tide {
 
+namespace {
+
+HoursSinceStart SettledStart(const CurveEventWalk::Settled& settled, double origin) {
+  return std::min(0.0, settled.from - origin);
+}
+
+HoursSinceStart WalkStart(const std::optional<CurveEventWalk::Settled>& settled, double origin,
+                          HoursSinceStart begin) {
+  if (!settled) return std::min(0.0, begin);
+  return WalkStartNear(begin, SettledStart(*settled, origin),
+                       settled->onStepGrid ? StepGridSettlingMargin : WalkSettlingMargin);
+}
+
+std::optional<StepGrid> GridOf(const std::optional<CurveEventWalk::Settled>& settled,
+                               double origin) {
+  if (!settled || !settled->onStepGrid) return std::nullopt;
+  return StepGrid{SettledStart(*settled, origin)};
+}
+
+}  // namespace
+
 CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing,
-                               std::optional<double> settledFrom)
+                               std::optional<Settled> settled)
     : origin_(curve.origin),
       begin_(from - origin_),
       end_(to - origin_),
-      start_(settledFrom ? WalkStartNear(begin_, std::min(0.0, *settledFrom - origin_))
-                         : std::min(0.0, begin_)),
+      start_(WalkStart(settled, origin_, begin_)),
       slackWater_(listing.slackWater && curve.current),
       current_(curve.current),
       curve_(std::move(curve.curve)),
@@ -28,7 +48,8 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
                         pairs_.push_back(*pair);
                       }
                     })
-                  : WalkStepObserver{}),
+                  : WalkStepObserver{},
+              GridOf(settled, origin_)),
       previous_{start_, curve_(start_)},
       wasMaximum_(previous_.prediction.rate < 0) {}
 

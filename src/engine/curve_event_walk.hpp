@@ -13,7 +13,7 @@ namespace tide {
 
 // The events of a curve one at a time, whatever model's curve it is: the
 // turning points of the highs-and-lows walk from the curve's hour 0 (from
-// `from` when that is earlier; near `from` with a `settledFrom`), each classified by
+// `from` when that is earlier; near `from` when `Settled`), each classified by
 // ClassifyTurningPoint; for currents the slack water between consecutive points (and between the
 // walk's start and the first) by FindSlackWater; besides them the close pairs that a walk step
 // holds (FindClosePair with `curvatureBound`), classified in turn, with the slack waters on either
@@ -33,13 +33,22 @@ class CurveEventWalk {
     double curvatureBound = 0;  // RateCurvatureBound of the curve's table
   };
 
-  // `settledFrom`, when given, is where on the model's axis the walk being
-  // reproduced starts listing (a year's New Year): that walk starts at hour 0,
-  // or there when that is earlier, and this one a settling margin before
-  // `from` on that walk's step grid (WalkStartNear), for the same events at and
-  // after `from` at a cost that does not grow with the distance from its start.
+  // The walk a listing from anywhere stands for: one that starts at `from`
+  // on the model's axis (a year's New Year), or at the curve's hour 0 when
+  // that is earlier; with `onStepGrid`, one whose searches all keep to the
+  // step grid of that start (StepGrid) rather than start 1.5 hours after each
+  // turning point as the dialog's do.
+  struct Settled {
+    double from = 0;
+    bool onStepGrid = false;
+  };
+
+  // With `settled`, the walk itself starts a settling margin before `from` on
+  // the grid of the settled walk's start (WalkStartNear; StepGridSettlingMargin
+  // on a step grid, else WalkSettlingMargin), for the same events at and after
+  // `from` at a cost that does not grow with the distance from that start.
   CurveEventWalk(WalkedCurve curve, double from, double to, Listing listing,
-                 std::optional<double> settledFrom = std::nullopt);
+                 std::optional<Settled> settled = std::nullopt);
   // The walk's observer refers to this walk.
   CurveEventWalk(const CurveEventWalk&) = delete;
   CurveEventWalk& operator=(const CurveEventWalk&) = delete;

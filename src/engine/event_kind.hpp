@@ -5,7 +5,7 @@
 
 namespace tide {
 
-// The kind of a turning point (see TideModel::EventKind) from its acceleration
+// The kind of a turning point (see TideEventKind) from its acceleration
 // and value. `wasMaximum` is what the point before was: a zero acceleration
 // says nothing, and then the kinds alternate.
 TideEventKind ClassifyTurningPoint(const Prediction& point, bool current, bool wasMaximum);

@@ -16,27 +16,6 @@ double ShiftHours(const EventOffset& offset) {
 
 }  // namespace
 
-EventOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
-                         ValueCorrection low) {
-  EventOffsets offsets;
-  offsets.high = {highMinutes, high};
-  offsets.low = {lowMinutes, low};
-  return offsets;
-}
-
-EventOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
-                            double slackBeforeEbbMinutes, double maxEbbMinutes, double floodRatio,
-                            double ebbRatio) {
-  const ValueCorrection flood{ValueCorrection::Type::Ratio, floodRatio};
-  const ValueCorrection ebb{ValueCorrection::Type::Ratio, ebbRatio};
-  EventOffsets offsets;
-  offsets.slackBeforeFlood = {slackBeforeFloodMinutes, flood};
-  offsets.maxFlood = {maxFloodMinutes, flood};
-  offsets.slackBeforeEbb = {slackBeforeEbbMinutes, ebb};
-  offsets.maxEbb = {maxEbbMinutes, ebb};
-  return offsets;
-}
-
 const EventOffset& OffsetOf(const EventOffsets& offsets, TideEventKind kind) {
   switch (kind) {
     case TideEventKind::High:

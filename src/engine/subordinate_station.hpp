@@ -6,6 +6,7 @@
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
 #include "engine/turning_point.hpp"
+#include "station/event_offsets.hpp"
 
 namespace tide {
 
@@ -19,32 +20,8 @@ namespace tide {
 // its events and the subordinate's results all use it. Events are the
 // TideModel's, with their kinds.
 
-// A value correction: the value times `amount` (a ratio), or plus `amount` (a
-// difference, in the station's units).
-struct ValueCorrection {
-  enum class Type { Ratio, Difference };
-  Type type = Type::Ratio;
-  double amount = 1;
-};
-
-struct EventOffset {
-  double minutes = 0;  // time difference, later positive
-  ValueCorrection correction;
-};
-
-// The published differences. A tide station uses high and low; a current
-// station the other four, whose slacks carry the ratio of the flow that follows
-// them (only a slack next to another slack uses its own, see SubordinateCurve).
-struct EventOffsets {
-  EventOffset high, low;
-  EventOffset slackBeforeFlood, maxFlood, slackBeforeEbb, maxEbb;
-};
-
-EventOffsets TideOffsets(double highMinutes, ValueCorrection high, double lowMinutes,
-                         ValueCorrection low);
-EventOffsets CurrentOffsets(double slackBeforeFloodMinutes, double maxFloodMinutes,
-                            double slackBeforeEbbMinutes, double maxEbbMinutes, double floodRatio,
-                            double ebbRatio);
+// The differences (EventOffsets, station/event_offsets.hpp) are in the
+// reference curve's units: a height difference in feet for a curve in feet.
 
 // The offset an event takes: high and low their own, each maximum its own. A
 // minimum takes the slack's: the published minimum before flood and minimum

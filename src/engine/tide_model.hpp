@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/tide_event_kind.hpp"
 #include "engine/prediction.hpp"
 
 namespace tide {
@@ -47,13 +48,9 @@ class TideModel {
   // At(t).value, bit for bit, for listings without rates (may be cheaper).
   virtual double ValueAt(double t) const { return At(t).value; }
 
-  // What an event is. A turning point's kind comes from its shape and its
-  // value: for heights a maximum is a high and a minimum a low; for currents a
-  // maximum of a flood is a max flood, a minimum of an ebb (its strongest) a
-  // max ebb, and a minimum of a flood between two stronger ones a min flood,
-  // a maximum of an ebb a min ebb. Slack water is where a current's value
-  // crosses zero between two turning points.
-  enum class EventKind { High, Low, MaxFlood, MaxEbb, MinFlood, MinEbb, SlackToEbb, SlackToFlood };
+  // A turning point or slack water, of one of the kinds every model and
+  // picture takes (core/tide_event_kind.hpp), named here for implementations.
+  using EventKind = TideEventKind;
 
   struct Event {
     double time = 0;   // on the model's axis
@@ -65,18 +62,5 @@ class TideModel {
 };
 
 using TideEvent = TideModel::Event;
-using TideEventKind = TideModel::EventKind;
-
-// Whether an event is a current's slack water rather than a turning point.
-constexpr bool IsSlack(TideEventKind kind) {
-  return kind == TideEventKind::SlackToEbb || kind == TideEventKind::SlackToFlood;
-}
-
-// Whether a turning point of this kind is a maximum of the value (high, max
-// flood, min ebb); false also for slack water.
-constexpr bool IsMaximum(TideEventKind kind) {
-  return kind == TideEventKind::High || kind == TideEventKind::MaxFlood ||
-         kind == TideEventKind::MinEbb;
-}
 
 }  // namespace tide

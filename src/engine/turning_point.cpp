@@ -17,9 +17,17 @@ bool IsTurningPointOfKind(const Prediction& p, int oldSign) {
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer) {
+  return WalkToSignChange(curve, from, from + InitialSearchStep, referenceRate, walkLimit,
+                          observer);
+}
+
+std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer) {
   double reference = referenceRate;
   HoursSinceStart lo = from;
-  HoursSinceStart t = from + InitialSearchStep;
+  HoursSinceStart t = firstPoint;
   Prediction p = curve(t);
   CurvePoint loPoint{from, observer ? curve(from) : Prediction{}};
   while (Sign(p.rate) == Sign(reference)) {
@@ -32,6 +40,15 @@ std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart f
     p = curve(t);
   }
   return SignChange{lo, CurvePoint{t, p}, Sign(reference)};
+}
+
+HoursSinceStart FirstGridPointAfter(const StepGrid& grid, HoursSinceStart from) {
+  const double steps = std::floor((from + StepGridClearance - grid.origin) / InitialSearchStep);
+  HoursSinceStart point = grid.origin + steps * InitialSearchStep;
+  // The division may round either way at a grid point itself.
+  while (!(point > from + StepGridClearance)) point = point + InitialSearchStep;
+  while (point - InitialSearchStep > from + StepGridClearance) point = point - InitialSearchStep;
+  return point;
 }
 
 Refinement RefineByNewton(const Curve& curve, const CurvePoint& start) {
@@ -82,11 +99,18 @@ CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
 }
 
 std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
-                                                    double referenceRate,
-                                                    HoursSinceStart walkLimit,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer) {
+  return FindTurningPoints(curve, from, from + InitialSearchStep, referenceRate, walkLimit,
+                           observer);
+}
+
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer) {
   const std::optional<SignChange> change =
-      WalkToSignChange(curve, from, referenceRate, walkLimit, observer);
+      WalkToSignChange(curve, from, firstPoint, referenceRate, walkLimit, observer);
   if (!change) return std::nullopt;
   const Refinement newton = RefineByNewton(curve, change->hi);
   const HoursSinceStart t = newton.point.time;
@@ -124,13 +148,15 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 }
 
 TurningPointSearch::TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
-                                       HoursSinceStart walkLimit, WalkStepObserver observer)
+                                       HoursSinceStart walkLimit, WalkStepObserver observer,
+                                       std::optional<StepGrid> grid)
     : curve_(std::move(curve)),
       observer_(std::move(observer)),
       time_(from),
       stopAt_(stopAt),
       walkLimit_(walkLimit),
-      referenceRate_(curve_(from).rate) {}
+      referenceRate_(curve_(from).rate),
+      grid_(grid) {}
 
 std::optional<CurvePoint> TurningPointSearch::Next() {
   if (ended_ || !(time_ < stopAt_)) {
@@ -140,8 +166,10 @@ std::optional<CurvePoint> TurningPointSearch::Next() {
   std::optional<CurvePoint> point;
   if (second_) {
     point = std::exchange(second_, std::nullopt);
-  } else if (const std::optional<FoundTurningPoints> found =
-                 FindTurningPoints(curve_, time_, referenceRate_, walkLimit_, observer_)) {
+  } else if (const std::optional<FoundTurningPoints> found = FindTurningPoints(
+                 curve_, time_,
+                 grid_ ? FirstGridPointAfter(*grid_, time_) : time_ + InitialSearchStep,
+                 referenceRate_, walkLimit_, observer_)) {
     point = found->first;
     second_ = found->second;
   } else {

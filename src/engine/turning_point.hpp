@@ -48,6 +48,37 @@ using WalkStepObserver = std::function<void(const CurvePoint& lo, const CurvePoi
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer = {});
+// The same walk with its first point at `firstPoint` (after `from`) and 1.5
+// hours between the later ones.
+std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer);
+
+// The points `origin` + k x 1.5 hours (k any integer) of a walk whose steps
+// keep to one grid instead of starting afresh from each turning point. A
+// search from `from` (a turning point, or the walk's start) takes for its first
+// point the first grid point more than StepGridClearance after it.
+//
+// What this buys: a walk's state at a grid point it steps to without a change
+// of sign is that point and the curve's rate there, whatever came before.
+// Between turning points the walk is then a function of the curve alone, so
+// two walks of one grid that both step across a grid step with the rate's sign
+// unchanged go on as one, to the bit. (A walk that restarts its steps at each
+// turning point carries that point's last bits on, and two such walks meet
+// only when their refinements happen to land on the same double.)
+struct StepGrid {
+  // A whole number of half hours, so that every grid point, reached by adding
+  // 1.5 hours or computed from its index, is the same exact double.
+  HoursSinceStart origin = 0;
+};
+// Far enough after a turning point that the rate there has the sign it takes
+// after the point, whichever side of the root the refinement's last step left
+// it (the bisection's result lies within 0.0025 hours of the root), and that a
+// Newton root in the bracket beyond it (after lo - 0.005) always lies more
+// than 0.005 hours after the search's start.
+inline constexpr double StepGridClearance = 3 * RefinementTolerance;  // hours
+HoursSinceStart FirstGridPointAfter(const StepGrid& grid, HoursSinceStart from);
 
 struct Refinement {
   CurvePoint point;
@@ -101,9 +132,13 @@ struct FoundTurningPoints {
 // step would cross the turning point after it without a change of sign.
 // Nothing when the walk passes `walkLimit` without a sign change.
 std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
-                                                    double referenceRate,
-                                                    HoursSinceStart walkLimit,
+                                                    double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer = {});
+// The same search walking from `firstPoint` on (WalkToSignChange).
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer);
 
 // The first point of FindTurningPoints alone.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
@@ -126,10 +161,14 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // without a sign change, Next() gives nothing, now and ever after. For a case:
 // from 0, stopAt the hour count, walkLimit the hour count plus WalkOverrun;
 // the highs and lows print every point given.
+//
+// With a StepGrid, every search walks on that grid (FirstGridPointAfter)
+// instead of 1.5 hours on from its start; `from` should be a grid point.
 class TurningPointSearch {
  public:
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
-                     HoursSinceStart walkLimit, WalkStepObserver observer = {});
+                     HoursSinceStart walkLimit, WalkStepObserver observer = {},
+                     std::optional<StepGrid> grid = std::nullopt);
 
   std::optional<CurvePoint> Next();
 
@@ -140,6 +179,7 @@ class TurningPointSearch {
   HoursSinceStart stopAt_;
   HoursSinceStart walkLimit_;
   double referenceRate_;
+  std::optional<StepGrid> grid_;
   std::optional<CurvePoint> second_;  // found with the point before, not yet given
   bool ended_ = false;
 };

@@ -7,8 +7,8 @@
 
 namespace tide {
 
-HoursSinceStart WalkStartNear(HoursSinceStart from, HoursSinceStart walkStart) {
-  const double settled = from - WalkSettlingMargin - walkStart;
+HoursSinceStart WalkStartNear(HoursSinceStart from, HoursSinceStart walkStart, double margin) {
+  const double settled = from - margin - walkStart;
   if (!(settled > 0)) return std::min(walkStart, from);
   return walkStart + std::floor(settled / InitialSearchStep) * InitialSearchStep;
 }

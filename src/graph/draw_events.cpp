@@ -14,14 +14,14 @@ TextStyle LineStyle(std::size_t line) {
   return line == 0 ? Styles.labelTime : Styles.label;
 }
 
-LabelSide SideOf(GraphEventKind kind) {
-  return IsMaximum(kind) || kind == GraphEventKind::Slack ? LabelSide::Above : LabelSide::Below;
+LabelSide SideOf(TideEventKind kind) {
+  return IsMaximum(kind) || IsSlack(kind) ? LabelSide::Above : LabelSide::Below;
 }
 
 // The highest highs and lowest lows (strongest floods and ebbs) first, slack
 // last: on a crowded picture the labels that remain show the spring tides.
 double PriorityOf(const GraphEvent& event) {
-  if (event.kind == GraphEventKind::Slack) return -std::numeric_limits<double>::max();
+  if (IsSlack(event.kind)) return -std::numeric_limits<double>::max();
   return IsMaximum(event.kind) ? event.value : -event.value;
 }
 

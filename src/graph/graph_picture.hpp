@@ -3,21 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/tide_event_kind.hpp"
 #include "graph/clock_marks.hpp"
 
 namespace tide {
 
 enum class GraphTheme { Light, Dark };
-
-// A current's secondary turning points are a weakest flood between two
-// stronger ones (a minimum) and a weakest ebb (a maximum).
-enum class GraphEventKind { High, Low, MaxFlood, MaxEbb, MinFlood, MinEbb, Slack };
-
-// Highs, maximum floods and weakest ebbs are maxima of the curve.
-inline bool IsMaximum(GraphEventKind kind) {
-  return kind == GraphEventKind::High || kind == GraphEventKind::MaxFlood ||
-         kind == GraphEventKind::MinEbb;
-}
 
 // One value of the curve at picture time t (clock_marks.hpp).
 struct GraphSample {
@@ -26,9 +17,10 @@ struct GraphSample {
 };
 
 // A turning point or slack water: its mark goes at (t, value), its label
-// lines (time and value, already written out) beside it.
+// lines (time and value, already written out) beside it. Both slack waters,
+// to ebb and to flood, are marked alike.
 struct GraphEvent {
-  GraphEventKind kind = GraphEventKind::High;
+  TideEventKind kind = TideEventKind::High;
   double t = 0;
   double value = 0;
   std::vector<std::string> label;

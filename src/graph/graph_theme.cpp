@@ -49,8 +49,8 @@ const ThemeColours& ColoursOf(GraphTheme theme) {
   return theme == GraphTheme::Dark ? Dark : Light;
 }
 
-Colour MarkColour(const ThemeColours& colours, GraphEventKind kind) {
-  if (kind == GraphEventKind::Slack) return colours.slack;
+Colour MarkColour(const ThemeColours& colours, TideEventKind kind) {
+  if (IsSlack(kind)) return colours.slack;
   return IsMaximum(kind) ? colours.high : colours.low;
 }
 

@@ -23,6 +23,6 @@ const ThemeColours& ColoursOf(GraphTheme theme);
 
 // The mark's colour: one for the maxima (highs, floods), one for the minima
 // (lows, ebbs), one for slack water.
-Colour MarkColour(const ThemeColours& colours, GraphEventKind kind);
+Colour MarkColour(const ThemeColours& colours, TideEventKind kind);
 
 }  // namespace tide

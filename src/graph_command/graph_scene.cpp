@@ -26,27 +26,6 @@ double PictureTime(const DateRangeModel& range, UtcInstant t) {
   return (t - UtcInstant(range.start)).count();
 }
 
-GraphEventKind GraphKindOf(TideEventKind kind) {
-  switch (kind) {
-    case TideEventKind::High:
-      return GraphEventKind::High;
-    case TideEventKind::Low:
-      return GraphEventKind::Low;
-    case TideEventKind::MaxFlood:
-      return GraphEventKind::MaxFlood;
-    case TideEventKind::MaxEbb:
-      return GraphEventKind::MaxEbb;
-    case TideEventKind::MinFlood:
-      return GraphEventKind::MinFlood;
-    case TideEventKind::MinEbb:
-      return GraphEventKind::MinEbb;
-    case TideEventKind::SlackToEbb:
-    case TideEventKind::SlackToFlood:
-      break;
-  }
-  return GraphEventKind::Slack;
-}
-
 // The marks of the events that `tidepred events` lists, labelled as its text
 // table writes them: the time to the minute, the value to two decimals.
 std::vector<GraphEvent> EventMarks(const DateRangeModel& range, const ListingClock& times,
@@ -59,11 +38,10 @@ std::vector<GraphEvent> EventMarks(const DateRangeModel& range, const ListingClo
     const ZonedTime shown = times.ToMinute(event.time);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", shown.time.hour, shown.time.minute);
-    const GraphEventKind kind = GraphKindOf(event.kind);
     std::string label;
     AppendFixed(label, value, 2);
     marks.push_back(
-        {kind, t, value, {clock, kind == GraphEventKind::Slack ? "slack" : label + " " + unit}});
+        {event.kind, t, value, {clock, IsSlack(event.kind) ? "slack" : label + " " + unit}});
   }
   return marks;
 }

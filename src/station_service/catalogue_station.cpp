@@ -185,15 +185,22 @@ ResolvedStation ResolveCatalogueStation(std::string_view station,
                                         std::optional<double> utcOffsetHours,
                                         bool catalogueOnly) {
   const std::string what = "STATION '" + std::string(station) + "' is no station file";
-  // An id is found without reading the catalogue whole.
-  if (const std::optional<CatalogueStation> byId = LookUpInstalledStation(station)) {
-    return FromCatalogue(*byId, utcOffsetHours);
+  // An id is found without reading the catalogue whole. Only a text with an
+  // id's shape (SOURCE/ID, as every id and short id has) is looked up as one:
+  // words are never an id, and asking the files for them would only cost.
+  const bool idShaped = IsIdShaped(station);
+  if (idShaped) {
+    if (const std::optional<CatalogueStation> byId = LookUpInstalledStation(station)) {
+      return FromCatalogue(*byId, utcOffsetHours);
+    }
   }
-  // Words are searched in the descriptions alone; the station chosen is then
-  // read with its constants.
+  // Words are searched in the descriptions alone, and where the index shows
+  // the choice only the chosen station's are read; it is then read with its
+  // constants. An id-shaped text is an id to find among all that match it.
   StationQuery words;
   words.words = StationWords(station);
-  const Catalogue catalogue = ReadInstalledSearch(what, words);
+  const Catalogue catalogue =
+      idShaped ? ReadInstalledSearch(what, words) : ReadInstalledChoice(what, words);
   const StationChoice choice = ChooseStation(catalogue, station);
   if (choice.station != nullptr) {
     ResolvedStation resolved =

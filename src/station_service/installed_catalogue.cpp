@@ -58,6 +58,15 @@ Catalogue ReadInstalledSearch(const std::string& what, const StationQuery& query
   }
 }
 
+Catalogue ReadInstalledChoice(const std::string& what, const StationQuery& query) {
+  const std::filesystem::path path = InstalledCatalogueOrRefusal(what);
+  try {
+    return ReadCatalogueForChoice(path.string(), query);
+  } catch (const CatalogueError& failure) {
+    RefuseAsWork(failure.what());
+  }
+}
+
 StationOutcome<Catalogue> OpenInstalledSearch(const std::string& what, const StationQuery& query) {
   try {
     return ReadInstalledSearch(what, query);

@@ -31,6 +31,11 @@ StationOutcome<Catalogue> OpenInstalledSearch(const std::string& what, const Sta
 // StationRefusal.
 Catalogue ReadInstalledSearch(const std::string& what, const StationQuery& query);
 
+// What of the installed catalogue ChooseStation needs to choose for the
+// query's words as from the whole catalogue (see ReadCatalogueForChoice).
+// Problems as ReadInstalledSearch's.
+Catalogue ReadInstalledChoice(const std::string& what, const StationQuery& query);
+
 // The installed catalogue's station of this id or short id, read without
 // reading the catalogue whole (see LookUpStation); nothing when no station
 // has that id, when there is no installed catalogue, or when its files must

@@ -6,7 +6,7 @@
 
 #include "astro/constituent_arguments.hpp"
 #include "astro/standard_constituents.hpp"
-#include "catalogue/published_constants.hpp"
+#include "core/metres_per_foot.hpp"
 #include "engine/agency_convention.hpp"
 #include "engine/case_formulas.hpp"
 #include "engine/subordinate_model.hpp"

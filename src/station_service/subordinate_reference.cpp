@@ -1,24 +1,18 @@
 #include "station_service/subordinate_reference.hpp"
 
-#include "catalogue/published_constants.hpp"
+#include "core/metres_per_foot.hpp"
 
 namespace tide {
 
 EventOffsets ModelOffsets(const SubordinateOffsets& published) {
-  if (published.current) {
-    const CurrentDifferences& c = *published.current;
-    return CurrentOffsets(c.slackBeforeFloodMinutes, c.maxFloodMinutes, c.slackBeforeEbbMinutes,
-                          c.maxEbbMinutes, c.floodRatio, c.ebbRatio);
+  EventOffsets offsets = published.differences;
+  // The station file's heights, and so the reference model's, are feet; a
+  // ratio and a current's speeds need no conversion.
+  for (EventOffset* offset : {&offsets.high, &offsets.low}) {
+    if (offset->correction.type == ValueCorrection::Type::Difference)
+      offset->correction.amount /= MetresPerFoot;
   }
-  const TideDifferences t = published.tide.value_or(TideDifferences{});
-  // The station file's heights, and so the reference model's, are feet.
-  const auto correction = [&t](double amount) {
-    return t.heightType == HeightCorrection::Ratio
-               ? ValueCorrection{ValueCorrection::Type::Ratio, amount}
-               : ValueCorrection{ValueCorrection::Type::Difference, amount / MetresPerFoot};
-  };
-  return TideOffsets(t.highTimeMinutes, correction(t.highHeight), t.lowTimeMinutes,
-                     correction(t.lowHeight));
+  return offsets;
 }
 
 std::string DifferencesText(bool current) {

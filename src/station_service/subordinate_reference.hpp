@@ -21,8 +21,8 @@ struct SubordinateReference {
   EventOffsets offsets;
 };
 
-// The catalogue's differences as the engine takes them: minutes as published,
-// a height difference from metres into feet.
+// The catalogue's differences as the subordinate model takes them: the
+// published ones with a height difference from metres into feet.
 EventOffsets ModelOffsets(const SubordinateOffsets& published);
 
 // "published time and height differences", "published time differences and

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "command_kit/command_errors.hpp"
+#include "core/metres_per_foot.hpp"
 
 namespace tide {
 

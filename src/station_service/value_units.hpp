@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "catalogue/published_constants.hpp"  // MetresPerFoot
 #include "station_service/resolved_station.hpp"
 #include "station_service/station_request.hpp"
 #include "tables/station_levels.hpp"

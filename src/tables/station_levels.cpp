@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "catalogue/published_constants.hpp"
+#include "core/metres_per_foot.hpp"
 
 namespace tide {
 

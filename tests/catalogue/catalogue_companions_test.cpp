@@ -14,6 +14,26 @@ namespace {
 
 using testing::CatalogueHeader;
 using testing::CatalogueRowValues;
+using Type = ValueCorrection::Type;
+
+// The differences a row must give, member by member (not by the builders
+// that the reader uses).
+EventOffsets Tide(EventOffset high, EventOffset low) {
+  EventOffsets offsets;
+  offsets.high = high;
+  offsets.low = low;
+  return offsets;
+}
+
+EventOffsets Current(EventOffset slackBeforeFlood, EventOffset maxFlood, EventOffset slackBeforeEbb,
+                     EventOffset maxEbb) {
+  EventOffsets offsets;
+  offsets.slackBeforeFlood = slackBeforeFlood;
+  offsets.maxFlood = maxFlood;
+  offsets.slackBeforeEbb = slackBeforeEbb;
+  offsets.maxEbb = maxEbb;
+  return offsets;
+}
 
 const std::string SubordinateHeader =
     "id,name,locality,region,region_code,country,latitude,longitude,kind,time_zone,utc_offset,"
@@ -81,33 +101,22 @@ TEST(ParseCatalogue, ReadsSubordinateStationsAmongTheReferenceStationsInIdOrder)
   ASSERT_TRUE(ratio.subordinate != nullptr);
   EXPECT_EQ(ratio.subordinate->referenceId, "noaa/1");
   EXPECT_FALSE(ratio.subordinate->depthBin.has_value());
-  EXPECT_FALSE(ratio.subordinate->current.has_value());
-  ASSERT_TRUE(ratio.subordinate->tide.has_value());
-  EXPECT_EQ(ratio.subordinate->tide->highTimeMinutes, -16);
-  EXPECT_EQ(ratio.subordinate->tide->lowTimeMinutes, -11);
-  EXPECT_EQ(ratio.subordinate->tide->heightType, HeightCorrection::Ratio);
-  EXPECT_EQ(ratio.subordinate->tide->highHeight, 0.77);
-  EXPECT_EQ(ratio.subordinate->tide->lowHeight, 0.8);
+  EXPECT_EQ(ratio.subordinate->differences,
+            Tide({-16, {Type::Ratio, 0.77}}, {-11, {Type::Ratio, 0.8}}));
   EXPECT_EQ(SubordinateMark(ratio), "sub of noaa/1");
 
-  const TideDifferences& difference = *FindById(catalogue, "noaa/2")->subordinate->tide;
-  EXPECT_EQ(difference.heightType, HeightCorrection::Difference);
-  EXPECT_EQ(difference.highHeight, 0.06);
-  EXPECT_EQ(difference.lowHeight, -0.03);
+  // A height difference as published, in metres.
+  EXPECT_EQ(FindById(catalogue, "noaa/2")->subordinate->differences,
+            Tide({53, {Type::Difference, 0.06}}, {56, {Type::Difference, -0.03}}));
 
   const CatalogueStation& current = *FindById(catalogue, "noaa/D1");
   EXPECT_EQ(current.kind, CatalogueKind::Current);
   EXPECT_EQ(current.floodDirection, 200);
   EXPECT_EQ(current.subordinate->referenceId, "noaa/C1@5");
   EXPECT_EQ(current.subordinate->depthBin, 5);
-  EXPECT_FALSE(current.subordinate->tide.has_value());
-  ASSERT_TRUE(current.subordinate->current.has_value());
-  EXPECT_EQ(current.subordinate->current->slackBeforeFloodMinutes, 27);
-  EXPECT_EQ(current.subordinate->current->maxFloodMinutes, 11);
-  EXPECT_EQ(current.subordinate->current->slackBeforeEbbMinutes, 13);
-  EXPECT_EQ(current.subordinate->current->maxEbbMinutes, 40);
-  EXPECT_EQ(current.subordinate->current->floodRatio, 1.4);
-  EXPECT_EQ(current.subordinate->current->ebbRatio, 1.3);
+  EXPECT_EQ(current.subordinate->differences,
+            Current({27, {Type::Ratio, 1.4}}, {11, {Type::Ratio, 1.4}}, {13, {Type::Ratio, 1.3}},
+                    {40, {Type::Ratio, 1.3}}));
 
   EXPECT_EQ(FindById(catalogue, "noaa/1")->subordinate, nullptr);
   EXPECT_EQ(SubordinateMark(*FindById(catalogue, "noaa/1")), "");

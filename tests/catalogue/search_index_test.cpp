@@ -92,6 +92,45 @@ TEST(ReadCatalogueForSearch, FindsWhatTheWholeCatalogueFindsFromAFewRows) {
   }
 }
 
+// Words choose through the index what they choose over the whole catalogue;
+// where the standings alone decide, the chosen station's row is all it reads.
+TEST(ReadCatalogueForChoice, ChoosesAsTheWholeCatalogueFromTheChosenRowAlone) {
+  const struct {
+    const char* text;
+    bool alone;  // the standings decide: one row read
+  } cases[] = {
+      {"boston", true},           // the one name that is the word
+      {"Boston light", true},     //
+      {"Hilo HI", true},          //
+      {"sao", true},              // Sao Tome begins with it; the others hold it elsewhere
+      {"Fall River", true},       //
+      {"boston harbor", true},    // a name that begins with the words and holds them all
+      {"seattle", true},          //
+      {"portland head", true},    // the only match
+      {"waimea", true},           //
+      {"hi", false},              // many names begin with it
+      {"current boston", false},  // two current names begin with "boston"
+      {"NANTES", false},          // two names begin with it
+      {"6143", false},            // in ids alone
+      {"sydney", false},          // chosen by place from the rows
+      {"island light", false},    //
+      {"us ma", false},           //
+      {"nowhere at all", false},  //
+  };
+  const Catalogue& whole = testing::ShippedDescriptions();
+  for (const auto& c : cases) {
+    const Catalogue some =
+        ReadCatalogueForChoice(Shipped + CatalogueFileName, Query(StationWords(c.text)));
+    const StationChoice part = ChooseStation(some, c.text);
+    const StationChoice full = ChooseStation(whole, c.text);
+    EXPECT_EQ(part.station ? part.station->id : "", full.station ? full.station->id : "") << c.text;
+    EXPECT_EQ(part.byWords, full.byWords) << c.text;
+    EXPECT_EQ(part.byPlace, full.byPlace) << c.text;
+    EXPECT_EQ(Ids(part.candidates), Ids(full.candidates)) << c.text;
+    EXPECT_EQ(some.stations.size() == 1, c.alone) << c.text << ": " << some.stations.size();
+  }
+}
+
 TEST(ReadCatalogueForSearch, ReadsTheStationsShortIdsAndSubordinatesAsTheWholeRead) {
   const Catalogue some = ReadCatalogueForSearch(Shipped + CatalogueFileName, Query({"6143"}));
   const CatalogueStation* byShortId = FindById(some, "ticon/6143");

@@ -71,20 +71,26 @@ TEST(ShippedCatalogue, EverySubordinateHasItsReferenceAndDifferencesButNoConstan
         FindById(testing::ShippedCatalogue(), s.subordinate->referenceId);
     ASSERT_NE(reference, nullptr) << s.id;
     EXPECT_FALSE(reference->subordinate) << s.id;
+    const EventOffsets& d = s.subordinate->differences;
     if (s.kind == CatalogueKind::Tide) {
       ++tides;
-      ASSERT_TRUE(s.subordinate->tide) << s.id;
-      EXPECT_FALSE(s.subordinate->current) << s.id;
+      // A tide's high and low water, by one kind of correction, and nothing else.
+      for (const EventOffset& none : {d.slackBeforeFlood, d.maxFlood, d.slackBeforeEbb, d.maxEbb})
+        EXPECT_EQ(none, EventOffset{}) << s.id;
       EXPECT_FALSE(s.datumName.empty()) << s.id;
-      const bool ratio = s.subordinate->tide->heightType == HeightCorrection::Ratio;
+      EXPECT_EQ(d.high.correction.type, d.low.correction.type) << s.id;
+      const bool ratio = d.high.correction.type == ValueCorrection::Type::Ratio;
       (ratio ? ratios : differences) += 1;
       if (ratio) {
-        EXPECT_GT(s.subordinate->tide->highHeight, 0) << s.id;
+        EXPECT_GT(d.high.correction.amount, 0) << s.id;
       }
     } else {
       ++currents;
-      ASSERT_TRUE(s.subordinate->current) << s.id;
-      EXPECT_FALSE(s.subordinate->tide) << s.id;
+      // A current's slack waters and maxima, by ratios; no high or low water.
+      EXPECT_EQ(d.high, EventOffset{}) << s.id;
+      EXPECT_EQ(d.low, EventOffset{}) << s.id;
+      for (const EventOffset& o : {d.slackBeforeFlood, d.maxFlood, d.slackBeforeEbb, d.maxEbb})
+        EXPECT_EQ(o.correction.type, ValueCorrection::Type::Ratio) << s.id;
       EXPECT_TRUE(s.floodDirection && s.ebbDirection) << s.id;
       if (s.subordinate->depthBin) ++bins;
     }

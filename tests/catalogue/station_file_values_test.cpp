@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace tide {
@@ -38,6 +39,51 @@ TEST(FormatStationFile, WritesFortyCrLfLinesWithTheShippedDecimals) {
   EXPECT_EQ(Line(file, 5), "0.000,12.00");
   EXPECT_EQ(Line(file, 6), "0.000,0");
   EXPECT_EQ(Line(file, 40), "CHARLESTON HARBOR");
+}
+
+TEST(FileNumberText, RoundsTheBinaryValueAsPrintfDoes) {
+  const struct {
+    double value;
+    int decimals;
+    const char* written;
+  } cases[] = {
+      {2.675, 2, "2.67"},       // 2.67499999... in binary
+      {1.0005, 3, "1.000"},     // 1.000499999...
+      {0.0005, 3, "0.001"},     // 0.000500000000000000010...
+      {0.125, 2, "0.12"},       // an exact half: to the even digit
+      {0.375, 2, "0.38"},       //
+      {-0.0004, 3, "0.000"},    // rounds to zero: no "-"
+      {-0.0005, 3, "-0.001"},   // -0.000500000000000000010...
+      {359.996, 2, "360.00"},   //
+      {123456.5, 0, "123456"},  // even
+      {1e20, 1, "100000000000000000000.0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileNumberText(c.value, c.decimals), c.written) << c.value;
+  }
+}
+
+// Every value the file writes has printf's digits, and a number longer than
+// printf's buffer keeps its cut.
+TEST(FileNumberText, WritesWhatPrintfWrites) {
+  const auto printed = [](double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string written = text;
+    if (written.front() == '-' && written.find_first_not_of("-0.") == std::string::npos) {
+      written.erase(0, 1);
+    }
+    return written;
+  };
+  for (int decimals : {0, 1, 2, 3}) {
+    for (double value = -400; value < 400; value += 0.0312567) {
+      ASSERT_EQ(FileNumberText(value, decimals), printed(value, decimals)) << value;
+    }
+    for (double value : {1e60, -1e62, 1.5e300}) {
+      EXPECT_EQ(FileNumberText(value, decimals), printed(value, decimals)) << value;
+    }
+  }
+  EXPECT_EQ(FileNumberText(1e70, 3).size(), 63u);
 }
 
 TEST(QuoteForItemReader, QuotesOnlyWhatTheReaderWouldCut) {

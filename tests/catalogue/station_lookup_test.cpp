@@ -49,14 +49,7 @@ void ExpectSame(const CatalogueStation& looked, const CatalogueStation& read) {
   if (!read.subordinate) return;
   EXPECT_EQ(looked.subordinate->referenceId, read.subordinate->referenceId);
   EXPECT_EQ(looked.subordinate->depthBin, read.subordinate->depthBin);
-  ASSERT_EQ(looked.subordinate->tide.has_value(), read.subordinate->tide.has_value());
-  if (read.subordinate->tide) {
-    EXPECT_EQ(looked.subordinate->tide->highTimeMinutes, read.subordinate->tide->highTimeMinutes);
-    EXPECT_EQ(looked.subordinate->tide->lowHeight, read.subordinate->tide->lowHeight);
-  } else {
-    EXPECT_EQ(looked.subordinate->current->maxEbbMinutes, read.subordinate->current->maxEbbMinutes);
-    EXPECT_EQ(looked.subordinate->current->ebbRatio, read.subordinate->current->ebbRatio);
-  }
+  EXPECT_EQ(looked.subordinate->differences, read.subordinate->differences);
 }
 
 TEST(LookUpStation, FindsWhatTheWholeReadFindsByIdAndByShortId) {

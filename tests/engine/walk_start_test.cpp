@@ -6,17 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calendar/civil_date.hpp"
 #include "engine/agency_convention.hpp"
-#include "engine/engine_fixture.hpp"
-#include "engine/span_events.hpp"
 #include "engine/case_formulas.hpp"
+#include "engine/case_model.hpp"
+#include "engine/engine_fixture.hpp"
+#include "engine/kernel.hpp"
+#include "engine/span_events.hpp"
+#include "engine/subordinate_model.hpp"
 #include "engine/turning_point.hpp"
 #include "engine/yearly_events.hpp"
 
@@ -24,22 +30,26 @@ namespace tide {
 namespace {
 
 TEST(WalkStartNear, StartsAtHourZeroWithinTheMarginAndOnItsStepGridBeyond) {
-  const struct {
-    double from;
-    double start;
-  } cases[] = {
-      {-30, -30},  // before hour 0: from itself
-      {0, 0},
-      {WalkSettlingMargin, 0},                // the margin's end: still hour 0
-      {WalkSettlingMargin + 1, 0},            // 1 hour past it: grid point 0
-      {WalkSettlingMargin + 1.5, 1.5},        // on the grid
-      {WalkSettlingMargin + 1000.7, 1000.5},  // 667 steps
-  };
-  for (const auto& c : cases) EXPECT_EQ(WalkStartNear(c.from, 0), c.start) << c.from;
-  // A walk that starts before hour 0 (New Year west of the case's day) keeps
-  // its own grid.
-  EXPECT_EQ(WalkStartNear(-3, -5), -5);
-  EXPECT_EQ(WalkStartNear(WalkSettlingMargin + 10, -5), 10);
+  for (const double margin : {WalkSettlingMargin, StepGridSettlingMargin}) {
+    const struct {
+      double from;
+      double start;
+    } cases[] = {
+        {-30, -30},  // before hour 0: from itself
+        {0, 0},
+        {margin, 0},                // the margin's end: still hour 0
+        {margin + 1, 0},            // 1 hour past it: grid point 0
+        {margin + 1.5, 1.5},        // on the grid
+        {margin + 1000.7, 1000.5},  // 667 steps
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(WalkStartNear(c.from, 0, margin), c.start) << margin << " " << c.from;
+    }
+    // A walk that starts before hour 0 (New Year west of the case's day) keeps
+    // its own grid.
+    EXPECT_EQ(WalkStartNear(-3, -5, margin), -5);
+    EXPECT_EQ(WalkStartNear(margin + 10, -5, margin), 10);
+  }
 }
 
 std::vector<AgencyConvention::Constant> PublishedConstants(const std::string& name) {
@@ -66,9 +76,6 @@ std::vector<AgencyConvention::Constant> PublishedConstants(const std::string& na
 void ExpectSameEvents(const std::vector<TideEvent>& got, const std::vector<TideEvent>& want,
                       const std::string& where) {
   ASSERT_EQ(got.size(), want.size()) << where;
-  for (std::size_t k = 0; k < got.size(); ++k)
-    printf("%s %d %.17g %.17g %.17g %.17g\n", where.c_str(), (int)k, got[k].time, want[k].time,
-           got[k].value, want[k].value);
   for (std::size_t k = 0; k < got.size(); ++k) {
     EXPECT_EQ(got[k].time, want[k].time) << where << " #" << k;
     EXPECT_EQ(got[k].value, want[k].value) << where << " #" << k;
@@ -138,6 +145,87 @@ TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
                           2020, 2029);
     ExpectDaysAsFromNewYear(model, name, seed++);
   }
+}
+
+// The slowest meetings of the case's walks found from every grid point of
+// 2020 to 2039 (bench/README.md): the walk from there finds the year's
+// turning points to the bit only after days, and within the margin.
+TEST(WalkStartNear, TheSlowestWalksOfTheCaseMeetTheYearsWithinTheMargin) {
+  const struct {
+    const char* file;
+    int year;
+    double start;  // hours after New Year
+    double after;  // hours: the walk has not met the year's yet
+  } cases[] = {
+      {"BOSTON.TXT", 2028, 753, 100},
+      {"PENSACOL.TXT", 2026, 7995, 70},
+  };
+  for (const auto& c : cases) {
+    const YearModel model(CaseFormulas(testing::LoadShipped(c.file), 0), c.year, c.year);
+    const double newYear = UtcYearStart(c.year);
+    const std::vector<TideEvent> whole = model.Events(newYear, UtcYearStart(c.year + 1));
+    // A span whose walk starts at that grid point.
+    const double from = newYear + c.start + WalkSettlingMargin;
+    ASSERT_EQ(WalkStartNear(from - newYear, 0, WalkSettlingMargin), c.start);
+    ExpectSameEvents(model.Events(from, from + 24), EventsOfSpan(whole, from, from + 24), c.file);
+    // The walk from the start itself, on the case's own hours (where the
+    // last bits show that the model's axis, hundreds of thousands of hours
+    // on, rounds away): a turning point `after` hours on is still not the
+    // year's, and every one past the margin is.
+    const CaseModel yearCase =
+        CaseOverDays(testing::LoadShipped(c.file), DaysFromCivil(CivilDate{c.year, 1, 1}),
+                     DaysFromCivil(CivilDate{c.year, 12, 31}), 0);
+    ASSERT_EQ(yearCase.Origin(), newYear);  // the case's hour 0 is New Year
+    const ConstituentTable& table = yearCase.Table();
+    const Curve curve = [&table](HoursSinceStart t) { return EvaluatePrediction(table, t); };
+    std::vector<double> yearPoints;
+    TurningPointSearch year(curve, 0, c.start + 200, c.start + 200 + WalkOverrun);
+    while (const std::optional<CurvePoint> p = year.Next()) yearPoints.push_back(p->time);
+    TurningPointSearch walk(curve, c.start, c.start + 150, c.start + 150 + WalkOverrun);
+    bool differs = false;
+    while (const std::optional<CurvePoint> p = walk.Next()) {
+      const bool theYears = std::binary_search(yearPoints.begin(), yearPoints.end(), p->time);
+      if (p->time >= c.start + c.after) differs = differs || !theYears;
+      if (p->time >= c.start + WalkSettlingMargin) {
+        EXPECT_TRUE(theYears) << c.file << " " << p->time;
+      }
+    }
+    EXPECT_TRUE(differs) << c.file;
+  }
+}
+
+// Every day of a year, from 00:00 UTC and from 05:00 UTC (a day west of
+// Greenwich), by the agency's convention on its step grid: heights, a
+// current and a subordinate station of each.
+void ExpectEveryDayAsFromNewYear(const TideModel& model, const std::string& name) {
+  const double newYear = UtcYearStart(2026);
+  const std::vector<TideEvent> whole = model.Events(newYear, UtcYearStart(2027));
+  for (const double hour : {0.0, 5.0}) {
+    for (double day = newYear + hour; day + 72 < UtcYearStart(2027); day += 24) {
+      ExpectSameEvents(model.Events(day, day + 24), EventsOfSpan(whole, day, day + 24),
+                       name + " hour " + std::to_string(day));
+    }
+  }
+}
+
+std::unique_ptr<TideModel> AgencyYears(const char* name, CurveKind kind) {
+  return std::make_unique<YearModel>(
+      AgencyConvention(PublishedConstants(name), kind, 0.5, M1Argument::PerigeeInArgument), 2026,
+      2026);
+}
+
+TEST(WalkStartNear, EveryDayOnTheStepGridHasTheEventsOfItsYearsWalkFromNewYear) {
+  ExpectEveryDayAsFromNewYear(*AgencyYears("BOSTON", CurveKind::Heights), "BOSTON");
+  ExpectEveryDayAsFromNewYear(*AgencyYears("PENSACOL", CurveKind::Heights), "PENSACOL");
+  ExpectEveryDayAsFromNewYear(*AgencyYears("CHASHARB", CurveKind::Currents), "CHASHARB");
+  ExpectEveryDayAsFromNewYear(
+      SubordinateModel(AgencyYears("BOSTON", CurveKind::Heights),
+                       TideOffsets(-47, {ValueCorrection::Type::Ratio, 0.9}, 31,
+                                   {ValueCorrection::Type::Ratio, 1.1})),
+      "subordinate of BOSTON");
+  ExpectEveryDayAsFromNewYear(SubordinateModel(AgencyYears("CHASHARB", CurveKind::Currents),
+                                               CurrentOffsets(-20, 35, 50, -15, 0.8, 1.2)),
+                              "subordinate of CHASHARB");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ GraphPicture TwoDays() {
     picture.curve.push_back({t, 5 + 4 * std::cos(speed * t)});
   }
   for (int k = 1; k * 6.21 < 48; ++k)
-    picture.events.push_back({k % 2 ? GraphEventKind::Low : GraphEventKind::High,
+    picture.events.push_back({k % 2 ? TideEventKind::Low : TideEventKind::High,
                               k * 6.21,
                               k % 2 ? 1.0 : 9.0,
                               {"label" + std::to_string(k), "value"}});
