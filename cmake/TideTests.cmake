@@ -31,7 +31,7 @@ target_precompile_headers(tide_test_headers PRIVATE <gtest/gtest.h> <string> <ve
 # model's walks over whole years): label `slow`, started first (a cost above
 # the others') so that they never run alone at the end, and a longer timeout
 # for a busy machine, on which they took over two minutes.
-set(tide_slow_unit_tests engine_case_formulas_test)
+set(tide_slow_unit_tests engine_case_formulas_test engine_case_step_estimates_test cli_hourly_values_test)
 
 # tests/<layer>/<unit>_test.cpp becomes its own executable <layer>_<unit>_test,
 # linked against its layer (and, through it, the layers below).

@@ -3,6 +3,7 @@
 // of each hour's UTC year), or at another step.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_results.hpp"
@@ -49,13 +50,14 @@ std::int64_t ReadStep(const ReadArguments& read) {
 
 void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, const ValueUnits& units,
                  ResultWriter& writer) {
+  const std::unique_ptr<ValueSeries> values =
+      range.model->ValuesEvery(static_cast<double>(stepSeconds) / 3600);
   for (std::int64_t k = 0;; ++k) {
     // Counted from the start in whole seconds, so that no rounding accumulates.
     const UtcHours t = range.begin + UtcHours(static_cast<double>(k * stepSeconds) / 3600);
     if (t >= range.end) break;
     const UtcInstant instant = range.At(t);
-    writer.Row(
-        ResultRow{instant, units.Value(range.model->ValueAt(ModelHours(instant))), 0, 0, {}});
+    writer.Row(ResultRow{instant, units.Value(values->At(ModelHours(instant))), 0, 0, {}});
   }
 }
 

@@ -1,8 +1,13 @@
 #include "engine/case_model.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "calendar/civil_date.hpp"
 #include "engine/case_span.hpp"
+#include "engine/case_step_estimates.hpp"
 #include "engine/case_table.hpp"
+#include "engine/case_value_series.hpp"
 #include "engine/close_pair.hpp"
 #include "engine/kernel.hpp"
 #include "engine/turning_point.hpp"
@@ -17,10 +22,23 @@ double CaseModel::ValueAt(double t) const {
   return EvaluateValue(table_, t - origin_);
 }
 
+std::unique_ptr<ValueSeries> CaseModel::ValuesEvery(double step) const {
+  return std::make_unique<CaseValueSeries>(table_, origin_, step);
+}
+
+// The walk's steps by estimates (CaseStepEstimates): the same events, for
+// less. The dialog's own walk (CaseEventWalk) takes the kernel at every step.
 std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  std::optional<CaseEventWalk::Settled> settled;
-  if (walkFrom_) settled = CaseEventWalk::Settled{.from = *walkFrom_};
-  CaseEventWalk walk(*this, from, to, CaseEventWalk::Listing{}, settled);
+  auto estimates = std::make_shared<CaseStepEstimates>(table_);
+  Curve curve = [estimates](HoursSinceStart t) { return estimates->Evaluate(t); };
+  const ConstituentTable& table = table_;
+  ValueCurve value = [&table](HoursSinceStart t) { return EvaluateValue(table, t); };
+  std::optional<CurveEventWalk::Settled> settled;
+  if (walkFrom_) settled = CurveEventWalk::Settled{.from = *walkFrom_};
+  CurveEventWalk walk(
+      CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
+                                  RateCurvatureBound(table_), estimates, std::move(value)},
+      from, to, CurveEventWalk::Listing{}, settled);
   return walk.All();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@ class CaseModel : public TideModel {
   bool IsCurrent() const override { return tide::IsCurrent(table_.kind); }
   Prediction At(double t) const override;
   double ValueAt(double t) const override;
+  // By CaseValueSeries: within its bound of ValueAt.
+  std::unique_ptr<ValueSeries> ValuesEvery(double step) const override;
 
   // The turning points exactly as the highs-and-lows product finds them: the
   // search walks from the case's hour 0 (from `from` when that is earlier;

@@ -1,6 +1,7 @@
 #include "engine/close_pair.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "core/sign.hpp"
 
@@ -23,6 +24,29 @@ bool RuledOut(const CurvePoint& lo, const CurvePoint& hi, int sign, double k) {
   const double fromHi =
       ReachAboveZero(sign * hi.prediction.rate, -sign * hi.prediction.acceleration, k);
   return fromLo + fromHi >= hi.time - lo.time;
+}
+
+// RuledOut for ends known to within their errors: ReachAboveZero grows with r
+// and s, so their lower ends give a lower bound of the reaches, less the
+// rounding of the formula (a few units in the last place of its terms), which
+// a step within its errors of the limit is never ruled out on.
+double LeastReach(double r, double rError, double s, double sError, double k) {
+  const double reach = ReachAboveZero(r - rError, s - sError, k);
+  if (!(k > 0) || std::isinf(reach)) return reach;
+  const double sBound = std::fabs(s) + sError;
+  const double terms = (sBound + std::sqrt(sBound * sBound + 2 * k * (std::fabs(r) + rError))) / k;
+  return reach - 64 * std::numeric_limits<double>::epsilon() * terms;
+}
+
+bool SurelyRuledOut(const WalkPoint& lo, const WalkPoint& hi, int sign, double k) {
+  const Prediction& l = lo.point.prediction;
+  const Prediction& h = hi.point.prediction;
+  const double fromLo =
+      LeastReach(sign * l.rate, lo.rateError, sign * l.acceleration, lo.accelerationError, k);
+  const double fromHi =
+      LeastReach(sign * h.rate, hi.rateError, -sign * h.acceleration, hi.accelerationError, k);
+  const double span = hi.point.time - lo.point.time;
+  return fromLo + fromHi >= span * (1 + 64 * std::numeric_limits<double>::epsilon());
 }
 
 std::optional<CurvePoint> OtherSignBetween(const Curve& curve, const CurvePoint& lo,
@@ -55,6 +79,12 @@ std::optional<ClosePair> FindClosePair(const Curve& curve, const CurvePoint& lo,
       BisectSignChange(curve, across->time, hi.time, -sign, ClosePairTolerance, &Prediction::rate);
   if (first.time - lo.time < ClosePairResolution) return std::nullopt;
   return ClosePair{first, second};
+}
+
+std::optional<ClosePair> FindClosePair(const Curve& curve, const WalkPoint& lo, const WalkPoint& hi,
+                                       int sign, double curvatureBound) {
+  if (!(lo.exact && hi.exact) && SurelyRuledOut(lo, hi, sign, curvatureBound)) return std::nullopt;
+  return FindClosePair(curve, ExactPoint(curve, lo), ExactPoint(curve, hi), sign, curvatureBound);
 }
 
 }  // namespace tide

@@ -33,4 +33,10 @@ struct ClosePair {
 std::optional<ClosePair> FindClosePair(const Curve& curve, const CurvePoint& lo,
                                        const CurvePoint& hi, int sign, double curvatureBound);
 
+// The same for walk points whose rates and accelerations may be estimates: a
+// step that their bounds rule out holds no pair; any other is looked into with
+// the curve's own points at its ends, as above.
+std::optional<ClosePair> FindClosePair(const Curve& curve, const WalkPoint& lo, const WalkPoint& hi,
+                                       int sign, double curvatureBound);
+
 }  // namespace tide

@@ -40,16 +40,19 @@ CurveEventWalk::CurveEventWalk(WalkedCurve curve, double from, double to, Listin
       current_(curve.current),
       curve_(std::move(curve.curve)),
       curvatureBound_(curve.curvatureBound),
+      estimates_(std::move(curve.estimates)),
+      value_(curve.value ? std::move(curve.value)
+                         : ValueCurve([this](HoursSinceStart t) { return curve_(t).value; })),
       search_(curve_, start_, end_, end_ + WalkOverrun,
               listing.closePairs
-                  ? WalkStepObserver([this](const CurvePoint& lo, const CurvePoint& hi, int sign) {
+                  ? WalkStepObserver([this](const WalkPoint& lo, const WalkPoint& hi, int sign) {
                       if (const std::optional<ClosePair> pair =
                               FindClosePair(curve_, lo, hi, sign, curvatureBound_)) {
                         pairs_.push_back(*pair);
                       }
                     })
                   : WalkStepObserver{},
-              GridOf(settled, origin_)),
+              GridOf(settled, origin_), estimates_.get()),
       previous_{start_, curve_(start_)},
       wasMaximum_(previous_.prediction.rate < 0) {}
 
@@ -74,7 +77,7 @@ void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
   std::stable_sort(turns.begin(), turns.end(),
                    [](const CurvePoint& a, const CurvePoint& b) { return a.time < b.time; });
   for (std::size_t i = 1; i < turns.size(); ++i) {
-    if (const std::optional<CurvePoint> zero = FindSlackWater(curve_, turns[i - 1], turns[i])) {
+    if (const std::optional<CurvePoint> zero = FindSlackWater(value_, turns[i - 1], turns[i])) {
       Keep(*zero, SlackKind(turns[i - 1].prediction.value));
     }
   }

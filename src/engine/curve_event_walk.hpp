@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/close_pair.hpp"
 #include "engine/prediction.hpp"
+#include "engine/slack_water.hpp"
 #include "engine/tide_model.hpp"
 #include "engine/turning_point.hpp"
 
@@ -31,6 +33,10 @@ class CurveEventWalk {
     double origin = 0;
     bool current = false;
     double curvatureBound = 0;  // RateCurvatureBound of the curve's table
+    // For the walk's steps, when given (the same events).
+    std::shared_ptr<StepEstimates> estimates = nullptr;
+    // The curve's value alone, when given, for slack water (the same events).
+    ValueCurve value = nullptr;
   };
 
   // The walk a listing from anywhere stands for: one that starts at `from`
@@ -71,6 +77,8 @@ class CurveEventWalk {
   bool current_;
   Curve curve_;
   double curvatureBound_;
+  std::shared_ptr<StepEstimates> estimates_;
+  ValueCurve value_;              // for slack water: the curve's own value, or its value alone
   std::vector<ClosePair> pairs_;  // found by the walk toward the next turning point
   TurningPointSearch search_;
   CurvePoint previous_;

@@ -24,15 +24,6 @@ namespace {
 // table order, so the results are bit for bit those of one pass.
 constexpr std::size_t AngleGroups = 8;
 
-struct SineCosine {
-  double sine;
-  double cosine;
-};
-
-// Indexed by row; only rows with an amplitude are filled. The case's
-// table has the 37 rows (its kernel takes no more).
-using RowSines = std::array<SineCosine, ConstituentCount>;
-
 // The rows the kernel takes: the case's 37 (a longer table is the
 // general model's, whose kernel is EvaluateHarmonic).
 std::size_t RowCount(const ConstituentTable& table) {
@@ -78,7 +69,13 @@ void ForEachAngleByGroup(const ConstituentTable& table, HoursSinceStart t, Take 
 }  // namespace
 
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t) {
-  RowSines sines;
+  RowTurns sines;
+  return EvaluatePrediction(table, t, sines);
+}
+
+// Indexed by row; only rows with an amplitude are filled. The case's
+// table has the 37 rows (its kernel takes no more).
+Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t, RowTurns& sines) {
   ForEachAngleByGroup(table, t, [&sines](std::size_t n, double angle) {
     ::sincos(angle, &sines[n].sine, &sines[n].cosine);
   });

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/table_hours.hpp"
+#include <array>
+
 #include "engine/constituent_table.hpp"
 #include "engine/prediction.hpp"
+#include "engine/table_hours.hpp"
 
 namespace tide {
 
@@ -12,6 +14,18 @@ namespace tide {
 // square-root currents takes the signed square root of the sum (its rate and
 // acceleration stay those of the sum).
 Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t);
+
+// The sine and the cosine of each row's angle at one instant, as the kernel
+// takes them (rows whose fH is 0 are left as they were).
+struct RowTurn {
+  double sine;
+  double cosine;
+};
+using RowTurns = std::array<RowTurn, ConstituentCount>;
+
+// EvaluatePrediction, bit for bit, keeping the rows' sines and cosines in
+// `turns`, from which a walk's later steps can be turned on (CaseStepEstimates).
+Prediction EvaluatePrediction(const ConstituentTable& table, HoursSinceStart t, RowTurns& turns);
 
 // The value of EvaluatePrediction alone, bit for bit the same, for listings
 // that show no rate: a cosine per row instead of a sine and a cosine.

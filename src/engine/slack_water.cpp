@@ -11,4 +11,10 @@ std::optional<CurvePoint> FindSlackWater(const Curve& curve, const CurvePoint& l
   return BisectSignChange(curve, lo.time, hi.time, loSign, SlackTolerance, &Prediction::value);
 }
 
+std::optional<CurvePoint> FindSlackWater(const ValueCurve& value, const CurvePoint& lo,
+                                         const CurvePoint& hi) {
+  const Curve byValue = [&value](HoursSinceStart t) { return Prediction{value(t), 0, 0}; };
+  return FindSlackWater(byValue, lo, hi);
+}
+
 }  // namespace tide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/turning_point.hpp"
@@ -15,6 +16,15 @@ inline constexpr double SlackTolerance = 0.00003;  // hours
 // have opposite signs. The value is monotonic between two turning points, so it
 // crosses at most once.
 std::optional<CurvePoint> FindSlackWater(const Curve& curve, const CurvePoint& lo,
+                                         const CurvePoint& hi);
+
+// The curve's value alone, bit for bit its prediction's (a kernel's value-only
+// form, cheaper where the rate is not used).
+using ValueCurve = std::function<double(HoursSinceStart)>;
+
+// The same search by the value alone: the same time and value; the point's
+// rate and acceleration are not the curve's (they are left 0).
+std::optional<CurvePoint> FindSlackWater(const ValueCurve& value, const CurvePoint& lo,
                                          const CurvePoint& hi);
 
 }  // namespace tide

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/tide_event_kind.hpp"
 #include "engine/prediction.hpp"
+#include "engine/value_series.hpp"
 
 namespace tide {
 
@@ -47,6 +49,14 @@ class TideModel {
 
   // At(t).value, bit for bit, for listings without rates (may be cheaper).
   virtual double ValueAt(double t) const { return At(t).value; }
+
+  // The values of a listing whose times, asked in order, follow one another by
+  // about `step` hours (ValueSeries; valid while the model lives): ValueAt's,
+  // or, where the model turns its terms on from one time to the next, within a
+  // bound it states, far below a listing's thousandths.
+  virtual std::unique_ptr<ValueSeries> ValuesEvery(double /*step*/) const {
+    return ValueAtEachTime(*this);
+  }
 
   // A turning point or slack water, of one of the kinds every model and
   // picture takes (core/tide_event_kind.hpp), named here for implementations.

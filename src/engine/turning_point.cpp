@@ -14,6 +14,73 @@ bool IsTurningPointOfKind(const Prediction& p, int oldSign) {
   return Sign(p.acceleration) == -oldSign;
 }
 
+CurvePoint ExactPoint(const Curve& curve, const WalkPoint& p) {
+  return p.exact ? p.point : CurvePoint{p.point.time, curve(p.point.time)};
+}
+
+namespace {
+
+// The walk by the curve alone: every step evaluated.
+std::optional<SignChange> WalkByTheCurve(const Curve& curve, const CurvePoint& from,
+                                         HoursSinceStart firstPoint, double referenceRate,
+                                         HoursSinceStart walkLimit,
+                                         const WalkStepObserver& observer) {
+  double reference = referenceRate;
+  HoursSinceStart lo = from.time;
+  HoursSinceStart t = firstPoint;
+  Prediction p = curve(t);
+  WalkPoint loPoint{from};
+  while (Sign(p.rate) == Sign(reference)) {
+    const WalkPoint hiPoint{CurvePoint{t, p}};
+    if (observer && Sign(reference) != 0) observer(loPoint, hiPoint, Sign(reference));
+    if (t > walkLimit) return std::nullopt;
+    reference = p.rate;
+    lo = t;
+    loPoint = hiPoint;
+    t = t + InitialSearchStep;
+    p = curve(t);
+  }
+  return SignChange{lo, CurvePoint{t, p}, Sign(reference)};
+}
+
+// The same walk with the steps' rates estimated: a step whose estimate lies
+// within its error of zero is evaluated, so every sign the walk goes by is the
+// curve's own; the step that changes it is evaluated for the refinement.
+std::optional<SignChange> WalkByEstimates(const Curve& curve, const CurvePoint& from, int sign,
+                                          HoursSinceStart walkLimit,
+                                          const WalkStepObserver& observer,
+                                          StepEstimates& estimates) {
+  estimates.Start(from);
+  WalkPoint lo{from};
+  HoursSinceStart t = from.time + InitialSearchStep;
+  for (;;) {
+    WalkPoint hi = estimates.Next(t);
+    if (!(std::fabs(hi.point.prediction.rate) > hi.rateError)) hi = WalkPoint{{t, curve(t)}};
+    if (Sign(hi.point.prediction.rate) != sign) {
+      return SignChange{lo.point.time, ExactPoint(curve, hi), sign};
+    }
+    if (observer) observer(lo, hi, sign);
+    if (t > walkLimit) return std::nullopt;
+    lo = hi;
+    t = t + InitialSearchStep;
+  }
+}
+
+}  // namespace
+
+std::optional<SignChange> WalkToSignChange(const Curve& curve, const CurvePoint& from,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer,
+                                           StepEstimates* estimates) {
+  // The estimates turn the rows on by whole steps from `from`; a zero
+  // reference keeps walking while the rate is exactly zero. Both by the curve.
+  if (estimates && Sign(referenceRate) != 0 && firstPoint == from.time + InitialSearchStep) {
+    return WalkByEstimates(curve, from, Sign(referenceRate), walkLimit, observer, *estimates);
+  }
+  return WalkByTheCurve(curve, from, firstPoint, referenceRate, walkLimit, observer);
+}
+
 std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer) {
@@ -25,21 +92,8 @@ std::optional<SignChange> WalkToSignChange(const Curve& curve, HoursSinceStart f
                                            HoursSinceStart firstPoint, double referenceRate,
                                            HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer) {
-  double reference = referenceRate;
-  HoursSinceStart lo = from;
-  HoursSinceStart t = firstPoint;
-  Prediction p = curve(t);
-  CurvePoint loPoint{from, observer ? curve(from) : Prediction{}};
-  while (Sign(p.rate) == Sign(reference)) {
-    if (observer && Sign(reference) != 0) observer(loPoint, CurvePoint{t, p}, Sign(reference));
-    if (t > walkLimit) return std::nullopt;
-    reference = p.rate;
-    lo = t;
-    loPoint = CurvePoint{t, p};
-    t = t + InitialSearchStep;
-    p = curve(t);
-  }
-  return SignChange{lo, CurvePoint{t, p}, Sign(reference)};
+  const CurvePoint start{from, observer ? curve(from) : Prediction{}};
+  return WalkByTheCurve(curve, start, firstPoint, referenceRate, walkLimit, observer);
 }
 
 HoursSinceStart FirstGridPointAfter(const StepGrid& grid, HoursSinceStart from) {
@@ -98,19 +152,10 @@ CurvePoint BisectSignChange(const Curve& curve, const SignChange& change) {
                           &Prediction::rate);
 }
 
-std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
-                                                    double referenceRate, HoursSinceStart walkLimit,
-                                                    const WalkStepObserver& observer) {
-  return FindTurningPoints(curve, from, from + InitialSearchStep, referenceRate, walkLimit,
-                           observer);
-}
+namespace {
 
-std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
-                                                    HoursSinceStart firstPoint,
-                                                    double referenceRate, HoursSinceStart walkLimit,
-                                                    const WalkStepObserver& observer) {
-  const std::optional<SignChange> change =
-      WalkToSignChange(curve, from, firstPoint, referenceRate, walkLimit, observer);
+std::optional<FoundTurningPoints> RefineSignChange(const Curve& curve, HoursSinceStart from,
+                                                   const std::optional<SignChange>& change) {
   if (!change) return std::nullopt;
   const Refinement newton = RefineByNewton(curve, change->hi);
   const HoursSinceStart t = newton.point.time;
@@ -138,6 +183,33 @@ std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSin
   return FoundTurningPoints{own, newton.point};
 }
 
+}  // namespace
+
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer) {
+  return FindTurningPoints(curve, from, from + InitialSearchStep, referenceRate, walkLimit,
+                           observer);
+}
+
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSinceStart from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer) {
+  return RefineSignChange(
+      curve, from, WalkToSignChange(curve, from, firstPoint, referenceRate, walkLimit, observer));
+}
+
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, const CurvePoint& from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer,
+                                                    StepEstimates* estimates) {
+  return RefineSignChange(
+      curve, from.time,
+      WalkToSignChange(curve, from, firstPoint, referenceRate, walkLimit, observer, estimates));
+}
+
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
                                            const WalkStepObserver& observer) {
@@ -149,17 +221,18 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 
 TurningPointSearch::TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
                                        HoursSinceStart walkLimit, WalkStepObserver observer,
-                                       std::optional<StepGrid> grid)
+                                       std::optional<StepGrid> grid, StepEstimates* estimates)
     : curve_(std::move(curve)),
       observer_(std::move(observer)),
-      time_(from),
+      estimates_(estimates),
+      from_{from, curve_(from)},
       stopAt_(stopAt),
       walkLimit_(walkLimit),
-      referenceRate_(curve_(from).rate),
+      referenceRate_(from_.prediction.rate),
       grid_(grid) {}
 
 std::optional<CurvePoint> TurningPointSearch::Next() {
-  if (ended_ || !(time_ < stopAt_)) {
+  if (ended_ || !(from_.time < stopAt_)) {
     ended_ = true;
     return std::nullopt;
   }
@@ -167,16 +240,17 @@ std::optional<CurvePoint> TurningPointSearch::Next() {
   if (second_) {
     point = std::exchange(second_, std::nullopt);
   } else if (const std::optional<FoundTurningPoints> found = FindTurningPoints(
-                 curve_, time_,
-                 grid_ ? FirstGridPointAfter(*grid_, time_) : time_ + InitialSearchStep,
-                 referenceRate_, walkLimit_, observer_)) {
+                 curve_, from_,
+                 grid_ ? FirstGridPointAfter(*grid_, from_.time) : from_.time + InitialSearchStep,
+                 referenceRate_, walkLimit_, observer_, estimates_)) {
     point = found->first;
     second_ = found->second;
   } else {
     ended_ = true;
     return std::nullopt;
   }
-  time_ = point->time;
+  // Every point the search gives is the curve's own prediction at its time.
+  from_ = *point;
   referenceRate_ = point->prediction.acceleration * ReferenceInterval;
   return point;
 }

@@ -34,11 +34,38 @@ struct SignChange {
   int oldSign = 0;
 };
 
+// A walk point whose rate and acceleration may be estimates (StepEstimates):
+// the curve's own are within rateError and accelerationError of them, and its
+// value is not known. An exact point holds the curve's prediction, errors 0.
+struct WalkPoint {
+  CurvePoint point;
+  bool exact = true;
+  double rateError = 0;
+  double accelerationError = 0;
+};
+
+// The curve's own prediction at a walk point: the point's, or the curve's there.
+CurvePoint ExactPoint(const Curve& curve, const WalkPoint& p);
+
+// Cheaper estimates of the curve's rate and acceleration at the walk's steps,
+// each with a bound on its error, for a walk that decides by them only where
+// the bound leaves no doubt and asks the curve itself elsewhere: its points,
+// and so its turning points, are then the curve's to the bit.
+class StepEstimates {
+ public:
+  virtual ~StepEstimates() = default;
+  // Before a walk from `from`, a point of the curve.
+  virtual void Start(const CurvePoint& from) = 0;
+  // The estimate at the walk's next step, `t` (InitialSearchStep after the
+  // point before, as the walk adds it).
+  virtual WalkPoint Next(HoursSinceStart t) = 0;
+};
+
 // Told of each step of the walk whose two ends give the rate the same sign
 // `sign` (+1 or -1), where a close pair of turning points can hide; `lo` is
 // the walk's start (a turning point, or the search's start) or the point
 // before `hi`. It only reads: the walk goes on exactly as without it.
-using WalkStepObserver = std::function<void(const CurvePoint& lo, const CurvePoint& hi, int sign)>;
+using WalkStepObserver = std::function<void(const WalkPoint& lo, const WalkPoint& hi, int sign)>;
 
 // Walks from `from` in steps of 1.5 hours while the rate keeps the sign of the
 // reference rate (updated to each walk point's rate). Gives nothing when a walk
@@ -79,6 +106,17 @@ struct StepGrid {
 // than 0.005 hours after the search's start.
 inline constexpr double StepGridClearance = 3 * RefinementTolerance;  // hours
 HoursSinceStart FirstGridPointAfter(const StepGrid& grid, HoursSinceStart from);
+
+// The same walk from a point of the curve whose prediction is known, so that
+// an observer's first step needs no evaluation there; with `estimates`, when
+// the first point is InitialSearchStep after `from`, the steps that keep the
+// sign are decided by them where their bound allows (the same sign change,
+// its `hi` the curve's own point).
+std::optional<SignChange> WalkToSignChange(const Curve& curve, const CurvePoint& from,
+                                           HoursSinceStart firstPoint, double referenceRate,
+                                           HoursSinceStart walkLimit,
+                                           const WalkStepObserver& observer,
+                                           StepEstimates* estimates);
 
 struct Refinement {
   CurvePoint point;
@@ -140,6 +178,14 @@ std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, HoursSin
                                                     double referenceRate, HoursSinceStart walkLimit,
                                                     const WalkStepObserver& observer);
 
+// The same from a point of the curve whose prediction is known, walking with
+// `estimates` when given (WalkToSignChange).
+std::optional<FoundTurningPoints> FindTurningPoints(const Curve& curve, const CurvePoint& from,
+                                                    HoursSinceStart firstPoint,
+                                                    double referenceRate, HoursSinceStart walkLimit,
+                                                    const WalkStepObserver& observer,
+                                                    StepEstimates* estimates);
+
 // The first point of FindTurningPoints alone.
 std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart from,
                                            double referenceRate, HoursSinceStart walkLimit,
@@ -166,16 +212,20 @@ std::optional<CurvePoint> FindTurningPoint(const Curve& curve, HoursSinceStart f
 // instead of 1.5 hours on from its start; `from` should be a grid point.
 class TurningPointSearch {
  public:
+  // With `estimates` (which must outlive the search), the walks take them
+  // for their steps (WalkToSignChange): the same points.
   TurningPointSearch(Curve curve, HoursSinceStart from, HoursSinceStart stopAt,
                      HoursSinceStart walkLimit, WalkStepObserver observer = {},
-                     std::optional<StepGrid> grid = std::nullopt);
+                     std::optional<StepGrid> grid = std::nullopt,
+                     StepEstimates* estimates = nullptr);
 
   std::optional<CurvePoint> Next();
 
  private:
   Curve curve_;
   WalkStepObserver observer_;
-  HoursSinceStart time_;
+  StepEstimates* estimates_;
+  CurvePoint from_;  // where the next search starts, with the curve's prediction there
   HoursSinceStart stopAt_;
   HoursSinceStart walkLimit_;
   double referenceRate_;

@@ -48,6 +48,8 @@ class YearModel : public TideModel {
   bool IsCurrent() const override { return convention_->IsCurrent(); }
   Prediction At(double t) const override;
   double ValueAt(double t) const override;
+  // Each value by the series of its UTC year's model.
+  std::unique_ptr<ValueSeries> ValuesEvery(double step) const override;
   std::vector<TideEvent> Events(double from, double to) const override;
 
  private:

@@ -26,13 +26,14 @@ class YearTables {
     return use(made);
   }
 
- private:
+  // The set-up table of the year, or nothing.
   const Table* SetUp(int year) const {
     const auto index = static_cast<std::int64_t>(year) - firstYear_;
     if (index < 0 || index >= static_cast<std::int64_t>(tables_.size())) return nullptr;
     return &tables_[static_cast<std::size_t>(index)];
   }
 
+ private:
   int firstYear_;
   std::vector<Table> tables_;  // firstYear_ onwards
 };
