@@ -57,6 +57,9 @@ endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tide_graphics_config.hpp.in
                ${CMAKE_BINARY_DIR}/generated/tide_graphics_config.hpp @ONLY)
 target_include_directories(tide_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+# The programs' own modules, found by the program's place and loaded when a
+# command first needs one (the drawing, the zones).
+tide_layer(tide_program_module program_module tide_core ${CMAKE_DL_LIBS})
 tide_layer(tide_calendar calendar tide_core)
 tide_layer(tide_astro    astro    tide_calendar tide_core)
 # The sun and the moon over a place: sunrise and sunset by the NOAA solar
@@ -78,9 +81,20 @@ tide_layer(tide_engine   engine   tide_station tide_astro tide_calendar tide_cor
 # the engine's events.
 tide_layer(tide_tables   tables   tide_sky tide_engine tide_catalogue tide_station tide_astro tide_calendar tide_core)
 tide_layer(tide_products products tide_engine tide_console tide_station tide_calendar tide_core)
-# Pictures of the tide, drawn with cairo: they know dates, not tides; the
-# graph command fills them from the engine.
-tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core tide::cairo GRAPHICS_ONLY)
+# Pictures of the tide as plain descriptions (the nights, the displayed
+# clock's days and hours, the curve's samples): they know dates, not tides;
+# the graph command fills them from the engine.
+tide_layer(tide_graph    graph    tide_sky tide_calendar tide_core GRAPHICS_ONLY)
+# The pictures drawn with cairo (the graph in SVG, PNG and PDF, the month's
+# PDF page), with their fonts by fontconfig: the contents of the drawing
+# module (src/programs/tidepred_drawing.cpp), which the programs load only
+# when they draw.
+tide_layer(tide_drawing  drawing  tide_graph tide_tables tide_calendar tide_core tide::cairo
+           GRAPHICS_ONLY)
+# The drawing module's calls, and their loading from the module installed
+# with the program.
+tide_layer(tide_drawing_calls drawing_calls tide_program_module tide_graph tide_tables tide_core
+           GRAPHICS_ONLY)
 # The command-line toolkit every program's command line stands on: the argument
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
@@ -91,15 +105,16 @@ tide_layer(tide_http     http     tide_core tide::microhttpd)
 # The station service under every front end: words, an id or a file resolved to
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of command_kit only the usage and work
-# errors; cctz for civil time). It links no console, so a server needs no curses.
+# errors; cctz for civil time, through the zones module). It links no console,
+# so a server needs no curses.
 tide_layer(tide_station_service station_service tide_command_kit tide_tables tide_catalogue
-           tide_engine tide_station tide_astro tide_calendar tide_core tide::cctz)
+           tide_engine tide_station tide_astro tide_calendar tide_program_module tide_core)
 # The command line: beside the products, on the same engine, with no console.
 tide_layer(tide_cli      cli      tide_command_kit tide_station_service tide_tables tide_catalogue tide_engine tide_station tide_calendar tide_core)
-# The graph command over cli and graph: the drawing of tidepred graph, and of
-# tidepred-graph.
-tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_graph tide_calendar tide_core
-           GRAPHICS_ONLY)
+# The graph command over cli and graph: the picture of tidepred graph, and of
+# tidepred-graph, drawn by the drawing module; no cairo.
+tide_layer(tide_graph_command graph_command tide_cli tide_station_service tide_drawing_calls
+           tide_graph tide_calendar tide_core GRAPHICS_ONLY)
 tide_layer(tide_dialog   dialog   tide_cli tide_station_service tide_catalogue tide_products tide_engine tide_station tide_console tide_calendar tide_core)
 # tidepred serve: the API's routes and the page over http, answered by the
 # commands of cli themselves.

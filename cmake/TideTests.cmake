@@ -60,6 +60,11 @@ foreach(layer_dir ${tide_test_layers})
   endforeach()
 endforeach()
 
+# The drawing module's loader finds and loads the module built beside the tests.
+if(TARGET drawing_calls_drawing_module_test)
+  add_dependencies(drawing_calls_drawing_module_test tidepred-drawing)
+endif()
+
 # The folders of src/ include only the layers that theirs links.
 find_program(PYTHON3 python3)
 add_test(NAME layers_one_way

@@ -11,11 +11,9 @@
 namespace tide {
 
 // `tidepred calendar` reads its arguments and builds the month here; its PDF
-// is drawn with cairo by the graph command's layer, above this one (it alone
-// links cairo and the fonts). A build without pictures runs the command with
-// no drawer and answers --format pdf with one line.
-
-enum class PaperSize { A4, Letter };
+// is drawn with cairo by the drawing module, which the graph command's layer
+// loads (it alone links cairo and the fonts). A build without pictures runs
+// the command with no drawer and answers --format pdf with one line.
 
 // The whole PDF file of the month on one page of `paper`; throws
 // std::runtime_error with a short message when the font is missing or cairo

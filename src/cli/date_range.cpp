@@ -55,9 +55,24 @@ DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments&
 }
 
 std::vector<UtcEvent> DateRangeModel::Events() const {
-  std::vector<UtcEvent> events = EventsAt(*model, Begin(), End());
-  std::erase_if(events, [this](const UtcEvent& e) { return !(e.time - UtcInstant(start) < end); });
+  std::vector<UtcEvent> events;
+  EventsInParts([&events](std::span<const UtcEvent> part) {
+    events.insert(events.end(), part.begin(), part.end());
+  });
   return events;
+}
+
+void DateRangeModel::EventsInParts(const EventParts& take) const {
+  std::vector<UtcEvent> listed;
+  model->EventsInParts(ModelHours(Begin()), ModelHours(End()),
+                       [&](std::span<const TideEvent> part) {
+                         listed.clear();
+                         for (const TideEvent& e : part) {
+                           const UtcEvent event{InstantOf(e.time), e.value, e.kind};
+                           if (event.time - UtcInstant(start) < end) listed.push_back(event);
+                         }
+                         if (!listed.empty()) take(listed);
+                       });
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,10 @@ struct DateRangeModel {
   UtcInstant End() const { return At(end); }
   // The model's events from begin to end, end not included.
   std::vector<UtcEvent> Events() const;
+  // The same events a part at a time, as the model settles them
+  // (TideModel::EventsInParts), for a listing that writes them as they come.
+  using EventParts = std::function<void(std::span<const UtcEvent>)>;
+  void EventsInParts(const EventParts& take) const;
 };
 
 DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates);

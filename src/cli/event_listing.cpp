@@ -70,10 +70,13 @@ void WriteEvents(const DateRangeModel& range, const ValueUnits& units,
     }
   };
   if (!range.FlatWhenPrinted(units.factor)) {
-    for (const UtcEvent& event : range.Events()) {
-      listedUntil(event.time);
-      writer.Row(ResultRow{event.time, units.Value(event.value), 0, 0, EventWord(event.kind)});
-    }
+    // Written as the model settles them, so a century is never held whole.
+    range.EventsInParts([&](std::span<const UtcEvent> part) {
+      for (const UtcEvent& event : part) {
+        listedUntil(event.time);
+        writer.Row(ResultRow{event.time, units.Value(event.value), 0, 0, EventWord(event.kind)});
+      }
+    });
   }
   listedUntil(UtcInstant(UtcHours(std::numeric_limits<double>::infinity())));
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,9 @@
 #include "command_kit/joined_text.hpp"
 #include "command_kit/number_argument.hpp"
 #include "command_kit/output_file.hpp"
-#include "graph/graph_fonts.hpp"
+#include "drawing_calls/drawing_calls.hpp"
+#include "drawing_calls/drawing_module.hpp"
 #include "graph/graph_format.hpp"
-#include "graph/render_graph.hpp"
 #include "graph_command/graph_scene.hpp"
 
 namespace tide {
@@ -158,14 +159,16 @@ int RunGraph(std::span<const std::string> args, CommandOutput& output) {
                                                  stationRange.dates, stationRange.range, look);
   std::string bytes;
   try {
-    const GraphFonts fonts;
-    const int least = LeastRenderedHeight(picture, fonts);
-    if (look.height < least) {
+    std::string problem;
+    int least = 0;
+    const DrawingStatus status =
+        LoadDrawingCalls().drawGraph(picture, format, least, AppendTo(bytes), AppendTo(problem));
+    if (status == DrawingStatus::TooLow) {
       throw UsageError("--height " + std::to_string(look.height) +
                        " is too small for this picture: at least " + std::to_string(least) +
                        " pixels at this width");
     }
-    bytes = RenderGraph(picture, format, fonts);
+    if (status != DrawingStatus::Drawn) throw std::runtime_error(problem);
   } catch (const UsageError&) {
     throw;
   } catch (const std::runtime_error& error) {

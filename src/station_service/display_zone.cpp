@@ -1,14 +1,12 @@
 #include "station_service/display_zone.hpp"
 
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "catalogue/mapped_file.hpp"
 #include "command_kit/command_errors.hpp"
+#include "station_service/zone_calls.hpp"
 #include "station_service/zone_file.hpp"
 
 namespace tide {
@@ -40,21 +38,26 @@ void RefuseDamagedZone(std::string_view name, const std::string& path) {
   throw UsageError("--zone '" + std::string(name) + "' " + std::string(why));
 }
 
-cctz::civil_second ToCivil(const CivilTime& t) {
-  return cctz::civil_second(t.date.year, t.date.month, t.date.day, t.hour, t.minute, t.second);
+const ZoneCalls& Zones(std::string_view name) {
+  try {
+    return LoadZoneCalls();
+  } catch (const std::runtime_error& error) {
+    throw WorkFailure("--zone '" + std::string(name) + "': " + error.what());
+  }
 }
 
 // The zone file itself, by its path: the library then reads the file that
 // CheckZoneName looked at, and never takes a name such as "UTC" or
 // "localtime" for something of its own.
-cctz::time_zone LoadZone(std::string_view name) {
+std::shared_ptr<const void> LoadZone(std::string_view name) {
+  const ZoneCalls& zones = Zones(name);
   const std::string path = ZoneFolder() + "/" + std::string(name);
-  cctz::time_zone zone;
-  if (!cctz::load_time_zone(path, &zone)) {
+  const void* zone = zones.load(path.c_str());
+  if (zone == nullptr) {
     throw WorkFailure("--zone '" + std::string(name) + "': the zone file " + path +
                       " cannot be read");
   }
-  return zone;
+  return std::shared_ptr<const void>(zone, zones.release);
 }
 
 }  // namespace
@@ -108,7 +111,7 @@ ZonedTime DisplayZone::Show(UtcSecond instant) const {
   }
   const EpochSeconds utc = instant.time_since_epoch().count();
   if (kind_ == Kind::Utc) return ZonedTime{CivilFromSeconds(utc), 0, true};
-  const int offset = zone_.lookup(instant).offset;
+  const int offset = LoadZoneCalls().offsetAt(zone_.get(), utc);
   return ZonedTime{CivilFromSeconds(utc + offset), offset};
 }
 
@@ -120,9 +123,11 @@ std::optional<UtcSecond> DisplayZone::TryRead(const CivilTime& reading) const {
   if (kind_ == Kind::Utc) return UtcSecond(seconds);
   // A reading that comes twice is taken at its first occurrence, the one on
   // the offset before the change.
-  const cctz::time_zone::civil_lookup found = zone_.lookup(ToCivil(reading));
-  if (found.kind == cctz::time_zone::civil_lookup::SKIPPED) return std::nullopt;
-  return std::chrono::time_point_cast<std::chrono::seconds>(found.pre);
+  const ZoneReading civil{reading.date.year, reading.date.month, reading.date.day,
+                          reading.hour,      reading.minute,     reading.second};
+  std::int64_t utc = 0;
+  if (!LoadZoneCalls().firstOccurrence(zone_.get(), civil, utc)) return std::nullopt;
+  return UtcSecond(std::chrono::seconds(utc));
 }
 
 UtcSecond DisplayZone::Read(const CivilTime& reading, std::string_view what) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cctz/time_zone.h>
-
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +25,8 @@ struct ZonedTime {
 //     station or from --utc-offset, else shown without one);
 //   - UTC;
 //   - civil time of a tzdata zone, daylight saving included, read from its
-//     zone file by the zone library (cctz): nothing of the process (no TZ)
+//     zone file by the zone library (cctz, in the zones module, loaded by
+//     the first such clock: ZoneCalls): nothing of the process (no TZ)
 //     changes, so zones of several threads or requests never meet.
 class DisplayZone {
  public:
@@ -65,13 +65,14 @@ class DisplayZone {
  private:
   enum class Kind { Station, Utc, Named };
   DisplayZone(Kind kind, std::optional<int> offset, std::string name,
-              cctz::time_zone zone = cctz::utc_time_zone())
-      : kind_(kind), standardOffset_(offset), name_(std::move(name)), zone_(zone) {}
+              std::shared_ptr<const void> zone = nullptr)
+      : kind_(kind), standardOffset_(offset), name_(std::move(name)), zone_(std::move(zone)) {}
 
   Kind kind_;
   std::optional<int> standardOffset_;
   std::string name_;
-  cctz::time_zone zone_;  // a handle to the library's loaded zone; copies share it
+  // A named zone's, loaded by the zones module; copies share it.
+  std::shared_ptr<const void> zone_;
 };
 
 // The tzdata folder: TZDIR when set, else /usr/share/zoneinfo.

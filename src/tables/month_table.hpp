@@ -32,6 +32,9 @@ struct MonthDay {
   std::optional<ClockTime> phaseTime;
 };
 
+// The paper of the month's printed page.
+enum class PaperSize { A4, Letter };
+
 struct MonthHeading {
   std::string station;  // the name line
   std::string month;    // "July 2026"

@@ -96,6 +96,11 @@ class Package(unittest.TestCase):
         if ts.GRAPHICS_BUILT:
             programs.append("tidepred-graph")
         self.assertEqual(sorted(os.listdir(os.path.join(usr, "bin"))), sorted(programs))
+        modules = ["tidepred-zones.so"]  # private to the programs
+        if ts.GRAPHICS_BUILT:
+            modules.append("tidepred-drawing.so")
+        self.assertEqual(sorted(os.listdir(os.path.join(usr, "lib", "tidepred", "modules"))),
+                         sorted(modules))
         self.assertEqual(sorted(os.listdir(os.path.join(usr, "share", "man", "man1"))),
                          sorted(p + ".gz" for p in os.listdir(os.path.join(ts.SOURCE_DIR, "man"))))
         stations = os.path.join(usr, "share", "tidepred", "stations")
@@ -157,8 +162,12 @@ class Package(unittest.TestCase):
                 self.skipTest("a sanitized build keeps its header paths in the sanitizers' records")
         folders = {os.path.realpath(ts.SOURCE_DIR), os.path.realpath(BUILD_DIR)}
         bin_folder = os.path.join(self.root, "usr", "bin")
-        for name in sorted(os.listdir(bin_folder)):
-            with open(os.path.join(bin_folder, name), "rb") as f:
+        files = [os.path.join(bin_folder, name) for name in sorted(os.listdir(bin_folder))]
+        modules = os.path.join(self.root, "usr", "lib", "tidepred", "modules")
+        files += [os.path.join(modules, name) for name in sorted(os.listdir(modules))]
+        for path in files:
+            name = os.path.basename(path)
+            with open(path, "rb") as f:
                 data = f.read()
             for folder in sorted(folders):
                 with self.subTest(program=name, folder=folder):
