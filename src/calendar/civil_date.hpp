@@ -15,7 +15,10 @@ struct CivilDate {
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
-// Seconds since 1970-01-01 00:00 of some clock (UTC, or a local time scale).
+// The seconds of a clock's reading since 00:00 of 1970-01-01 on that same
+// clock (UTC, a station's standard time, a zone's civil time): the calendar's
+// count of a date and time of day. An instant is a UtcSecond or a UtcInstant
+// (utc_instant.hpp); a DisplayZone turns one into the other.
 using EpochSeconds = std::int64_t;
 
 inline constexpr EpochSeconds SecondsPerDay = 86400;

@@ -14,7 +14,7 @@ struct DayCursor {
   std::int16_t day = 1;
   std::int16_t dayOfYear = 1;  // counts the leap day: in a leap year March 1 is 61
   std::int16_t leapFlag = 0;
-  std::int32_t hourOffset = 0;  // HoursSinceStart of 00:00 of the cursor's day
+  std::int32_t hourOffset = 0;  // CaseHours of 00:00 of the cursor's day
 };
 
 DayCursor ResetDayCursor(std::int16_t startYear, std::int16_t startMonth,

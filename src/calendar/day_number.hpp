@@ -8,7 +8,8 @@ using DayNumber = double;
 // The day number of 1970-01-01, where the calendar's day counts start.
 inline constexpr DayNumber UnixEpochDayNumber = 2440587.5;
 
-// Time in hours since 00:00 local standard time of the case's starting date.
-using HoursSinceStart = double;
+// The dialog's time: hours since 00:00 local standard time of its case's
+// starting date, which its products count and print from.
+using CaseHours = double;
 
 }  // namespace tide

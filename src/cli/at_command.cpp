@@ -26,6 +26,7 @@
 #include "engine/case_hour.hpp"
 #include "engine/case_model.hpp"
 #include "engine/tide_model.hpp"
+#include "engine/utc_model_axis.hpp"
 
 namespace tide {
 
@@ -81,17 +82,16 @@ std::vector<std::optional<CivilTime>> ReadTimes(std::span<const std::string> ope
   return times;
 }
 
-// Station-time seconds of each reading.
-std::vector<EpochSeconds> ToStationTime(const std::vector<std::optional<CivilTime>>& readings,
-                                        std::span<const std::string> operands,
-                                        const DisplayZone& zone) {
-  const EpochSeconds now = StationNow(zone);
-  std::vector<EpochSeconds> seconds;
+// The instant of each reading.
+std::vector<UtcSecond> ToInstants(const std::vector<std::optional<CivilTime>>& readings,
+                                  std::span<const std::string> operands, const DisplayZone& zone) {
+  const UtcSecond now = StationNow(zone);
+  std::vector<UtcSecond> instants;
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    seconds.push_back(readings[i] ? zone.Read(*readings[i], "DATETIME '" + operands[i] + "'")
-                                  : now);
+    instants.push_back(readings[i] ? zone.Read(*readings[i], "DATETIME '" + operands[i] + "'")
+                                   : now);
   }
-  return seconds;
+  return instants;
 }
 
 // Whether a time was given with seconds, so that the text shows them.
@@ -100,9 +100,10 @@ bool AnySeconds(const std::vector<std::optional<CivilTime>>& readings) {
                      [](const std::optional<CivilTime>& t) { return !t || t->second != 0; });
 }
 
-// Hours since the case's start, as the given-times product reads an entry.
-HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
-  const CivilTime reading = CivilFromSeconds(seconds);
+// Hours since 00:00 station standard time of `startDay`, as the given-times
+// product reads an entry of its case.
+double HoursSinceDay(UtcSecond instant, DayNumber startDay, const DisplayZone& zone) {
+  const CivilTime reading = CivilFromSeconds(zone.StandardReading(instant));
   GivenTimeEntry entry;
   entry.day = DayNumberOf(reading.date);
   entry.hour = reading.hour;
@@ -110,13 +111,18 @@ HoursSinceStart CaseHours(EpochSeconds seconds, DayNumber startDay) {
   return GivenTimeSinceStart(entry, startDay);
 }
 
-// Value, rate and acceleration at each time, in the order given.
-// `origin` is hour 0 of the first day on the model's axis.
-void WriteDerivatives(std::span<const EpochSeconds> seconds, const TideModel& model, double origin,
-                      DayNumber startDay, const ValueUnits& units, ResultWriter& writer) {
-  for (const EpochSeconds s : seconds) {
-    const HoursSinceStart t = CaseHours(s, startDay);
-    const Prediction p = model.At(origin + t);
+// Value, rate and acceleration at each time, in the order given: each is
+// placed in hours from the listing's hour zero, 00:00 station standard time
+// of the first day, as the given-times product places it in its case.
+void WriteDerivatives(std::span<const UtcSecond> instants, const ListingModel& listing,
+                      const StationRecord& station, ResultWriter& writer) {
+  const DisplayZone& zone = station.zone;
+  const DayNumber startDay =
+      DayNumberOf(CivilFromDays(DayOfSeconds(zone.StandardReading(listing.start))));
+  const ValueUnits& units = station.units;
+  for (const UtcSecond s : instants) {
+    const UtcInstant t = UtcInstant(listing.start) + UtcHours(HoursSinceDay(s, startDay, zone));
+    const Prediction p = listing.model->At(ModelHours(t));
     writer.Row(ResultRow{
         t, units.Value(p.value), p.rate * units.factor, p.acceleration * units.factor, {}});
   }
@@ -146,17 +152,16 @@ int RunAt(std::span<const std::string> args, CommandOutput& output) {
 
   const StationRecord station = PrepareStation(typed.station, options, output);
   RefuseOverflowingStation(station, "print");
-  const std::vector<EpochSeconds> seconds = ToStationTime(readings, operands, station.zone);
-  const auto [first, last] = std::minmax_element(seconds.begin(), seconds.end());
-  CheckDateSpan(CivilFromDays(DayOfSeconds(*first)), CivilFromDays(DayOfSeconds(*last)),
-                "the first DATETIME", "the last");
+  const std::vector<UtcSecond> instants = ToInstants(readings, operands, station.zone);
+  const auto [first, last] = std::minmax_element(instants.begin(), instants.end());
+  const auto standardDay = [&station](UtcSecond s) {
+    return CivilFromDays(DayOfSeconds(station.zone.StandardReading(s)));
+  };
+  CheckDateSpan(standardDay(*first), standardDay(*last), "the first DATETIME", "the last");
   const ListingModel listing = SetUpListingModel(station, *first, *last);
-  const DayNumber startDay = DayNumberOf(CivilFromDays(DayOfSeconds(listing.start)));
   WriteCommandResults(
       station, listing.start, ResultKind::Derivatives, format, out,
-      [&](ResultWriter& writer) {
-        WriteDerivatives(seconds, *listing.model, listing.origin, startDay, station.units, writer);
-      },
+      [&](ResultWriter& writer) { WriteDerivatives(instants, listing, station, writer); },
       AnySeconds(readings));
   return ExitSuccess;
 }

@@ -199,14 +199,14 @@ std::vector<MonthDay> DaysOf(const StationRecord& station, const DateRangeModel&
     days[DaysFromCivil(d)].date = d;
     if (d == dates.to) break;
   }
-  const auto dayOf = [&](double modelTime) -> std::pair<MonthDay*, ClockTime> {
-    const ZonedTime shown = times.ToMinute(range.ListingHours(modelTime));
+  const auto dayOf = [&](UtcInstant time) -> std::pair<MonthDay*, ClockTime> {
+    const ZonedTime shown = times.ToMinute(time);
     const auto found = days.find(DaysFromCivil(shown.time.date));
     return {found == days.end() ? nullptr : &found->second,
             ClockTime{shown.time.hour, shown.time.minute}};
   };
   if (!range.FlatWhenPrinted(station.units.factor)) {
-    for (const TideEvent& e : range.Events()) {
+    for (const UtcEvent& e : range.Events()) {
       const auto [day, clock] = dayOf(e.time);
       if (!day) continue;
       const bool slack =
@@ -219,8 +219,7 @@ std::vector<MonthDay> DaysOf(const StationRecord& station, const DateRangeModel&
   if (sky) {
     const ResolvedStation& s = station.station;
     for (const TimedSkyEvent& e :
-         SkyEventsBetween({true, true}, {*s.latitude, *s.longitude}, range.ModelTime(range.begin),
-                          range.ModelTime(range.end))) {
+         SkyEventsBetween({true, true}, {*s.latitude, *s.longitude}, range.Begin(), range.End())) {
       const auto [day, clock] = dayOf(e.time);
       if (!day) continue;
       switch (e.kind) {
@@ -303,8 +302,7 @@ int RunCalendarCommand(std::span<const std::string> args, CommandOutput& output,
   const std::optional<std::pair<int, int>> given =
       read.operands.size() == 2 ? std::optional(ReadMonth(read.operands[1])) : std::nullopt;
 
-  const StationRecord station =
-      PrepareStation(read.operands[0], arguments->options, output);
+  const StationRecord station = PrepareStation(read.operands[0], arguments->options, output);
   RefuseOverflowingStation(station, "print");
   const CivilDate today = DisplayToday(station.zone);
   const auto [year, month] = given.value_or(std::pair{today.year, today.month});

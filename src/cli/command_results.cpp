@@ -6,10 +6,10 @@
 
 namespace tide {
 
-void WriteCommandResults(const StationRecord& station, EpochSeconds listingStart, ResultKind kind,
+void WriteCommandResults(const StationRecord& station, UtcSecond hourZero, ResultKind kind,
                          OutputFormat format, OutputStream& out, const ResultRows& rows,
                          bool seconds) {
-  const ListingClock times(listingStart, station.zone);
+  const ListingClock times(hourZero, station.zone);
   ResultHeading heading = HeadingFor(station, kind);
   heading.seconds = seconds;
   const std::unique_ptr<ResultWriter> writer = MakeResultWriter(format, out, heading, times);

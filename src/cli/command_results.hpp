@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "calendar/civil_date.hpp"
+#include "calendar/utc_instant.hpp"
 #include "cli/command_station.hpp"
 #include "cli/result_writer.hpp"
 #include "command_kit/output_stream.hpp"
@@ -13,10 +13,10 @@ namespace tide {
 using ResultRows = std::function<void(ResultWriter& writer)>;
 
 // Writes a command's results for the station in `format`: the heading, the
-// rows `rows` gives, with times counted from `listingStart` (station-time
-// seconds of the listing's hour 0), then the end of the document; with
-// `seconds` the text shows the times' seconds.
-void WriteCommandResults(const StationRecord& station, EpochSeconds listingStart, ResultKind kind,
+// rows `rows` gives, their times rounded from the listing's hour zero
+// `hourZero` (ListingClock), then the end of the document; with `seconds` the
+// text shows the times' seconds.
+void WriteCommandResults(const StationRecord& station, UtcSecond hourZero, ResultKind kind,
                          OutputFormat format, OutputStream& out, const ResultRows& rows,
                          bool seconds = false);
 

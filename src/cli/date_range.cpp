@@ -46,34 +46,33 @@ DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today)
 
 DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates) {
   const DisplayZone& zone = station.zone;
-  const EpochSeconds begin = zone.DayStart(dates.from);
-  const EpochSeconds end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
+  const UtcSecond begin = zone.DayStart(dates.from);
+  const UtcSecond end = zone.DayStart(CivilFromDays(DaysFromCivil(dates.to) + 1));
   ListingModel listing = SetUpListingModel(station, begin, end);
-  const EpochSeconds start = listing.start;
-  return DateRangeModel{std::move(listing.model),
-                        start,
-                        listing.origin,
-                        static_cast<double>(begin - start) / 3600,
-                        static_cast<double>(end - start) / 3600,
+  const UtcSecond start = listing.start;
+  return DateRangeModel{std::move(listing.model), start, begin - start, end - start,
                         StationSwingBound(station.station.data)};
 }
 
-std::vector<TideEvent> DateRangeModel::Events() const {
-  std::vector<TideEvent> events;
-  EventsInParts([&events](std::span<const TideEvent> part) {
+std::vector<UtcEvent> DateRangeModel::Events() const {
+  std::vector<UtcEvent> events;
+  EventsInParts([&events](std::span<const UtcEvent> part) {
     events.insert(events.end(), part.begin(), part.end());
   });
   return events;
 }
 
-void DateRangeModel::EventsInParts(const TideModel::EventParts& take) const {
-  std::vector<TideEvent> listed;
-  model->EventsInParts(ModelTime(begin), ModelTime(end), [&](std::span<const TideEvent> part) {
-    listed.clear();
-    for (const TideEvent& e : part)
-      if (ListingHours(e.time) < end) listed.push_back(e);
-    if (!listed.empty()) take(listed);
-  });
+void DateRangeModel::EventsInParts(const EventParts& take) const {
+  std::vector<UtcEvent> listed;
+  model->EventsInParts(ModelHours(Begin()), ModelHours(End()),
+                       [&](std::span<const TideEvent> part) {
+                         listed.clear();
+                         for (const TideEvent& e : part) {
+                           const UtcEvent event{InstantOf(e.time), e.value, e.kind};
+                           if (event.time - UtcInstant(start) < end) listed.push_back(event);
+                         }
+                         if (!listed.empty()) take(listed);
+                       });
 }
 
 }  // namespace tide

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "calendar/civil_date.hpp"
-#include "calendar/day_number.hpp"
+#include "calendar/utc_instant.hpp"
 #include "cli/command_station.hpp"
 #include "cli/day_operand.hpp"
 #include "engine/tide_model.hpp"
+#include "engine/utc_model_axis.hpp"
 
 namespace tide {
 
@@ -36,17 +38,17 @@ DateOperands ReadDateOperands(std::span<const std::string> operands);
 DateArguments ResolveDates(const DateOperands& operands, const CivilDate& today);
 
 // The engine's model for FROM 00:00 to the end of TO in the display clock
-// (the station's model, whichever answers: MakeStationModel), and
-// where that interval lies in the listing's hours: hours since `start`, 00:00
-// station standard time of the day that holds FROM 00:00, which the result
-// writers count from.
+// (the station's model, whichever answers: MakeStationModel), the listing's
+// hour zero `start` (00:00 station standard time of the day that holds FROM
+// 00:00, which its clock rounds from: ListingClock), and the span, FROM 00:00
+// to the day after TO, counted in hours from hour zero: an hourly table's
+// steps and a graph's picture times count from there.
 struct DateRangeModel {
   std::unique_ptr<TideModel> model;
-  EpochSeconds start = 0;     // station-time seconds of listing hour 0
-  double origin = 0;          // listing hour 0 on the model's axis
-  HoursSinceStart begin = 0;  // FROM 00:00
-  HoursSinceStart end = 0;    // the day after TO, 00:00 (not included)
-  double swing = 0;           // at most how far the curve moves (StationSwingBound)
+  UtcSecond start;   // hour zero
+  UtcHours begin{};  // FROM 00:00, after hour zero
+  UtcHours end{};    // the day after TO, 00:00 (not included), after hour zero
+  double swing = 0;  // at most how far the curve moves (StationSwingBound)
 
   // Whether the curve, times `factor`, moves less than half of the finest
   // printed decimal (three decimals): it prints one value everywhere, and its
@@ -54,13 +56,16 @@ struct DateRangeModel {
   // identical events a day), so none is listed or marked.
   bool FlatWhenPrinted(double factor) const { return swing * std::fabs(factor) < 0.0005; }
 
-  double ModelTime(HoursSinceStart hours) const { return origin + hours; }
-  HoursSinceStart ListingHours(double modelTime) const { return modelTime - origin; }
+  // The instant `hours` after hour zero.
+  UtcInstant At(UtcHours hours) const { return UtcInstant(start) + hours; }
+  UtcInstant Begin() const { return At(begin); }
+  UtcInstant End() const { return At(end); }
   // The model's events from begin to end, end not included.
-  std::vector<TideEvent> Events() const;
+  std::vector<UtcEvent> Events() const;
   // The same events a part at a time, as the model settles them
   // (TideModel::EventsInParts), for a listing that writes them as they come.
-  void EventsInParts(const TideModel::EventParts& take) const;
+  using EventParts = std::function<void(std::span<const UtcEvent>)>;
+  void EventsInParts(const EventParts& take) const;
 };
 
 DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates);

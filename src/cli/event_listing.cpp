@@ -45,10 +45,10 @@ std::vector<ListedEvent> MarkRows(const DateRangeModel& range, const ValueUnits&
   // The level in the model's units and from its zero (units.Value inverted).
   const double modelLevel = (level + units.shift) / units.factor;
   std::vector<ListedEvent> rows;
-  for (const LevelCrossing& c : LevelCrossings(*range.model, range.ModelTime(range.begin),
-                                               range.ModelTime(range.end), modelLevel)) {
-    rows.push_back(
-        {c.time, c.rising ? "mark rising" : "mark falling", range.model->ValueAt(c.time)});
+  for (const LevelCrossing& c :
+       LevelCrossings(*range.model, range.Begin(), range.End(), modelLevel)) {
+    rows.push_back({c.time, c.rising ? "mark rising" : "mark falling",
+                    range.model->ValueAt(ModelHours(c.time))});
   }
   return rows;
 }
@@ -62,25 +62,23 @@ void WriteEvents(const DateRangeModel& range, const ValueUnits& units,
   std::stable_sort(listed.begin(), listed.end(),
                    [](const ListedEvent& a, const ListedEvent& b) { return a.time < b.time; });
   std::size_t next = 0;
-  const auto listedUntil = [&](double time) {
+  const auto listedUntil = [&](UtcInstant time) {
     for (; next < listed.size() && listed[next].time < time; ++next) {
       const ListedEvent& e = listed[next];
-      writer.Row(ResultRow{range.ListingHours(e.time),
-                           e.modelValue ? units.Value(*e.modelValue) : 0, 0, 0, e.word,
+      writer.Row(ResultRow{e.time, e.modelValue ? units.Value(*e.modelValue) : 0, 0, 0, e.word,
                            e.modelValue.has_value()});
     }
   };
   if (!range.FlatWhenPrinted(units.factor)) {
     // Written as the model settles them, so a century is never held whole.
-    range.EventsInParts([&](std::span<const TideEvent> part) {
-      for (const TideEvent& event : part) {
+    range.EventsInParts([&](std::span<const UtcEvent> part) {
+      for (const UtcEvent& event : part) {
         listedUntil(event.time);
-        writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
-                             EventWord(event.kind)});
+        writer.Row(ResultRow{event.time, units.Value(event.value), 0, 0, EventWord(event.kind)});
       }
     });
   }
-  listedUntil(std::numeric_limits<double>::infinity());
+  listedUntil(UtcInstant(UtcHours(std::numeric_limits<double>::infinity())));
 }
 
 }  // namespace tide

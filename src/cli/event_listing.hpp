@@ -7,8 +7,8 @@
 
 #include "cli/date_range.hpp"
 #include "cli/result_writer.hpp"
-#include "station_service/value_units.hpp"
 #include "engine/tide_model.hpp"
+#include "station_service/value_units.hpp"
 #include "tables/sky_rows.hpp"
 
 namespace tide {
@@ -25,9 +25,9 @@ std::string_view EventWord(TideEventKind kind);
 void WriteEvents(const DateRangeModel& range, const ValueUnits& units, ResultWriter& writer);
 
 // A row listed among the model's events: the sun's or the moon's (no value),
-// or a crossing of a level (the model's value there). Time on the model's axis.
+// or a crossing of a level (the model's value there).
 struct ListedEvent {
-  double time = 0;
+  UtcInstant time;
   std::string_view word;
   std::optional<double> modelValue;
 };

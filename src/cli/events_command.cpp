@@ -64,8 +64,8 @@ std::vector<TimedSkyEvent> SkyEventsOf(const SkyChoice& choice, const StationRec
         "--with needs the station's position, which a station file does not give "
         "(its catalogue id does)");
   }
-  return SkyEventsBetween(choice, {*resolved.latitude, *resolved.longitude},
-                          range.ModelTime(range.begin), range.ModelTime(range.end));
+  return SkyEventsBetween(choice, {*resolved.latitude, *resolved.longitude}, range.Begin(),
+                          range.End());
 }
 
 int RunEvents(std::span<const std::string> args, CommandOutput& output) {

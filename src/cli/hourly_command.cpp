@@ -54,9 +54,10 @@ void WriteValues(const DateRangeModel& range, std::int64_t stepSeconds, const Va
       range.model->ValuesEvery(static_cast<double>(stepSeconds) / 3600);
   for (std::int64_t k = 0;; ++k) {
     // Counted from the start in whole seconds, so that no rounding accumulates.
-    const HoursSinceStart t = range.begin + static_cast<double>(k * stepSeconds) / 3600;
+    const UtcHours t = range.begin + UtcHours(static_cast<double>(k * stepSeconds) / 3600);
     if (t >= range.end) break;
-    writer.Row(ResultRow{t, units.Value(values->At(range.ModelTime(t))), 0, 0, {}});
+    const UtcInstant instant = range.At(t);
+    writer.Row(ResultRow{instant, units.Value(values->At(ModelHours(instant))), 0, 0, {}});
   }
 }
 

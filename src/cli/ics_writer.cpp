@@ -29,7 +29,7 @@ class IcsWriter : public StreamResultWriter {
   IcsWriter(OutputStream& out, const ResultHeading& heading, const ListingClock& times)
       : StreamResultWriter(out, heading.kind, times),
         heading_(heading),
-        stamp_(IcsUtcTime(static_cast<EpochSeconds>(std::time(nullptr)))) {
+        stamp_(IcsUtcTime(UtcSecond(std::chrono::seconds(std::time(nullptr))))) {
     if (!times.Zone().StandardOffset()) {
       throw UsageError(
           "--format ics needs the station's offset from UTC: give --utc-offset for a station "
@@ -46,8 +46,7 @@ class IcsWriter : public StreamResultWriter {
   }
 
   void Row(const ResultRow& row) override {
-    const ZonedTime shown = times_.ToSecond(row.time);
-    const EpochSeconds utc = SecondsFromCivil(shown.time) - shown.offsetSeconds.value_or(0);
+    const UtcSecond utc = times_.NearestSecond(row.time);
     const std::string day = IcsUtcTime(utc).substr(0, 8);
     if (day != day_) {
       day_ = day;

@@ -11,13 +11,17 @@ constexpr double MinuteRounding = 0.00833;
 
 }  // namespace
 
-ZonedTime ListingClock::ToSecond(HoursSinceStart t) const {
-  return zone_.Show(listingStart_ + static_cast<EpochSeconds>(std::llround(t * 3600)));
+UtcSecond ListingClock::NearestSecond(UtcInstant t) const {
+  return hourZero_ + std::chrono::seconds(std::llround(HoursOf(t) * 3600));
 }
 
-ZonedTime ListingClock::ToMinute(HoursSinceStart t) const {
-  const auto minutes = static_cast<EpochSeconds>(std::floor((t + MinuteRounding) * 60));
-  return zone_.Show(listingStart_ + minutes * 60);
+ZonedTime ListingClock::ToSecond(UtcInstant t) const {
+  return zone_.Show(NearestSecond(t));
+}
+
+ZonedTime ListingClock::ToMinute(UtcInstant t) const {
+  const auto minutes = static_cast<std::int64_t>(std::floor((HoursOf(t) + MinuteRounding) * 60));
+  return zone_.Show(hourZero_ + std::chrono::minutes(minutes));
 }
 
 }  // namespace tide

@@ -1,29 +1,35 @@
 #pragma once
 
 #include "calendar/civil_date.hpp"
-#include "calendar/day_number.hpp"
+#include "calendar/utc_instant.hpp"
 #include "station_service/display_zone.hpp"
 
 namespace tide {
 
-// Turns a listing's hours (since its hour 0, `listingStart`) into readings of
-// the display clock: to the second for files, to the minute for people.
+// Turns a listing's instants into readings of the display clock: to the
+// second for files, to the minute for people. A listing rounds its instants
+// counted in hours from its hour zero (`hourZero`, a whole second: 00:00 of
+// the station's standard time of its first day, or the epoch), so that a
+// time falls on the same second and minute whatever else is listed.
 class ListingClock {
  public:
-  ListingClock(EpochSeconds listingStart, const DisplayZone& zone)
-      : listingStart_(listingStart), zone_(zone) {}
+  ListingClock(UtcSecond hourZero, const DisplayZone& zone) : hourZero_(hourZero), zone_(zone) {}
 
   // The nearest second.
-  ZonedTime ToSecond(HoursSinceStart t) const;
+  ZonedTime ToSecond(UtcInstant t) const;
+  UtcSecond NearestSecond(UtcInstant t) const;
   // To the minute as the dialog prints a turning point: 0.00833 hours added,
   // then cut to the minute.
-  ZonedTime ToMinute(HoursSinceStart t) const;
+  ZonedTime ToMinute(UtcInstant t) const;
 
-  EpochSeconds ListingStart() const { return listingStart_; }
+  UtcSecond HourZero() const { return hourZero_; }
   const DisplayZone& Zone() const { return zone_; }
 
  private:
-  EpochSeconds listingStart_;  // station-time seconds of hour 0
+  // Hours from hour zero.
+  double HoursOf(UtcInstant t) const { return (t - UtcInstant(hourZero_)).count(); }
+
+  UtcSecond hourZero_;
   const DisplayZone& zone_;
 };
 

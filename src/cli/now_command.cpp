@@ -23,6 +23,7 @@
 #include "command_kit/joined_text.hpp"
 #include "command_kit/json_text.hpp"
 #include "command_kit/value_text.hpp"
+#include "engine/utc_model_axis.hpp"
 #include "engine/yearly_events.hpp"
 #include "station_service/station_model.hpp"
 #include "station_service/station_record.hpp"
@@ -83,14 +84,14 @@ std::string FromNowText(long minutes) {
   return minutes < 0 ? span + " ago" : "in " + span;
 }
 
-NowView ViewOf(const StationRecord& station, const TideNow& now, EpochSeconds offset) {
+NowView ViewOf(const StationRecord& station, const TideNow& now) {
   const bool current = IsCurrentStation(station.station.data);
   const ValueUnits& units = station.units;
-  // Model hours count from station-time second `offset`.
-  const ListingClock times(offset, station.zone);
+  // Rounded from the epoch: a glance has no listing's first day.
+  const ListingClock times(UtcSecond{}, station.zone);
   NowView view;
   view.time = times.ToSecond(now.time);
-  view.minute = station.zone.Show(static_cast<EpochSeconds>(std::floor(now.time * 3600)) + offset);
+  view.minute = station.zone.Show(FloorToSecond(now.time));
   view.value = units.Value(now.at.value);
   view.rate = now.at.rate * units.factor;
   if (current) {
@@ -105,9 +106,10 @@ NowView ViewOf(const StationRecord& station, const TideNow& now, EpochSeconds of
     view.state = now.at.rate >= 0 ? "rising" : "falling";
   }
   for (const auto* list : {&now.previous, &now.next}) {
-    for (const TideEvent& e : *list) {
+    for (const UtcEvent& e : *list) {
       view.rows.push_back({times.ToSecond(e.time), times.ToMinute(e.time), units.Value(e.value),
-                           std::string(EventWord(e.kind)), std::lround((e.time - now.time) * 60)});
+                           std::string(EventWord(e.kind)),
+                           std::lround((e.time - now.time).count() * 60)});
     }
   }
   return view;
@@ -241,13 +243,11 @@ int RunNow(std::span<const std::string> args, CommandOutput& output) {
 
   const StationRecord station = PrepareStation(read.operands[0], options, output);
   RefuseOverflowingStation(station, "print");
-  const EpochSeconds seconds = reading ? station.zone.Read(*reading, "--time '" + *timeText + "'")
-                                       : StationNow(station.zone);
-  const EpochSeconds offset = station.zone.StandardOffset().value_or(0);
-  const double time = static_cast<double>(seconds - offset) / 3600;
-  const int year = UtcYearOf(time);
+  const UtcInstant time = reading ? station.zone.Read(*reading, "--time '" + *timeText + "'")
+                                  : StationNow(station.zone);
+  const int year = UtcYearOf(ModelHours(time));
   const std::unique_ptr<TideModel> model = MakeStationModel(station, year - 1, year + 1);
-  const NowView view = ViewOf(station, TideAround(*model, time), offset);
+  const NowView view = ViewOf(station, TideAround(*model, time));
   switch (format) {
     case OutputFormat::Csv:
       WriteCsv(station, view, out);

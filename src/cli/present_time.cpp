@@ -2,17 +2,16 @@
 
 namespace tide {
 
-EpochSeconds StationSecondsOf(std::time_t utc, const DisplayZone& zone) {
-  if (const std::optional<int> offset = zone.StandardOffset()) {
-    return static_cast<EpochSeconds>(utc) + *offset;
-  }
+UtcSecond StationInstantOf(std::time_t utc, const DisplayZone& zone) {
+  const UtcSecond instant{std::chrono::seconds(utc)};
+  if (zone.StandardOffset()) return instant;
   std::tm local{};
   const long offset = localtime_r(&utc, &local) != nullptr ? local.tm_gmtoff : 0;
-  return static_cast<EpochSeconds>(utc) + offset;
+  return instant + std::chrono::seconds(offset);
 }
 
-EpochSeconds StationNow(const DisplayZone& zone) {
-  return StationSecondsOf(std::time(nullptr), zone);
+UtcSecond StationNow(const DisplayZone& zone) {
+  return StationInstantOf(std::time(nullptr), zone);
 }
 
 CivilDate DisplayToday(const DisplayZone& zone) {

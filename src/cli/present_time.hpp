@@ -3,18 +3,19 @@
 #include <ctime>
 
 #include "calendar/civil_date.hpp"
+#include "calendar/utc_instant.hpp"
 #include "station_service/display_zone.hpp"
 
 namespace tide {
 
-// The station-time seconds (the scale the commands compute on) of a UTC
-// instant: by the station's standard-time offset, or, for a station file
-// whose offset is unknown, by this machine's local offset at that instant.
-EpochSeconds StationSecondsOf(std::time_t utc, const DisplayZone& zone);
+// The instant of a moment of the system clock, `utc`, for the station: that
+// very instant, or, for a station file whose offset is unknown (whose standard
+// time stands for UTC), this machine's local reading at that moment.
+UtcSecond StationInstantOf(std::time_t utc, const DisplayZone& zone);
 
-// The present, as station-time seconds, and the date it is in the display
+// The present, as the station's instant, and the date it is in the display
 // clock: the station's own day for "today".
-EpochSeconds StationNow(const DisplayZone& zone);
+UtcSecond StationNow(const DisplayZone& zone);
 CivilDate DisplayToday(const DisplayZone& zone);
 
 }  // namespace tide

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/day_number.hpp"
+#include "calendar/utc_instant.hpp"
 #include "cli/listing_clock.hpp"
 #include "command_kit/output_stream.hpp"
 #include "station_service/subordinate_reference.hpp"
@@ -44,7 +44,7 @@ struct ResultHeading {
 // hour squared. `event` is used by Events only; an event of the sun or the
 // moon listed beside the tides has no value (an empty field, JSON null).
 struct ResultRow {
-  HoursSinceStart time = 0;
+  UtcInstant time;
   double value = 0;
   double rate = 0;
   double acceleration = 0;

@@ -75,7 +75,8 @@ class TextWriter : public StreamResultWriter {
     text += heading.station + "\n";
     if (heading.reference) text += PredictedFromText(*heading.reference) + "\n";
     text += ListingLine(heading, times) + "\n\n";
-    const std::size_t timeWidth = ReadableTimeWidth(times.ToMinute(0), seconds_);
+    const std::size_t timeWidth =
+        ReadableTimeWidth(times.ToMinute(UtcInstant(times.HourZero())), seconds_);
     text += "time";
     text.append(timeWidth - 4, ' ');
     AppendRight(text, heading.current ? "current" : "height", NumberWidth);

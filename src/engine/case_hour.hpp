@@ -16,7 +16,7 @@ struct GivenTimeEntry {
 };
 
 // Hours since 00:00 of the case's starting date.
-inline HoursSinceStart GivenTimeSinceStart(const GivenTimeEntry& entry, DayNumber startDay) {
+inline CaseHours GivenTimeSinceStart(const GivenTimeEntry& entry, DayNumber startDay) {
   return (entry.day - startDay) * 24 + entry.TimeOfDay();
 }
 

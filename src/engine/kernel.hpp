@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "calendar/day_number.hpp"
 #include "engine/constituent_table.hpp"
 #include "engine/prediction.hpp"
+#include "engine/table_hours.hpp"
 
 namespace tide {
 

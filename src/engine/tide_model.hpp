@@ -20,9 +20,14 @@ namespace tide {
 //
 // - Time is in hours on the model's axis, a double. The command line's models
 //   count from 1970-01-01 00:00 UTC (a station whose offset from UTC is not
-//   known takes its standard time for UTC); the dialog's case counts from
-//   00:00 of its starting date. The model knows the station's standard UTC
-//   offset where it needs it; callers never do arithmetic on its elements.
+//   known takes its standard time for UTC): their callers hold instants
+//   (UtcInstant, calendar/utc_instant.hpp) and cross to this axis only where
+//   they call the model (ModelHours, InstantOf, EventsAt: utc_model_axis.hpp).
+//   The dialog's case counts from 00:00 of its starting date (CaseHours).
+//   Inside, a model evaluates and walks its tables on the engine's own axis,
+//   hours since a table's hour 0 (HoursSinceStart, table_hours.hpp). The model
+//   knows the station's standard UTC offset where it needs it; callers never
+//   do arithmetic on its elements.
 // - Values are in the station's units (feet or knots), the mean level
 //   included; rates per hour and accelerations per hour squared (of the sum,
 //   for square-root currents: their sign is what matters). Currents are flood

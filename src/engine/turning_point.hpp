@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "calendar/day_number.hpp"
+#include "engine/table_hours.hpp"
 #include "engine/prediction.hpp"
 
 namespace tide {

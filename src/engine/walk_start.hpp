@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/day_number.hpp"
+#include "engine/table_hours.hpp"
 
 namespace tide {
 

@@ -7,10 +7,11 @@
 
 namespace tide {
 
-// Picture time t is HoursSinceStart: hours since 00:00 local standard time of
-// the first date, a uniform scale. The displayed clock (standard time, UTC or
-// a civil zone with daylight saving) differs from it by a shift in hours that
-// is constant between the zone's changes.
+// Picture time t is the picture's own axis: hours since 00:00 local standard
+// time of the first date, a uniform scale (the graph command places instants
+// on it). The displayed clock (standard time, UTC or a civil zone with
+// daylight saving) differs from it by a shift in hours that is constant
+// between the zone's changes.
 using ClockShift = std::function<double(double t)>;
 
 // Picture times in [from, to] where the displayed clock, counted in hours from

@@ -10,7 +10,7 @@ namespace tide {
 
 enum class GraphTheme { Light, Dark };
 
-// One value of the curve at picture time t (HoursSinceStart).
+// One value of the curve at picture time t (clock_marks.hpp).
 struct GraphSample {
   double t = 0;
   double value = 0;

@@ -51,7 +51,7 @@ ProductEnd RunHourlyTable(const ProductCase& productCase, Console& console) {
   ShowQuitHint(console);
   console.screen.MoveCursor(current ? 15 : 13, 1);
 
-  HoursSinceStart t = 0;
+  CaseHours t = 0;
   DayCursor cursor = ResetDayCursor(productCase.start);
   out.LineEnd();
   PrintDateLabel(out, cursor);

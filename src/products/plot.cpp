@@ -59,7 +59,7 @@ ProductEnd RunPlot(const ProductCase& productCase, Console& console) {
   const PlotRow plainRow = PlainRow(scale);
   const PlotRow tickRow = TickRow(scale);
 
-  HoursSinceStart t = 1.5 * plotInterval;
+  CaseHours t = 1.5 * plotInterval;
   DayCursor cursor = ResetDayCursor(start);
   const double hourCount = productCase.span.hourCount;
   while (hourCount > t) {

@@ -14,7 +14,7 @@ std::string TurningPointText(double timeOfDay, double value) {
          TwoCharacterForm(static_cast<int>(minutes)) + FormatPicture("####.#", value);
 }
 
-void PrintTurningPoint(EchoOutput& out, DayCursor& cursor, HoursSinceStart t, double value) {
+void PrintTurningPoint(EchoOutput& out, DayCursor& cursor, CaseHours t, double value) {
   double timeOfDay = t - cursor.hourOffset + MinuteRoundingAddend;
   if (timeOfDay > 24) {
     AdvanceDay(cursor);

@@ -18,6 +18,6 @@ std::string TurningPointText(double timeOfDay, double value);
 // on the line starts the next line whole. The cursor's day advances (with a new
 // date label) only when the rounded time of day is above 24 hours, and at most
 // once: far-apart turning points let the labels catch up one day at a time.
-void PrintTurningPoint(EchoOutput& out, DayCursor& cursor, HoursSinceStart t, double value);
+void PrintTurningPoint(EchoOutput& out, DayCursor& cursor, CaseHours t, double value);
 
 }  // namespace tide

@@ -105,42 +105,46 @@ DisplayZone DisplayZone::Named(const std::string& name, int standardOffsetSecond
   return DisplayZone(Kind::Named, standardOffsetSeconds, name, LoadZone(name));
 }
 
-ZonedTime DisplayZone::Show(EpochSeconds stationSeconds) const {
-  if (kind_ == Kind::Station) return ZonedTime{CivilFromSeconds(stationSeconds), standardOffset_};
-  const EpochSeconds utc = stationSeconds - *standardOffset_;
+ZonedTime DisplayZone::Show(UtcSecond instant) const {
+  if (kind_ == Kind::Station) {
+    return ZonedTime{CivilFromSeconds(StandardReading(instant)), standardOffset_};
+  }
+  const EpochSeconds utc = instant.time_since_epoch().count();
   if (kind_ == Kind::Utc) return ZonedTime{CivilFromSeconds(utc), 0, true};
   const int offset = LoadZoneCalls().offsetAt(zone_.get(), utc);
   return ZonedTime{CivilFromSeconds(utc + offset), offset};
 }
 
-std::optional<EpochSeconds> DisplayZone::TryRead(const CivilTime& reading) const {
-  const EpochSeconds seconds = SecondsFromCivil(reading);
-  if (kind_ == Kind::Station) return seconds;
-  if (kind_ == Kind::Utc) return seconds + *standardOffset_;
+std::optional<UtcSecond> DisplayZone::TryRead(const CivilTime& reading) const {
+  const std::chrono::seconds seconds(SecondsFromCivil(reading));
+  if (kind_ == Kind::Station) {
+    return UtcSecond(seconds - std::chrono::seconds(standardOffset_.value_or(0)));
+  }
+  if (kind_ == Kind::Utc) return UtcSecond(seconds);
   // A reading that comes twice is taken at its first occurrence, the one on
   // the offset before the change.
   const ZoneReading civil{reading.date.year, reading.date.month, reading.date.day,
                           reading.hour,      reading.minute,     reading.second};
   std::int64_t utc = 0;
   if (!LoadZoneCalls().firstOccurrence(zone_.get(), civil, utc)) return std::nullopt;
-  return static_cast<EpochSeconds>(utc) + *standardOffset_;
+  return UtcSecond(std::chrono::seconds(utc));
 }
 
-EpochSeconds DisplayZone::Read(const CivilTime& reading, std::string_view what) const {
-  const std::optional<EpochSeconds> seconds = TryRead(reading);
-  if (!seconds) {
+UtcSecond DisplayZone::Read(const CivilTime& reading, std::string_view what) const {
+  const std::optional<UtcSecond> instant = TryRead(reading);
+  if (!instant) {
     throw UsageError(std::string(what) + " does not exist in " + name_ + ": the clocks skip it");
   }
-  return *seconds;
+  return *instant;
 }
 
-EpochSeconds DisplayZone::DayStart(const CivilDate& date) const {
+UtcSecond DisplayZone::DayStart(const CivilDate& date) const {
   // Gaps last an hour or two; a quarter-hour grid finds their end.
   CivilTime reading{date, 0, 0, 0};
   for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
     reading.hour = minutes / 60;
     reading.minute = minutes % 60;
-    if (const std::optional<EpochSeconds> seconds = TryRead(reading)) return *seconds;
+    if (const std::optional<UtcSecond> instant = TryRead(reading)) return *instant;
   }
   // The whole day skipped (as Samoa skipped 2011-12-30): it starts where the next one does.
   return DayStart(CivilFromDays(DaysFromCivil(date) + 1));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/civil_date.hpp"
+#include "calendar/utc_instant.hpp"
 
 namespace tide {
 
@@ -16,9 +17,10 @@ struct ZonedTime {
   bool utc = false;                  // written with "Z"
 };
 
-// The clock in which the commands show and read times. Internally every time
-// is on the station's standard-time scale (seconds since 1970-01-01 00:00 of
-// that scale), as the engine's hours are. Three clocks:
+// The clock in which the commands show and read times, instants to readings
+// and back. A station whose UTC offset is not known takes its standard time
+// for UTC, as its model does: its instants are its standard time's seconds.
+// Three clocks:
 //   - the station's local standard time (its offset is known for a catalogue
 //     station or from --utc-offset, else shown without one);
 //   - UTC;
@@ -33,16 +35,22 @@ class DisplayZone {
   // The name must be a zone file of the tzdata folder (CheckZoneName).
   static DisplayZone Named(const std::string& name, int standardOffsetSeconds);
 
-  ZonedTime Show(EpochSeconds stationSeconds) const;
-  // The station-time seconds of a reading of this clock; a UsageError naming
-  // `what` when the zone's clocks skip that reading (a daylight-saving gap). A
-  // reading that occurs twice is taken at its first occurrence.
-  EpochSeconds Read(const CivilTime& reading, std::string_view what) const;
+  ZonedTime Show(UtcSecond instant) const;
+  // The instant of a reading of this clock; a UsageError naming `what` when
+  // the zone's clocks skip that reading (a daylight-saving gap). A reading
+  // that occurs twice is taken at its first occurrence.
+  UtcSecond Read(const CivilTime& reading, std::string_view what) const;
   // Nothing for a reading the clocks skip.
-  std::optional<EpochSeconds> TryRead(const CivilTime& reading) const;
+  std::optional<UtcSecond> TryRead(const CivilTime& reading) const;
   // The first instant of a day: 00:00, or where a daylight-saving gap that
   // swallows midnight ends.
-  EpochSeconds DayStart(const CivilDate& date) const;
+  UtcSecond DayStart(const CivilDate& date) const;
+  // The reading of the station's standard time at an instant (its standard
+  // time taken for UTC when its offset is not known), as seconds of that
+  // reading since 1970-01-01 00:00.
+  EpochSeconds StandardReading(UtcSecond instant) const {
+    return instant.time_since_epoch().count() + standardOffset_.value_or(0);
+  }
 
   // The station's standard-time offset from UTC, east positive, when known.
   std::optional<int> StandardOffset() const { return standardOffset_; }

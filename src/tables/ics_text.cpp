@@ -63,17 +63,17 @@ std::string IcsLine(std::string_view line) {
   return folded;
 }
 
-std::string IcsUtcTime(EpochSeconds utcSeconds) {
-  const CivilTime t = CivilFromSeconds(utcSeconds);
+std::string IcsUtcTime(UtcSecond instant) {
+  const CivilTime t = CivilFromSeconds(instant.time_since_epoch().count());
   char text[32];
   std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.date.year, t.date.month,
                 t.date.day, t.hour, t.minute, t.second);
   return text;
 }
 
-std::string IcsEventUid(std::string_view stationKey, std::string_view word, EpochSeconds utcSeconds,
+std::string IcsEventUid(std::string_view stationKey, std::string_view word, UtcSecond instant,
                         int ordinal) {
-  const std::string day = IcsUtcTime(utcSeconds).substr(0, 8);
+  const std::string day = IcsUtcTime(instant).substr(0, 8);
   return day + "-" + UidPart(word) + "-" + std::to_string(ordinal) + "-" + UidPart(stationKey) +
          "@tidepred";
 }

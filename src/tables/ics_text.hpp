@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/civil_date.hpp"
+#include "calendar/utc_instant.hpp"
 
 namespace tide {
 
@@ -17,16 +17,15 @@ std::string IcsText(std::string_view text);
 // (section 3.1), never inside a UTF-8 character; ends with CR LF.
 std::string IcsLine(std::string_view line);
 
-// "20260701T043744Z": a UTC date-time (section 3.3.5, form 2), from seconds
-// since 1970-01-01 00:00 UTC.
-std::string IcsUtcTime(EpochSeconds utcSeconds);
+// "20260701T043744Z": a UTC date-time (section 3.3.5, form 2).
+std::string IcsUtcTime(UtcSecond instant);
 
 // A stable unique id for the `ordinal`th (from 1) event of the kind `word`
-// in the UTC date of `utcSeconds` at the station `stationKey`: so that a
+// in the UTC date of `instant` at the station `stationKey`: so that a
 // calendar imported again replaces its events (the same tide a few seconds
 // later keeps its id) rather than listing them twice. Letters, digits and
 // "-" only, then "@tidepred".
-std::string IcsEventUid(std::string_view stationKey, std::string_view word, EpochSeconds utcSeconds,
+std::string IcsEventUid(std::string_view stationKey, std::string_view word, UtcSecond instant,
                         int ordinal);
 
 // "High", "Max flood", "Slack (flood to ebb)", "Full moon": the event's word

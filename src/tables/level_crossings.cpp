@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/utc_model_axis.hpp"
+
 namespace tide {
 
 namespace {
@@ -23,8 +25,9 @@ double Bisect(const TideModel& model, double level, double a, double b) {
 
 }  // namespace
 
-std::vector<LevelCrossing> LevelCrossings(const TideModel& model, double from, double to,
-                                          double level) {
+std::vector<LevelCrossing> LevelCrossings(const TideModel& model, UtcInstant fromInstant,
+                                          UtcInstant toInstant, double level) {
+  const double from = ModelHours(fromInstant), to = ModelHours(toInstant);
   std::vector<double> ends{from};
   for (const TideEvent& event : model.Events(from, to)) {
     if (event.time > ends.back() && event.time < to) ends.push_back(event.time);
@@ -36,7 +39,7 @@ std::vector<LevelCrossing> LevelCrossings(const TideModel& model, double from, d
     const bool aboveAtA = model.ValueAt(a) > level, aboveAtB = model.ValueAt(b) > level;
     if (aboveAtA == aboveAtB) continue;
     const double t = Bisect(model, level, a, b);
-    if (t >= from && t < to) crossings.push_back({t, aboveAtB});
+    if (t >= from && t < to) crossings.push_back({InstantOf(t), aboveAtB});
   }
   return crossings;
 }

@@ -14,12 +14,12 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-double JulianDayOf(double hoursSince1970) {
-  return UnixEpochDayNumber + hoursSince1970 / 24;
+double JulianDayOf(UtcInstant t) {
+  return UnixEpochDayNumber + t.time_since_epoch().count() / 24;
 }
 
-double HoursOf(double julianDay) {
-  return (julianDay - UnixEpochDayNumber) * 24;
+UtcInstant InstantOfJulianDay(double julianDay) {
+  return UtcInstant(UtcHours((julianDay - UnixEpochDayNumber) * 24));
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ std::variant<SkyChoice, std::string> ReadSkyChoice(std::string_view text) {
   return choice;
 }
 
-std::vector<TimedSkyEvent> SkyEventsBetween(const SkyChoice& choice, GeoPosition place, double from,
-                                            double to) {
+std::vector<TimedSkyEvent> SkyEventsBetween(const SkyChoice& choice, GeoPosition place,
+                                            UtcInstant from, UtcInstant to) {
   const double first = JulianDayOf(from), last = JulianDayOf(to);
   std::vector<SkyEvent> events;
   if (choice.sun) events = SunEvents(place, first, last);
@@ -58,7 +58,7 @@ std::vector<TimedSkyEvent> SkyEventsBetween(const SkyChoice& choice, GeoPosition
   std::stable_sort(events.begin(), events.end(),
                    [](const SkyEvent& a, const SkyEvent& b) { return a.julianDay < b.julianDay; });
   std::vector<TimedSkyEvent> timed;
-  for (const SkyEvent& e : events) timed.push_back({HoursOf(e.julianDay), e.kind});
+  for (const SkyEvent& e : events) timed.push_back({InstantOfJulianDay(e.julianDay), e.kind});
   return timed;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "calendar/utc_instant.hpp"
 #include "sky/sky_events.hpp"
 
 namespace tide {
@@ -22,17 +23,16 @@ struct SkyChoice {
 // or the one line of the refusal.
 std::variant<SkyChoice, std::string> ReadSkyChoice(std::string_view text);
 
-// A sky event on the command line's model axis: hours since 1970-01-01
-// 00:00 UTC.
+// A sky event at its instant.
 struct TimedSkyEvent {
-  double time = 0;
+  UtcInstant time;
   SkyEventKind kind = SkyEventKind::Sunrise;
 };
 
 // The chosen events from `from` to `to` (not included) at `place`, in time
 // order: sunrise and sunset for the sun; moonrise, moonset and the phases
 // for the moon.
-std::vector<TimedSkyEvent> SkyEventsBetween(const SkyChoice& choice, GeoPosition place, double from,
-                                            double to);
+std::vector<TimedSkyEvent> SkyEventsBetween(const SkyChoice& choice, GeoPosition place,
+                                            UtcInstant from, UtcInstant to);
 
 }  // namespace tide

@@ -8,7 +8,7 @@ namespace tide {
 
 namespace {
 
-constexpr double Window = 36;  // hours either side
+constexpr UtcHours Window{36};  // either side
 
 // The kinds a glance asks for, in groups: a high, a low; a slack water of
 // either way, a maximum flood, a maximum ebb.
@@ -30,18 +30,18 @@ int GroupOf(TideEventKind kind) {
   return -1;
 }
 
-bool ByTime(const TideEvent& a, const TideEvent& b) {
+bool ByTime(const UtcEvent& a, const UtcEvent& b) {
   return a.time < b.time;
 }
 
 }  // namespace
 
-TideNow TideAround(const TideModel& model, double time) {
+TideNow TideAround(const TideModel& model, UtcInstant time) {
   TideNow now;
   now.time = time;
-  now.at = model.At(time);
-  std::array<std::optional<TideEvent>, 3> before, after;
-  for (const TideEvent& event : model.Events(time - Window, time + Window)) {
+  now.at = model.At(ModelHours(time));
+  std::array<std::optional<UtcEvent>, 3> before, after;
+  for (const UtcEvent& event : EventsAt(model, time - Window, time + Window)) {
     const int group = GroupOf(event.kind);
     if (group < 0) continue;
     const auto g = static_cast<std::size_t>(group);

@@ -105,13 +105,13 @@ TEST(ReadDateOperands, TakesNoToAfterASpanAlone) {
 
 // Today is the display clock's date: at 2026-07-01 02:00 UTC it is still
 // June 30th on the US east coast and already July 1st in UTC.
-TEST(StationSecondsOf, PutsThePresentOnTheStationsScale) {
+TEST(StationInstantOf, KeepsTheInstantOfAStationWhoseOffsetIsKnown) {
   const std::time_t utc = 1782871200;  // 2026-07-01T02:00:00Z
   const DisplayZone eastern = DisplayZone::StationTime(-5 * 3600);
-  EXPECT_EQ(StationSecondsOf(utc, eastern), utc - 5 * 3600);
-  EXPECT_EQ(eastern.Show(StationSecondsOf(utc, eastern)).time.date, (CivilDate{2026, 6, 30}));
+  EXPECT_EQ(StationInstantOf(utc, eastern).time_since_epoch().count(), utc);
+  EXPECT_EQ(eastern.Show(StationInstantOf(utc, eastern)).time.date, (CivilDate{2026, 6, 30}));
   const DisplayZone inUtc = DisplayZone::Utc(-5 * 3600);
-  EXPECT_EQ(inUtc.Show(StationSecondsOf(utc, inUtc)).time.date, (CivilDate{2026, 7, 1}));
+  EXPECT_EQ(inUtc.Show(StationInstantOf(utc, inUtc)).time.date, (CivilDate{2026, 7, 1}));
 }
 
 }  // namespace

@@ -5,10 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "engine/utc_model_axis.hpp"
 #include "station/station_loader.hpp"
 
 namespace tide {
 namespace {
+
+// The instant of a reading of standard time `offset` east of UTC (none
+// known: taken for UTC).
+UtcSecond Standard(const CivilTime& reading, std::optional<int> offset) {
+  return UtcSecond(std::chrono::seconds(SecondsFromCivil(reading) - offset.value_or(0)));
+}
 
 StationRecord Boston(std::optional<int> standardOffset) {
   ResolvedStation station;
@@ -18,8 +25,8 @@ StationRecord Boston(std::optional<int> standardOffset) {
   return StationRecord{station, DisplayZone::StationTime(standardOffset), {"feet", 1}};
 }
 
-// Listing hour 0 is 00:00 station standard time of the first day; on the
-// model's UTC axis that is the offset later (west of Greenwich).
+// Hour zero is 00:00 station standard time of the first day; on the model's
+// UTC axis that is the offset later (west of Greenwich).
 TEST(SetUpListingModel, CountsTheListingFromTheFirstDaysMidnightOnTheModelsUtcAxis) {
   const struct {
     std::optional<int> offset;
@@ -43,12 +50,12 @@ TEST(SetUpListingModel, CountsTheListingFromTheFirstDaysMidnightOnTheModelsUtcAx
   for (const auto& c : cases) {
     const StationRecord station = Boston(c.offset);
     const ListingModel listing =
-        SetUpListingModel(station, SecondsFromCivil(c.first), SecondsFromCivil(c.last));
+        SetUpListingModel(station, Standard(c.first, c.offset), Standard(c.last, c.offset));
     ASSERT_NE(listing.model, nullptr);
-    EXPECT_EQ(listing.start, SecondsFromCivil({c.first.date, 0, 0, 0}));
-    EXPECT_EQ(listing.origin, c.originHours);
-    // The model answers on its axis: the value at listing hour 0 is finite.
-    EXPECT_TRUE(std::isfinite(listing.model->ValueAt(listing.origin)));
+    EXPECT_EQ(listing.start, Standard({c.first.date, 0, 0, 0}, c.offset));
+    EXPECT_EQ(ModelHours(UtcInstant(listing.start)), c.originHours);
+    // The model answers on its axis: the value at hour zero is finite.
+    EXPECT_TRUE(std::isfinite(listing.model->ValueAt(ModelHours(UtcInstant(listing.start)))));
   }
 }
 

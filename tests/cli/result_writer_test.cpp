@@ -21,18 +21,29 @@ std::string Captured(Write write) {
   return sink.Bytes();
 }
 
-const EpochSeconds July1 = SecondsFromCivil({{2026, 7, 1}, 0, 0, 0});
+// The instant of 2026-07-01 00:00 in the zone's standard time.
+UtcSecond July1(const DisplayZone& zone) {
+  return UtcSecond(std::chrono::seconds(SecondsFromCivil({{2026, 7, 1}, 0, 0, 0}) -
+                                        zone.StandardOffset().value_or(0)));
+}
+
+// The instant `hours` after July1(zone).
+UtcInstant July1Plus(const DisplayZone& zone, double hours) {
+  return UtcInstant(July1(zone)) + UtcHours(hours);
+}
 
 std::string Write(OutputFormat format, ResultKind kind, const DisplayZone& zone, bool current) {
-  const ListingClock times(July1, zone);
+  const ListingClock times(July1(zone), zone);
   return Captured([&](OutputStream& out) {
     const ResultHeading heading{"CHARLESTON \"OFF\" SUMTER", current, current ? "knots" : "feet",
                                 kind};
     auto writer = MakeResultWriter(format, out, heading, times);
     // 06:39:29.99: to the second 06:39:30, to the minute 06:39 (the dialog's
     // 0.00833-hour addend does not reach the next minute); 12:00:00.4 is 12:00:00.
-    writer->Row(ResultRow{6 + 39.0 / 60 + 29.99 / 3600, 1.23449, -0.5, 0.25, "max flood"});
-    writer->Row(ResultRow{12 + 0.4 / 3600, -0.0001, 0, -1.0004, "slack (flood to ebb)"});
+    writer->Row(
+        ResultRow{July1Plus(zone, 6 + 39.0 / 60 + 29.99 / 3600), 1.23449, -0.5, 0.25, "max flood"});
+    writer->Row(
+        ResultRow{July1Plus(zone, 12 + 0.4 / 3600), -0.0001, 0, -1.0004, "slack (flood to ebb)"});
     writer->End();
   });
 }
@@ -72,7 +83,7 @@ TEST(JsonWriter, WritesOneObjectWithTheCsvFieldNames) {
 
 TEST(JsonWriter, AnEmptyListIsAnEmptyArray) {
   const DisplayZone zone = DisplayZone::Utc(0);
-  const ListingClock times(July1, zone);
+  const ListingClock times(July1(zone), zone);
   const std::string json = Captured([&](OutputStream& out) {
     MakeResultWriter(OutputFormat::Json, out, {"S", false, "metres", ResultKind::Values}, times)
         ->End();

@@ -12,8 +12,9 @@ namespace {
 
 constexpr int Eastern = -5 * 3600;
 
-EpochSeconds Station(CivilTime t) {
-  return SecondsFromCivil(t);
+// The instant of a reading of the station's standard time, `offset` east of UTC.
+UtcSecond Station(CivilTime t, int offset = Eastern) {
+  return UtcSecond(std::chrono::seconds(SecondsFromCivil(t) - offset));
 }
 
 TEST(CheckZoneName, RefusesWhatTheCLibraryWouldQuietlyTakeAsUtc) {
@@ -47,26 +48,27 @@ TEST(DisplayZone, TwoZonesUsedFromTwoThreadsAtOnceKeepTheirOwnOffsets) {
   const DisplayZone paris = DisplayZone::Named("Europe/Paris", 3600);
   struct Check {
     const DisplayZone* zone;
-    CivilTime station;  // on the zone's standard-time scale
+    CivilTime station;  // a reading of the zone's standard time
+    int standardOffset;
     int offsetSeconds;  // its civil offset then
     int hour;           // the civil hour shown
   };
   const std::vector<Check> checks = {
-      {&newYork, {{2026, 7, 1}, 6, 0, 0}, -4 * 3600, 7},
-      {&newYork, {{2026, 1, 15}, 6, 0, 0}, -5 * 3600, 6},
-      {&paris, {{2026, 7, 1}, 6, 0, 0}, 2 * 3600, 7},
-      {&paris, {{2026, 1, 15}, 6, 0, 0}, 3600, 6},
+      {&newYork, {{2026, 7, 1}, 6, 0, 0}, Eastern, -4 * 3600, 7},
+      {&newYork, {{2026, 1, 15}, 6, 0, 0}, Eastern, -5 * 3600, 6},
+      {&paris, {{2026, 7, 1}, 6, 0, 0}, 3600, 2 * 3600, 7},
+      {&paris, {{2026, 1, 15}, 6, 0, 0}, 3600, 3600, 6},
   };
   std::vector<int> wrong(2, 0);
   const auto run = [&](int thread) {
     for (int round = 0; round < 2000; ++round) {
       for (const Check& check : checks) {
         if ((check.zone == &newYork) != (thread == 0)) continue;
-        const ZonedTime shown = check.zone->Show(Station(check.station));
+        const ZonedTime shown = check.zone->Show(Station(check.station, check.standardOffset));
         if (shown.offsetSeconds != check.offsetSeconds || shown.time.hour != check.hour) {
           ++wrong[static_cast<std::size_t>(thread)];
         }
-        if (check.zone->Read(shown.time, "X") != Station(check.station)) {
+        if (check.zone->Read(shown.time, "X") != Station(check.station, check.standardOffset)) {
           ++wrong[static_cast<std::size_t>(thread)];
         }
       }
@@ -79,7 +81,7 @@ TEST(DisplayZone, TwoZonesUsedFromTwoThreadsAtOnceKeepTheirOwnOffsets) {
   EXPECT_EQ(wrong, std::vector<int>({0, 0}));
 }
 
-TEST(DisplayZone, ReadsCivilTimeBackToStationTime) {
+TEST(DisplayZone, ReadsCivilTimeBackToItsInstant) {
   const DisplayZone zone = DisplayZone::Named("America/New_York", Eastern);
   EXPECT_EQ(zone.Read({{2026, 7, 1}, 7, 39, 0}, "DATETIME"), Station({{2026, 7, 1}, 6, 39, 0}));
   EXPECT_EQ(zone.Read({{2026, 1, 15}, 6, 39, 0}, "DATETIME"), Station({{2026, 1, 15}, 6, 39, 0}));
@@ -104,7 +106,7 @@ TEST(DisplayZone, ADayThatSkipsMidnightStartsWhereTheGapEnds) {
 }
 
 TEST(DisplayZone, UtcAndStationTime) {
-  const EpochSeconds t = Station({{2026, 7, 1}, 6, 39, 0});
+  const UtcSecond t = Station({{2026, 7, 1}, 6, 39, 0});
   const ZonedTime utc = DisplayZone::Utc(Eastern).Show(t);
   EXPECT_EQ(utc.time.hour, 11);
   EXPECT_TRUE(utc.utc);
@@ -118,13 +120,15 @@ TEST(DisplayZone, UtcAndStationTime) {
   EXPECT_EQ(DisplayZone::StationTime(5 * 3600 + 45 * 60).Description(), "UTC+05:45");
   const ZonedTime unknown = DisplayZone::StationTime(std::nullopt).Show(t);
   EXPECT_FALSE(unknown.offsetSeconds.has_value());
+  // Its standard time stands for UTC: the instant's own reading.
+  EXPECT_EQ(unknown.time.hour, 11);
   EXPECT_EQ(DisplayZone::StationTime(std::nullopt).Description(), "local standard time");
 }
 
 TEST(DisplayZone, AFractionalStandardOffsetCarriesToTheSecond) {
   // A station keeping UTC+5:45: its 12:00 is 06:15 UTC.
   const DisplayZone zone = DisplayZone::Utc(5 * 3600 + 45 * 60);
-  const ZonedTime t = zone.Show(Station({{2026, 7, 1}, 12, 0, 0}));
+  const ZonedTime t = zone.Show(Station({{2026, 7, 1}, 12, 0, 0}, 5 * 3600 + 45 * 60));
   EXPECT_EQ(t.time.hour, 6);
   EXPECT_EQ(t.time.minute, 15);
 }

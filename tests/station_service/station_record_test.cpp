@@ -21,9 +21,9 @@ StationRecord Opened(const char* text, const StationRequest& request = {}) {
   return std::move(outcome.Value());
 }
 
-// 2026-07-01 12:00 on the station's standard-time scale.
-EpochSeconds JulyNoon() {
-  return SecondsFromCivil({{2026, 7, 1}, 12, 0, 0});
+// 2026-07-01 12:00 UTC.
+UtcSecond JulyNoon() {
+  return UtcSecond(std::chrono::seconds(SecondsFromCivil({{2026, 7, 1}, 12, 0, 0})));
 }
 
 TEST(OpenStation, GivesACatalogueStationItsCivilClockAndItsOwnUnits) {

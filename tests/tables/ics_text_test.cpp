@@ -8,6 +8,11 @@
 namespace tide {
 namespace {
 
+// The instant `seconds` after 1970-01-01 00:00 UTC.
+UtcSecond At(std::int64_t seconds) {
+  return UtcSecond(std::chrono::seconds(seconds));
+}
+
 TEST(IcsText, EscapesBackslashesSemicolonsCommasAndLineEnds) {
   EXPECT_EQ(IcsText("CHARLESTON \"OFF\", SC; a\\b\r\nc"), "CHARLESTON \"OFF\"\\, SC\\; a\\\\b\\nc");
   EXPECT_EQ(IcsText("Brest"), "Brest");
@@ -29,18 +34,18 @@ TEST(IcsLine, FoldsAfter75OctetsNeverInsideACharacter) {
 }
 
 TEST(IcsUtcTime, WritesTheUtcFormOfADateTime) {
-  EXPECT_EQ(IcsUtcTime(0), "19700101T000000Z");
-  EXPECT_EQ(IcsUtcTime(1782880664), "20260701T043744Z");
+  EXPECT_EQ(IcsUtcTime(At(0)), "19700101T000000Z");
+  EXPECT_EQ(IcsUtcTime(At(1782880664)), "20260701T043744Z");
 }
 
 TEST(IcsEventUid, NamesTheDayTheKindItsOrdinalAndTheStation) {
-  EXPECT_EQ(IcsEventUid("noaa/8443970", "high", 1782880664, 1),
+  EXPECT_EQ(IcsEventUid("noaa/8443970", "high", At(1782880664), 1),
             "20260701-high-1-noaa-8443970@tidepred");
-  EXPECT_EQ(IcsEventUid("CHARLESTON \"OFF\" SUMTER", "slack (flood to ebb)", 1782880664, 2),
+  EXPECT_EQ(IcsEventUid("CHARLESTON \"OFF\" SUMTER", "slack (flood to ebb)", At(1782880664), 2),
             "20260701-slack-flood-to-ebb-2-charleston-off-sumter@tidepred");
   // Seconds later the same day: the same id.
-  EXPECT_EQ(IcsEventUid("noaa/8443970", "high", 1782880664 + 40, 1),
-            IcsEventUid("noaa/8443970", "high", 1782880664, 1));
+  EXPECT_EQ(IcsEventUid("noaa/8443970", "high", At(1782880664 + 40), 1),
+            IcsEventUid("noaa/8443970", "high", At(1782880664), 1));
 }
 
 TEST(IcsSummaryWord, UpperCasesTheFirstLetter) {

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/utc_model_axis.hpp"
+
 namespace tide {
 namespace {
 
@@ -33,23 +35,24 @@ class SineTide : public TideModel {
 
 TEST(LevelCrossings, FindsEachRiseAndFallThroughTheLevelToATenthOfASecond) {
   const SineTide model;
-  const std::vector<LevelCrossing> crossings = LevelCrossings(model, 0, 24, 4);
+  const std::vector<LevelCrossing> crossings =
+      LevelCrossings(model, InstantOf(0), InstantOf(24), 4);
   // sin = 1/2 at 1 and 5 hours into each 12.
   const std::vector<double> times{1, 5, 13, 17};
   ASSERT_EQ(crossings.size(), times.size());
   for (std::size_t k = 0; k < times.size(); ++k) {
-    EXPECT_NEAR(crossings[k].time, times[k], 0.1 / 3600);
+    EXPECT_NEAR(ModelHours(crossings[k].time), times[k], 0.1 / 3600);
     EXPECT_EQ(crossings[k].rising, k % 2 == 0);
   }
 }
 
 TEST(LevelCrossings, KeepsToTheSpanAndIgnoresLevelsNeverPassed) {
   const SineTide model;
-  EXPECT_EQ(LevelCrossings(model, 2, 14, 4).size(), 2u);  // 5 and 13, not 1
-  EXPECT_TRUE(LevelCrossings(model, 0, 48, 5.5).empty());
-  EXPECT_TRUE(LevelCrossings(model, 0, 48, 0.5).empty());
+  EXPECT_EQ(LevelCrossings(model, InstantOf(2), InstantOf(14), 4).size(), 2u);  // 5 and 13, not 1
+  EXPECT_TRUE(LevelCrossings(model, InstantOf(0), InstantOf(48), 5.5).empty());
+  EXPECT_TRUE(LevelCrossings(model, InstantOf(0), InstantOf(48), 0.5).empty());
   // Touching the level at a high is no crossing.
-  EXPECT_TRUE(LevelCrossings(model, 0, 48, 5).empty());
+  EXPECT_TRUE(LevelCrossings(model, InstantOf(0), InstantOf(48), 5).empty());
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ TEST(ReadSkyChoice, RefusesAnythingElseInOneLine) {
 }
 
 TEST(SkyEventsBetween, ListsTheChosenInTimeOrderInsideTheSpan) {
-  // Boston, 2026-07-01 00:00 UTC and a week on: hours since 1970.
+  // Boston, 2026-07-01 00:00 UTC and a week on.
   const GeoPosition boston{42.35389, -71.05028};
-  const double from = 20635.0 * 24, to = from + 7 * 24;
+  const UtcInstant from(UtcHours(20635.0 * 24));
+  const UtcInstant to = from + UtcHours(7 * 24);
   const std::vector<TimedSkyEvent> sun = SkyEventsBetween({true, false}, boston, from, to);
   ASSERT_EQ(sun.size(), 14u);
   const std::vector<TimedSkyEvent> both = SkyEventsBetween({true, true}, boston, from, to);

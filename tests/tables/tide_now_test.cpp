@@ -31,22 +31,22 @@ class SineTide : public TideModel {
 };
 
 TEST(TideAround, GivesTheLastAndNextHighAndLowInTimeOrder) {
-  const TideNow now = TideAround(SineTide(), 11);
+  const TideNow now = TideAround(SineTide(), InstantOf(11));
   EXPECT_NEAR(now.at.value, 3 + 2 * std::sin(2 * std::numbers::pi * 11 / 12), 1e-12);
   ASSERT_EQ(now.previous.size(), 2u);
-  EXPECT_EQ(now.previous[0].time, 3);
+  EXPECT_EQ(ModelHours(now.previous[0].time), 3);
   EXPECT_EQ(now.previous[0].kind, TideEventKind::High);
-  EXPECT_EQ(now.previous[1].time, 9);
+  EXPECT_EQ(ModelHours(now.previous[1].time), 9);
   ASSERT_EQ(now.next.size(), 2u);
-  EXPECT_EQ(now.next[0].time, 15);
-  EXPECT_EQ(now.next[1].time, 21);
+  EXPECT_EQ(ModelHours(now.next[0].time), 15);
+  EXPECT_EQ(ModelHours(now.next[1].time), 21);
   EXPECT_TRUE(Strengthening(now.at, false));
 }
 
 TEST(TideAround, AnEventAtTheInstantIsTheLastOne) {
-  const TideNow now = TideAround(SineTide(), 15);
-  EXPECT_EQ(now.previous.back().time, 15);
-  EXPECT_EQ(now.next.front().time, 21);
+  const TideNow now = TideAround(SineTide(), InstantOf(15));
+  EXPECT_EQ(ModelHours(now.previous.back().time), 15);
+  EXPECT_EQ(ModelHours(now.next.front().time), 21);
 }
 
 TEST(Strengthening, ACurrentGrowsAwayFromZeroEitherWay) {
