@@ -64,6 +64,12 @@ endforeach()
 if(TARGET drawing_calls_drawing_module_test)
   add_dependencies(drawing_calls_drawing_module_test tidepred-drawing)
 endif()
+# So do the HTTP server's tests, which serve through the HTTP module.
+foreach(test http_http_server_test http_http_module_test)
+  if(TARGET ${test})
+    add_dependencies(${test} tidepred-http)
+  endif()
+endforeach()
 
 # The folders of src/ include only the layers that theirs links.
 find_program(PYTHON3 python3)
