@@ -37,6 +37,12 @@ TEST(LoadHttpCallsFrom, RefusesASharedObjectWithoutTheCalls) {
             "the HTTP module libc.so.6 is not this program's: install tidepred again");
 }
 
+TEST(LoadHttpCallsFrom, RefusesTheModuleOfAnotherBuild) {
+  const std::string path = TIDE_FOREIGN_HTTP_MODULE;
+  EXPECT_EQ(LoadProblem(path),
+            "the HTTP module " + path + " is not this program's: install tidepred again");
+}
+
 TEST(LoadHttpCalls, FindsTheBuildFoldersModule) {
   const HttpCalls& calls = LoadHttpCalls();
   EXPECT_EQ(calls.version, HttpCallsVersion);
