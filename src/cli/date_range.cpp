@@ -59,9 +59,21 @@ DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments&
 }
 
 std::vector<TideEvent> DateRangeModel::Events() const {
-  std::vector<TideEvent> events = model->Events(ModelTime(begin), ModelTime(end));
-  std::erase_if(events, [this](const TideEvent& e) { return !(ListingHours(e.time) < end); });
+  std::vector<TideEvent> events;
+  EventsInParts([&events](std::span<const TideEvent> part) {
+    events.insert(events.end(), part.begin(), part.end());
+  });
   return events;
+}
+
+void DateRangeModel::EventsInParts(const TideModel::EventParts& take) const {
+  std::vector<TideEvent> listed;
+  model->EventsInParts(ModelTime(begin), ModelTime(end), [&](std::span<const TideEvent> part) {
+    listed.clear();
+    for (const TideEvent& e : part)
+      if (ListingHours(e.time) < end) listed.push_back(e);
+    if (!listed.empty()) take(listed);
+  });
 }
 
 }  // namespace tide

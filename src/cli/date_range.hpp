@@ -58,6 +58,9 @@ struct DateRangeModel {
   HoursSinceStart ListingHours(double modelTime) const { return modelTime - origin; }
   // The model's events from begin to end, end not included.
   std::vector<TideEvent> Events() const;
+  // The same events a part at a time, as the model settles them
+  // (TideModel::EventsInParts), for a listing that writes them as they come.
+  void EventsInParts(const TideModel::EventParts& take) const;
 };
 
 DateRangeModel SetUpDateRange(const StationRecord& station, const DateArguments& dates);

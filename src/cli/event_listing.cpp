@@ -71,11 +71,14 @@ void WriteEvents(const DateRangeModel& range, const ValueUnits& units,
     }
   };
   if (!range.FlatWhenPrinted(units.factor)) {
-    for (const TideEvent& event : range.Events()) {
-      listedUntil(event.time);
-      writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
-                           EventWord(event.kind)});
-    }
+    // Written as the model settles them, so a century is never held whole.
+    range.EventsInParts([&](std::span<const TideEvent> part) {
+      for (const TideEvent& event : part) {
+        listedUntil(event.time);
+        writer.Row(ResultRow{range.ListingHours(event.time), units.Value(event.value), 0, 0,
+                             EventWord(event.kind)});
+      }
+    });
   }
   listedUntil(std::numeric_limits<double>::infinity());
 }

@@ -6,6 +6,7 @@
 #include "engine/curve_event_walk.hpp"
 #include "engine/harmonic_table.hpp"
 #include "engine/turning_point.hpp"
+#include "engine/walked_model.hpp"
 #include "engine/yearly_events.hpp"
 
 namespace tide {
@@ -14,7 +15,7 @@ namespace {
 
 // One UTC year by the general harmonic model: its table's hour 0 is the year's
 // New Year, where its walk starts.
-class HarmonicYear final : public TideModel {
+class HarmonicYear final : public WalkedModel {
  public:
   HarmonicYear(ConstituentTable table, double yearStart)
       : table_(std::move(table)), yearStart_(yearStart) {}
@@ -23,15 +24,14 @@ class HarmonicYear final : public TideModel {
 
   Prediction At(double t) const override { return EvaluateHarmonic(table_, t - yearStart_); }
 
-  std::vector<TideEvent> Events(double from, double to) const override {
+  std::unique_ptr<CurveEventWalk> Walk(double from, double to) const override {
     const ConstituentTable& table = table_;
-    CurveEventWalk walk(
+    return std::make_unique<CurveEventWalk>(
         CurveEventWalk::WalkedCurve{
             [&table](HoursSinceStart h) { return EvaluateHarmonic(table, h); }, yearStart_,
             IsCurrent(), RateCurvatureBound(table)},
         from, to, CurveEventWalk::Listing{},
         CurveEventWalk::Settled{.from = yearStart_, .onStepGrid = true});
-    return walk.All();
   }
 
  private:
@@ -41,7 +41,7 @@ class HarmonicYear final : public TideModel {
 
 }  // namespace
 
-std::unique_ptr<const TideModel> AgencyConvention::MakeYear(int year) const {
+std::unique_ptr<const WalkedModel> AgencyConvention::MakeYear(int year) const {
   std::vector<HarmonicConstant> constants;
   constants.reserve(constants_.size());
   for (const Constant& c : constants_) constants.push_back({c.name, c.amplitude, c.phaseDegrees});

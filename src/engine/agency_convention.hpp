@@ -35,7 +35,7 @@ class AgencyConvention final : public YearConvention {
       : constants_(std::move(constants)), kind_(kind), z0_(z0), m1_(m1) {}
 
   bool IsCurrent() const override { return tide::IsCurrent(kind_); }
-  std::unique_ptr<const TideModel> MakeYear(int year) const override;
+  std::unique_ptr<const WalkedModel> MakeYear(int year) const override;
 
  private:
   std::vector<Constant> constants_;

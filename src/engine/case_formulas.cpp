@@ -6,7 +6,7 @@
 
 namespace tide {
 
-std::unique_ptr<const TideModel> CaseFormulas::MakeYear(int year) const {
+std::unique_ptr<const WalkedModel> CaseFormulas::MakeYear(int year) const {
   const CaseModel yearCase = CaseOverDays(station_, DaysFromCivil(CivilDate{year, 1, 1}),
                                           DaysFromCivil(CivilDate{year, 12, 31}), offset_);
   return std::make_unique<const CaseModel>(yearCase.Table(), yearCase.Origin(), UtcYearStart(year));

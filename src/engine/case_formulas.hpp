@@ -21,7 +21,7 @@ class CaseFormulas final : public YearConvention {
       : station_(station), offset_(standardOffsetSeconds) {}
 
   bool IsCurrent() const override { return IsCurrentStation(station_); }
-  std::unique_ptr<const TideModel> MakeYear(int year) const override;
+  std::unique_ptr<const WalkedModel> MakeYear(int year) const override;
 
  private:
   StationData station_;

@@ -26,22 +26,6 @@ std::unique_ptr<ValueSeries> CaseModel::ValuesEvery(double step) const {
   return std::make_unique<CaseValueSeries>(table_, origin_, step);
 }
 
-// The walk's steps by estimates (CaseStepEstimates): the same events, for
-// less. The dialog's own walk (CaseEventWalk) takes the kernel at every step.
-std::vector<TideEvent> CaseModel::Events(double from, double to) const {
-  auto estimates = std::make_shared<CaseStepEstimates>(table_);
-  Curve curve = [estimates](HoursSinceStart t) { return estimates->Evaluate(t); };
-  const ConstituentTable& table = table_;
-  ValueCurve value = [&table](HoursSinceStart t) { return EvaluateValue(table, t); };
-  std::optional<CurveEventWalk::Settled> settled;
-  if (walkFrom_) settled = CurveEventWalk::Settled{.from = *walkFrom_};
-  CurveEventWalk walk(
-      CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
-                                  RateCurvatureBound(table_), estimates, std::move(value)},
-      from, to, CurveEventWalk::Listing{}, settled);
-  return walk.All();
-}
-
 namespace {
 
 Curve CurveOf(const ConstituentTable& table) {
@@ -49,6 +33,28 @@ Curve CurveOf(const ConstituentTable& table) {
 }
 
 }  // namespace
+
+std::optional<CurveEventWalk::Settled> CaseModel::SettledWalk() const {
+  if (!walkFrom_) return std::nullopt;
+  return CurveEventWalk::Settled{.from = *walkFrom_};
+}
+
+std::vector<TideEvent> CaseModel::Events(double from, double to) const {
+  return Walk(from, to)->All();
+}
+
+// The walk's steps by estimates (CaseStepEstimates): the same events, for
+// less. The dialog's own walk (CaseEventWalk) takes the kernel at every step.
+std::unique_ptr<CurveEventWalk> CaseModel::Walk(double from, double to) const {
+  auto estimates = std::make_shared<CaseStepEstimates>(table_);
+  Curve curve = [estimates](HoursSinceStart t) { return estimates->Evaluate(t); };
+  const ConstituentTable& table = table_;
+  ValueCurve value = [&table](HoursSinceStart t) { return EvaluateValue(table, t); };
+  return std::make_unique<CurveEventWalk>(
+      CurveEventWalk::WalkedCurve{std::move(curve), origin_, IsCurrent(),
+                                  RateCurvatureBound(table_), estimates, std::move(value)},
+      from, to, CurveEventWalk::Listing{}, SettledWalk());
+}
 
 CaseEventWalk::CaseEventWalk(const CaseModel& model, double from, double to, Listing listing,
                              std::optional<Settled> settled)

@@ -9,6 +9,7 @@
 #include "engine/curve_event_walk.hpp"
 #include "engine/prediction.hpp"
 #include "engine/tide_model.hpp"
+#include "engine/walked_model.hpp"
 #include "station/station_data.hpp"
 
 namespace tide {
@@ -16,7 +17,7 @@ namespace tide {
 // The dialog's 37-constituent case as a tide model: the kernel over one
 // case's constituent table, whose hour 0 (00:00 of the case's starting date)
 // lies at `origin` on the model's axis.
-class CaseModel : public TideModel {
+class CaseModel : public WalkedModel {
  public:
   CaseModel(const ConstituentTable& table, double origin) : table_(table), origin_(origin) {}
   // A case whose Events are those of its walk from hour 0, or from `walkFrom`
@@ -39,11 +40,15 @@ class CaseModel : public TideModel {
   // holds (FindClosePair), classified in turn; the walk's own points are the same with or without
   // them.
   std::vector<TideEvent> Events(double from, double to) const override;
+  std::unique_ptr<CurveEventWalk> Walk(double from, double to) const override;
 
   const ConstituentTable& Table() const { return table_; }
   double Origin() const { return origin_; }
 
  private:
+  // How the walk of Events starts: near `from` on the walk from `walkFrom`.
+  std::optional<CurveEventWalk::Settled> SettledWalk() const;
+
   ConstituentTable table_;
   double origin_;
   std::optional<double> walkFrom_;

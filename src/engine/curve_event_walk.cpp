@@ -83,30 +83,46 @@ void CurveEventWalk::KeepSlackWaters(const CurvePoint& point) {
   }
 }
 
+bool CurveEventWalk::SearchOn() {
+  pairs_.clear();
+  const std::optional<CurvePoint> point = search_.Next();
+  if (!point) return false;
+  if (slackWater_) KeepSlackWaters(*point);
+  for (const ClosePair& pair : pairs_) {
+    for (const CurvePoint& p : {pair.first, pair.second}) {
+      const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);
+      wasMaximum_ = IsMaximum(kind);
+      Keep(p, kind);
+    }
+  }
+  const TideEventKind kind = ClassifyTurningPoint(point->prediction, current_, wasMaximum_);
+  wasMaximum_ = IsMaximum(kind);
+  previous_ = *point;
+  Keep(*point, kind);
+  std::stable_sort(pending_.begin(), pending_.end(),
+                   [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
+  return true;
+}
+
 std::optional<TideEvent> CurveEventWalk::Next() {
   if (!(begin_ < end_)) return std::nullopt;  // an empty span, whatever the walk finds
-  while (pending_.empty()) {
-    pairs_.clear();
-    const std::optional<CurvePoint> point = search_.Next();
-    if (!point) return std::nullopt;
-    if (slackWater_) KeepSlackWaters(*point);
-    for (const ClosePair& pair : pairs_) {
-      for (const CurvePoint& p : {pair.first, pair.second}) {
-        const TideEventKind kind = ClassifyTurningPoint(p.prediction, current_, wasMaximum_);
-        wasMaximum_ = IsMaximum(kind);
-        Keep(p, kind);
-      }
-    }
-    const TideEventKind kind = ClassifyTurningPoint(point->prediction, current_, wasMaximum_);
-    wasMaximum_ = IsMaximum(kind);
-    previous_ = *point;
-    Keep(*point, kind);
-    std::stable_sort(pending_.begin(), pending_.end(),
-                     [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
-  }
+  while (pending_.empty())
+    if (!SearchOn()) return std::nullopt;
   const TideEvent event = pending_.front();
   pending_.pop_front();
   return event;
+}
+
+std::optional<double> CurveEventWalk::NextStep(std::vector<TideEvent>& into) {
+  if (!(begin_ < end_)) return std::nullopt;
+  const auto give = [this, &into] {
+    // A step finds an event or three: one at a time costs less than a range.
+    for (; !pending_.empty(); pending_.pop_front()) into.push_back(pending_.front());
+  };
+  give();
+  if (!SearchOn()) return std::nullopt;
+  give();
+  return origin_ + previous_.time;
 }
 
 std::vector<TideEvent> CurveEventWalk::All() {

@@ -64,7 +64,17 @@ class CurveEventWalk {
   // Every event the walk gives.
   std::vector<TideEvent> All();
 
+  // Searches on to the walk's next turning point and appends every event not
+  // yet given through it, in time order (as Next would give them); that
+  // point's time on the model's axis (listed or, before `from`, not), or
+  // nothing, appending nothing more, once the walk has ended. For a caller
+  // that keeps the walk and must know how far its events are complete.
+  std::optional<double> NextStep(std::vector<TideEvent>& into);
+
  private:
+  // One search on to the next turning point, its events made pending; false
+  // once the search has ended.
+  bool SearchOn();
   void Keep(const CurvePoint& point, TideEventKind kind);
   // The slack waters from the last turning point through `point`.
   void KeepSlackWaters(const CurvePoint& point);

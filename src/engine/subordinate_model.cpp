@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "engine/span_events.hpp"
@@ -15,6 +16,10 @@ namespace {
 // Hours beyond the largest time difference that the reference's events are
 // taken from: a tide turns well within a day.
 constexpr double NextEventHours = 24;
+// The times whose curve is made at once: a week, counted from 1970-01-01.
+constexpr double WeekHours = 7 * 24;
+// How many curves are kept: a listing moves forward, two are enough at a time.
+constexpr std::size_t KeptCurves = 2;
 
 double MovedTime(const TideEvent& e, const EventOffsets& offsets) {
   return e.time + OffsetOf(offsets, e.kind).minutes / 60.0;
@@ -22,27 +27,66 @@ double MovedTime(const TideEvent& e, const EventOffsets& offsets) {
 
 }  // namespace
 
+OrderWhenMoved::OrderWhenMoved(const EventOffsets& offsets)
+    : offsets_(offsets), largest_(LargestTimeDifferenceHours(offsets)) {}
+
+// Each event against the last one kept before it: where the two would change
+// places, a slack water goes (the later one's, else the earlier's, which lets
+// the event meet the one before), or both turning points.
+void OrderWhenMoved::Take(std::span<const TideEvent> part, const TideModel::EventParts& settled) {
+  if (part.empty()) return;
+  for (const TideEvent& b : part) {
+    const double movedB = MovedTime(b, offsets_);
+    bool keep = true;
+    while (!kept_.empty()) {
+      const TideEvent& a = kept_.back();
+      if (moved_.back() < movedB) break;
+      if (IsSlack(b.kind)) {
+        keep = false;
+      } else if (IsSlack(a.kind)) {
+        kept_.pop_back();
+        moved_.pop_back();
+        continue;
+      } else {
+        kept_.pop_back();
+        moved_.pop_back();
+        keep = false;
+      }
+      break;
+    }
+    if (keep) {
+      kept_.push_back(b);
+      moved_.push_back(movedB);
+    }
+  }
+  // A later event is no earlier than the last taken, so it moves to no
+  // earlier than that less the largest difference: what moves before that
+  // stays as kept.
+  const double bound = part.back().time - largest_;
+  const auto done = static_cast<std::ptrdiff_t>(
+      std::lower_bound(moved_.begin(), moved_.end(), bound) - moved_.begin());
+  if (done == 0) return;
+  settled(std::span<const TideEvent>(kept_.data(), static_cast<std::size_t>(done)));
+  kept_.erase(kept_.begin(), kept_.begin() + done);
+  moved_.erase(moved_.begin(), moved_.begin() + done);
+}
+
+void OrderWhenMoved::Finish(const TideModel::EventParts& settled) {
+  if (!kept_.empty()) settled(kept_);
+  kept_.clear();
+  moved_.clear();
+}
+
 std::vector<TideEvent> KeepOrderWhenMoved(std::vector<TideEvent> reference,
                                           const EventOffsets& offsets) {
-  for (std::size_t i = 1; i < reference.size();) {
-    const TideEvent& a = reference[i - 1];
-    const TideEvent& b = reference[i];
-    if (MovedTime(a, offsets) < MovedTime(b, offsets)) {
-      ++i;
-      continue;
-    }
-    const auto at = reference.begin() + static_cast<std::ptrdiff_t>(i);
-    if (IsSlack(b.kind)) {
-      reference.erase(at);
-    } else if (IsSlack(a.kind)) {
-      reference.erase(at - 1);
-    } else {
-      reference.erase(at - 1, at + 1);
-    }
-    // The event before the gap now meets a new neighbour.
-    i = std::max<std::size_t>(1, i - 1);
-  }
-  return reference;
+  std::vector<TideEvent> kept;
+  const auto collect = [&kept](std::span<const TideEvent> part) {
+    kept.insert(kept.end(), part.begin(), part.end());
+  };
+  OrderWhenMoved order(offsets);
+  order.Take(reference, collect);
+  order.Finish(collect);
+  return kept;
 }
 
 SubordinateModel::SubordinateModel(std::unique_ptr<TideModel> reference,
@@ -52,38 +96,70 @@ SubordinateModel::SubordinateModel(std::unique_ptr<TideModel> reference,
       largest_(LargestTimeDifferenceHours(offsets)),
       widen_(largest_ + NextEventHours) {}
 
-// The reference's events from `before` hours before `from` to a day and the
-// largest time difference after `to`, in the order kept when moved.
-std::vector<TideEvent> SubordinateModel::ReferenceEvents(double from, double to,
-                                                         double before) const {
-  return KeepOrderWhenMoved(reference_->Events(from - before, to + widen_), offsets_);
+void SubordinateModel::EventsInParts(double from, double to, const EventParts& take) const {
+  if (!(from < to)) return;
+  SpanCut cut(from, to);
+  // The reference's list may end where its curve stops turning: a slack
+  // water after `to` with no turning point behind it is not listed, so the
+  // last event of a part waits for the next when it may be one.
+  std::vector<TideEvent> listed;
+  std::optional<TideEvent> waiting;
+  const auto list = [&](std::span<const TideEvent> part) {
+    listed.clear();
+    if (waiting) listed.push_back(*waiting);
+    waiting.reset();
+    listed.insert(listed.end(), part.begin(), part.end());
+    if (listed.back().time >= to && IsSlack(listed.back().kind)) {
+      waiting = listed.back();
+      listed.pop_back();
+    }
+    if (!listed.empty()) take(listed);
+  };
+  const auto moved = [&](std::span<const TideEvent> kept) {
+    if (!cut.Done()) cut.Take(SubordinateEvents(kept, offsets_), list);
+  };
+  OrderWhenMoved order(offsets_);
+  reference_->EventsInParts(from - largest_, to + widen_,
+                            [&](std::span<const TideEvent> part) { order.Take(part, moved); });
+  order.Finish(moved);
 }
 
 std::vector<TideEvent> SubordinateModel::Events(double from, double to) const {
-  if (!(from < to)) return {};
-  std::vector<TideEvent> listed =
-      EventsOfSpan(SubordinateEvents(ReferenceEvents(from, to, largest_), offsets_), from, to);
-  // The reference's list may end where its curve stops turning: a slack
-  // water after `to` with no turning point behind it is not listed.
-  if (!listed.empty() && listed.back().time >= to && IsSlack(listed.back().kind)) listed.pop_back();
+  std::vector<TideEvent> listed;
+  EventsInParts(from, to, [&listed](std::span<const TideEvent> part) {
+    listed.insert(listed.end(), part.begin(), part.end());
+  });
   return listed;
 }
 
-const SubordinateCurve* SubordinateModel::CurveOfYear(int year) const {
-  for (const YearCurve& c : curves_)
-    if (c.year == year) return c.curve ? &*c.curve : nullptr;
-  YearCurve built{year, std::nullopt};
+SubordinateModel::CurvePointer SubordinateModel::CurveOver(double from, double to) const {
   std::vector<TideEvent> events =
-      ReferenceEvents(UtcYearStart(year), UtcYearStart(year + 1), widen_);
-  if (events.size() >= 2) {
-    const std::shared_ptr<const TideModel> reference = reference_;
-    built.curve.emplace([reference](double t) { return reference->At(t); }, std::move(events),
-                        offsets_);
-  }
-  // A listing moves forward through the years: two are enough at a time.
-  if (curves_.size() >= 2) curves_.erase(curves_.begin());
-  curves_.push_back(std::move(built));
-  return curves_.back().curve ? &*curves_.back().curve : nullptr;
+      KeepOrderWhenMoved(reference_->Events(from - widen_, to + widen_), offsets_);
+  if (events.size() < 2) return nullptr;
+  const std::shared_ptr<const TideModel> reference = reference_;
+  return std::make_shared<const SubordinateCurve>(
+      [reference](double t) { return reference->At(t); }, std::move(events), offsets_);
+}
+
+SubordinateModel::CurvePointer SubordinateModel::CurveOfWeek(std::int64_t week) const {
+  const std::lock_guard<std::mutex> lock(curvesLock_);
+  for (const Made& m : curves_)
+    if (!m.year && m.number == week) return m.curve;
+  const double start = static_cast<double>(week) * WeekHours;
+  CurvePointer curve = CurveOver(start, start + WeekHours);
+  if (curves_.size() >= KeptCurves) curves_.erase(curves_.begin());
+  curves_.push_back(Made{false, week, curve});
+  return curve;
+}
+
+SubordinateModel::CurvePointer SubordinateModel::CurveOfYear(int year) const {
+  const std::lock_guard<std::mutex> lock(curvesLock_);
+  for (const Made& m : curves_)
+    if (m.year && m.number == year) return m.curve;
+  CurvePointer curve = CurveOver(UtcYearStart(year), UtcYearStart(year + 1));
+  if (curves_.size() >= KeptCurves) curves_.erase(curves_.begin());
+  curves_.push_back(Made{true, year, curve});
+  return curve;
 }
 
 // Where no corrected events surround a time (a curve that does not turn), the
@@ -102,7 +178,12 @@ Prediction SubordinateModel::Unmapped(double t) const {
 }
 
 Prediction SubordinateModel::At(double t) const {
-  const SubordinateCurve* curve = CurveOfYear(UtcYearOf(t));
+  const auto week = static_cast<std::int64_t>(std::floor(t / WeekHours));
+  const double start = static_cast<double>(week) * WeekHours;
+  CurvePointer curve = CurveOfWeek(week);
+  if (!curve || !(curve->First() <= start && curve->Last() >= start + WeekHours)) {
+    curve = CurveOfYear(UtcYearOf(t));
+  }
   if (curve == nullptr || !(t >= curve->First() && t <= curve->Last())) return Unmapped(t);
   return (*curve)(t);
 }

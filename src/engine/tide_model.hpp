@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/tide_event_kind.hpp"
@@ -64,6 +66,16 @@ class TideModel {
   };
 
   virtual std::vector<Event> Events(double from, double to) const = 0;
+
+  // The events of Events(from, to), in order, handed to `take` a part at a
+  // time as the model settles them (a model that changes at every New Year:
+  // about a year at a time), so that a listing of a long span writes them as
+  // they come and never holds the span whole. By default one part, Events'.
+  using EventParts = std::function<void(std::span<const Event>)>;
+  virtual void EventsInParts(double from, double to, const EventParts& take) const {
+    const std::vector<Event> events = Events(from, to);
+    if (!events.empty()) take(events);
+  }
 };
 
 using TideEvent = TideModel::Event;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "calendar/civil_date.hpp"
@@ -119,11 +120,23 @@ double UtcYearStart(int year) {
 }
 
 std::vector<TideEvent> JoinYearWalks(double from, double to, const YearWalk& walk) {
-  std::vector<TideEvent> joined;
-  if (!(from < to)) return joined;
+  std::vector<TideEvent> listed;
+  JoinYearWalks(from, to, walk, [&listed](std::span<const TideEvent> part) {
+    listed.insert(listed.end(), part.begin(), part.end());
+  });
+  return listed;
+}
+
+void JoinYearWalks(double from, double to, const YearWalk& walk,
+                   const TideModel::EventParts& take) {
+  if (!(from < to)) return;
+  SpanCut cut(from, to);
   // A span that ends at New Year needs nothing of the year it ends at: the
   // turning point after it is the earlier year's overrun.
   const int lastYear = UtcYearOf(std::nextafter(to, from));
+  // The joined events not yet handed on: from the last turning point on,
+  // which (with the slack water after it) the next year's join may mend.
+  std::vector<TideEvent> joined;
   std::vector<TideEvent> spill;
   for (int year = UtcYearOf(from);; ++year) {
     const double newYear = UtcYearStart(year + 1);
@@ -140,11 +153,16 @@ std::vector<TideEvent> JoinYearWalks(double from, double to, const YearWalk& wal
     JoinYear(joined, std::move(own), spill);
     spill.assign(split, events.end());
     if (year >= lastYear) break;
+    if (const TideEvent* last = LastTurningPoint(joined)) {
+      const std::ptrdiff_t settled = last - joined.data();
+      cut.Take(std::span<const TideEvent>(joined.data(), static_cast<std::size_t>(settled)), take);
+      joined.erase(joined.begin(), joined.begin() + settled);
+    }
   }
   // The first turning point at or after `to` (and its slack water) is the
   // last year's overrun when no year after it was walked.
   joined.insert(joined.end(), spill.begin(), spill.end());
-  return EventsOfSpan(joined, from, to);
+  cut.Take(joined, take);
 }
 
 }  // namespace tide

@@ -28,4 +28,9 @@ using YearWalk = std::function<std::vector<TideEvent>(int year, double from, dou
 // alternate across New Year as within a year.
 std::vector<TideEvent> JoinYearWalks(double from, double to, const YearWalk& walk);
 
+// The same events handed to `take` as each year's join with the next settles
+// them (all but the last turning point before the New Year and what follows
+// it), so that no more than about a year of them is held at a time.
+void JoinYearWalks(double from, double to, const YearWalk& walk, const TideModel::EventParts& take);
+
 }  // namespace tide

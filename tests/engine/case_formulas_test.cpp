@@ -159,6 +159,8 @@ TEST(CaseFormulas, JoinsTheYearsAtNewYear) {
     for (const int offset : offsets) {
       const YearModel model(CaseFormulas(station, offset), 2000, 2030);
       const std::vector<TideEvent> all = model.Events(Hours({2000, 1, 1}), Hours({2030, 1, 1}));
+      // Asked of another model: a model keeps its latest years' walks.
+      const YearModel nearModel(CaseFormulas(station, offset), 2000, 2030);
       std::optional<TideEvent> previous;
       bool slackSince = false;
       for (const TideEvent& e : all) {
@@ -180,7 +182,8 @@ TEST(CaseFormulas, JoinsTheYearsAtNewYear) {
       }
       for (int year = 2001; year < 2030; ++year) {
         const double newYear = UtcYearStart(year);
-        const std::vector<TideEvent> near = TurningPoints(model.Events(newYear - 24, newYear + 24));
+        const std::vector<TideEvent> near =
+            TurningPoints(nearModel.Events(newYear - 24, newYear + 24));
         std::vector<TideEvent> inAll;
         for (const TideEvent& e : TurningPoints(all))
           if (e.time >= newYear - 24 && e.time < newYear + 24) inAll.push_back(e);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -83,9 +84,22 @@ void ExpectSameEvents(const std::vector<TideEvent>& got, const std::vector<TideE
   }
 }
 
+// A model of the station that has walked nothing yet, for the years first..last:
+// a model keeps its years' walks, and would answer a span from a walk of
+// another span instead of the span's own.
+using FreshModel = std::function<std::unique_ptr<TideModel>(int first, int last)>;
+
+template <typename Convention>
+FreshModel FreshOf(const Convention& convention) {
+  return [convention](int first, int last) {
+    return std::make_unique<YearModel>(convention, first, last);
+  };
+}
+
 // Each year is listed once from its New Year (a walk from hour 0); each day
-// drawn in it is then asked for alone.
-void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, unsigned seed) {
+// drawn in it is then asked for alone, of a fresh model.
+void ExpectDaysAsFromNewYear(const TideModel& model, const FreshModel& fresh,
+                             const std::string& name, unsigned seed) {
   std::mt19937 random(seed);
   for (int year = 2020; year < 2030; ++year) {
     const double newYear = UtcYearStart(year);
@@ -96,7 +110,7 @@ void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, un
     for (int k = 0; k < 40; ++k) {
       const double day = std::floor(start(random));
       const std::vector<TideEvent> want = EventsOfSpan(whole, day, day + 24);
-      ExpectSameEvents(model.Events(day, day + 24), want,
+      ExpectSameEvents(fresh(year, year)->Events(day, day + 24), want,
                        name + " " + std::to_string(year) + " hour " + std::to_string(day));
     }
   }
@@ -104,12 +118,14 @@ void ExpectDaysAsFromNewYear(const TideModel& model, const std::string& name, un
 
 // Spans that begin in the last days of a year and go on into the next are
 // joined at New Year on the same points as the two years' listings from their
-// New Years.
-void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const std::string& name) {
+// New Years (each asked of a fresh model).
+void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const FreshModel& fresh,
+                                         const std::string& name) {
   const double newYear = UtcYearStart(2027);
   const std::vector<TideEvent> whole = model.Events(UtcYearStart(2026), newYear + 240);
   for (double from = newYear - 100; from < newYear; from += 7.25) {
-    ExpectSameEvents(model.Events(from, newYear + 48), EventsOfSpan(whole, from, newYear + 48),
+    ExpectSameEvents(fresh(2026, 2027)->Events(from, newYear + 48),
+                     EventsOfSpan(whole, from, newYear + 48),
                      name + " from hour " + std::to_string(from));
   }
 }
@@ -117,14 +133,16 @@ void ExpectSpansOverNewYearAsFromNewYear(const TideModel& model, const std::stri
 TEST(WalkStartNear, ASpanOverNewYearIsJoinedAsTheYearsFromTheirNewYears) {
   for (const int offset : {-5 * 3600, 0, 10 * 3600}) {
     for (const char* file : {"BOSTON.TXT", "CHASHARB.TXT"}) {
-      const YearModel model(CaseFormulas(testing::LoadShipped(file), offset), 2026, 2027);
-      ExpectSpansOverNewYearAsFromNewYear(model, std::string(file) + " " + std::to_string(offset));
+      const CaseFormulas formulas(testing::LoadShipped(file), offset);
+      const YearModel model(formulas, 2026, 2027);
+      ExpectSpansOverNewYearAsFromNewYear(model, FreshOf(formulas),
+                                          std::string(file) + " " + std::to_string(offset));
     }
   }
-  const YearModel model(AgencyConvention(PublishedConstants("BOSTON"), CurveKind::Heights, 0.5,
-                                         M1Argument::PerigeeInArgument),
-                        2026, 2027);
-  ExpectSpansOverNewYearAsFromNewYear(model, "BOSTON");
+  const AgencyConvention boston(PublishedConstants("BOSTON"), CurveKind::Heights, 0.5,
+                                M1Argument::PerigeeInArgument);
+  const YearModel model(boston, 2026, 2027);
+  ExpectSpansOverNewYearAsFromNewYear(model, FreshOf(boston), "BOSTON");
 }
 
 TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
@@ -133,17 +151,19 @@ TEST(WalkStartNear, ADayHasTheEventsOfItsYearsWalkFromNewYear) {
   for (const char* file : {"BOSTON.TXT", "CHASHARB.TXT", "PENSACOL.TXT", "SEATTLE.TXT"}) {
     const StationData station = testing::LoadShipped(file);
     for (const int offset : offsets) {
-      const YearModel model(CaseFormulas(station, offset), 2020, 2029);
-      ExpectDaysAsFromNewYear(model, std::string(file) + " " + std::to_string(offset), seed++);
+      const CaseFormulas formulas(station, offset);
+      const YearModel model(formulas, 2020, 2029);
+      ExpectDaysAsFromNewYear(model, FreshOf(formulas),
+                              std::string(file) + " " + std::to_string(offset), seed++);
     }
   }
   for (const char* name : {"BOSTON", "CHASHARB", "PENSACOL", "SEATTLE"}) {
     const bool current = std::string(name) == "CHASHARB";
-    const YearModel model(AgencyConvention(PublishedConstants(name),
-                                           current ? CurveKind::Currents : CurveKind::Heights, 0.5,
-                                           M1Argument::PerigeeInArgument),
-                          2020, 2029);
-    ExpectDaysAsFromNewYear(model, name, seed++);
+    const AgencyConvention convention(PublishedConstants(name),
+                                      current ? CurveKind::Currents : CurveKind::Heights, 0.5,
+                                      M1Argument::PerigeeInArgument);
+    const YearModel model(convention, 2020, 2029);
+    ExpectDaysAsFromNewYear(model, FreshOf(convention), name, seed++);
   }
 }
 
@@ -161,13 +181,16 @@ TEST(WalkStartNear, TheSlowestWalksOfTheCaseMeetTheYearsWithinTheMargin) {
       {"PENSACOL.TXT", 2026, 7995, 70},
   };
   for (const auto& c : cases) {
-    const YearModel model(CaseFormulas(testing::LoadShipped(c.file), 0), c.year, c.year);
+    const CaseFormulas formulas(testing::LoadShipped(c.file), 0);
+    const YearModel model(formulas, c.year, c.year);
     const double newYear = UtcYearStart(c.year);
     const std::vector<TideEvent> whole = model.Events(newYear, UtcYearStart(c.year + 1));
-    // A span whose walk starts at that grid point.
+    // A span whose walk starts at that grid point (of a model that has not
+    // walked the year).
     const double from = newYear + c.start + WalkSettlingMargin;
     ASSERT_EQ(WalkStartNear(from - newYear, 0, WalkSettlingMargin), c.start);
-    ExpectSameEvents(model.Events(from, from + 24), EventsOfSpan(whole, from, from + 24), c.file);
+    ExpectSameEvents(YearModel(formulas, c.year, c.year).Events(from, from + 24),
+                     EventsOfSpan(whole, from, from + 24), c.file);
     // The walk from the start itself, on the case's own hours (where the
     // last bits show that the model's axis, hundreds of thousands of hours
     // on, rounds away): a turning point `after` hours on is still not the
@@ -196,13 +219,15 @@ TEST(WalkStartNear, TheSlowestWalksOfTheCaseMeetTheYearsWithinTheMargin) {
 
 // Every day of a year, from 00:00 UTC and from 05:00 UTC (a day west of
 // Greenwich), by the agency's convention on its step grid: heights, a
-// current and a subordinate station of each.
-void ExpectEveryDayAsFromNewYear(const TideModel& model, const std::string& name) {
+// current and a subordinate station of each. Each day is asked of a model
+// made for it (`make`), which has walked nothing before.
+void ExpectEveryDayAsFromNewYear(const std::function<std::unique_ptr<TideModel>()>& make,
+                                 const std::string& name) {
   const double newYear = UtcYearStart(2026);
-  const std::vector<TideEvent> whole = model.Events(newYear, UtcYearStart(2027));
+  const std::vector<TideEvent> whole = make()->Events(newYear, UtcYearStart(2027));
   for (const double hour : {0.0, 5.0}) {
     for (double day = newYear + hour; day + 72 < UtcYearStart(2027); day += 24) {
-      ExpectSameEvents(model.Events(day, day + 24), EventsOfSpan(whole, day, day + 24),
+      ExpectSameEvents(make()->Events(day, day + 24), EventsOfSpan(whole, day, day + 24),
                        name + " hour " + std::to_string(day));
     }
   }
@@ -215,17 +240,25 @@ std::unique_ptr<TideModel> AgencyYears(const char* name, CurveKind kind) {
 }
 
 TEST(WalkStartNear, EveryDayOnTheStepGridHasTheEventsOfItsYearsWalkFromNewYear) {
-  ExpectEveryDayAsFromNewYear(*AgencyYears("BOSTON", CurveKind::Heights), "BOSTON");
-  ExpectEveryDayAsFromNewYear(*AgencyYears("PENSACOL", CurveKind::Heights), "PENSACOL");
-  ExpectEveryDayAsFromNewYear(*AgencyYears("CHASHARB", CurveKind::Currents), "CHASHARB");
+  ExpectEveryDayAsFromNewYear([] { return AgencyYears("BOSTON", CurveKind::Heights); }, "BOSTON");
+  ExpectEveryDayAsFromNewYear([] { return AgencyYears("PENSACOL", CurveKind::Heights); },
+                              "PENSACOL");
+  ExpectEveryDayAsFromNewYear([] { return AgencyYears("CHASHARB", CurveKind::Currents); },
+                              "CHASHARB");
   ExpectEveryDayAsFromNewYear(
-      SubordinateModel(AgencyYears("BOSTON", CurveKind::Heights),
-                       TideOffsets(-47, {ValueCorrection::Type::Ratio, 0.9}, 31,
-                                   {ValueCorrection::Type::Ratio, 1.1})),
+      [] {
+        return std::make_unique<SubordinateModel>(
+            AgencyYears("BOSTON", CurveKind::Heights),
+            TideOffsets(-47, {ValueCorrection::Type::Ratio, 0.9}, 31,
+                        {ValueCorrection::Type::Ratio, 1.1}));
+      },
       "subordinate of BOSTON");
-  ExpectEveryDayAsFromNewYear(SubordinateModel(AgencyYears("CHASHARB", CurveKind::Currents),
-                                               CurrentOffsets(-20, 35, 50, -15, 0.8, 1.2)),
-                              "subordinate of CHASHARB");
+  ExpectEveryDayAsFromNewYear(
+      [] {
+        return std::make_unique<SubordinateModel>(AgencyYears("CHASHARB", CurveKind::Currents),
+                                                  CurrentOffsets(-20, 35, 50, -15, 0.8, 1.2));
+      },
+      "subordinate of CHASHARB");
 }
 
 }  // namespace
