@@ -112,9 +112,13 @@ tide_layer(tide_drawing_calls drawing_calls tide_program_module tide_graph tide_
 # reader, usage and work errors, the output stream and whole-file output, the
 # error line, number arguments and text and JSON values.
 tide_layer(tide_command_kit command_kit tide_core)
-# HTTP plumbing: the query reader and the server over libmicrohttpd; it knows
-# requests and responses, not tides.
-tide_layer(tide_http     http     tide_core tide::microhttpd)
+# HTTP plumbing: the query reader, and the server, whose calls the HTTP module
+# answers (loaded by the first server); it knows requests and responses, not
+# tides, and links no libmicrohttpd.
+tide_layer(tide_http     http     tide_program_module tide_core)
+# The server over libmicrohttpd: the contents of the HTTP module
+# (src/programs/tidepred_http.cpp), which only tidepred serve loads.
+tide_layer(tide_http_daemon http_daemon tide_http tide_core tide::microhttpd)
 # The station service under every front end: words, an id or a file resolved to
 # a station, its clock, units and model, returned as values or problems, with
 # no output and no process-wide state (of command_kit only the usage and work

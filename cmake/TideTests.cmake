@@ -66,6 +66,22 @@ endforeach()
 if(TARGET drawing_calls_drawing_module_test)
   add_dependencies(drawing_calls_drawing_module_test tidepred-drawing)
 endif()
+# So do the HTTP server's tests, which serve through the HTTP module.
+foreach(test http_http_server_test http_http_module_test)
+  if(TARGET ${test})
+    add_dependencies(${test} tidepred-http)
+  endif()
+endforeach()
+# The HTTP module of another build, which the loader refuses.
+if(TARGET http_http_module_test)
+  add_library(foreign_http_module MODULE ${CMAKE_SOURCE_DIR}/tests/http/foreign_http_module.cpp)
+  target_include_directories(foreign_http_module PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_definitions(foreign_http_module PRIVATE TIDE_VERSION="${PROJECT_VERSION}")
+  set_target_properties(foreign_http_module PROPERTIES PREFIX "")
+  add_dependencies(http_http_module_test foreign_http_module)
+  target_compile_definitions(http_http_module_test PRIVATE
+                             TIDE_FOREIGN_HTTP_MODULE="$<TARGET_FILE:foreign_http_module>")
+endif()
 
 # The folders of src/ include only the layers that theirs links.
 find_program(PYTHON3 python3)

@@ -1,60 +1,24 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+
+#include "http/http_records.hpp"
 
 namespace tide {
-
-// One request as the handler sees it: the method, and the path and the query
-// exactly as the client sent them (still percent-encoded), so that one reader
-// of our own decides what a parameter says.
-struct HttpRequest {
-  std::string_view method;
-  std::string_view path;
-  std::string_view query;
-  std::string_view ifNoneMatch;  // the If-None-Match header, or empty
-};
-
-struct HttpResponse {
-  unsigned status = 200;
-  std::string contentType;
-  std::string body;
-  std::vector<std::pair<std::string, std::string>> headers;
-};
 
 // Called from the server's worker threads, many at once: it must keep no
 // state of its own between requests that is not safe to share.
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 
-struct HttpServerOptions {
-  std::string address = "127.0.0.1";  // an IPv4 or IPv6 address
-  std::uint16_t port = 8080;           // 0: any free port (see Port())
-  unsigned threads = 4;
-  // Connections at once in all, and from one client address: past them a
-  // new connection is closed at once, so a flood of slow clients cannot take
-  // every place.
-  unsigned connectionLimit = 1024;
-  unsigned perAddressLimit = 128;
-  // A connection that sends nothing for this long is closed (slow clients
-  // that never finish their request among them).
-  unsigned idleTimeoutSeconds = 10;
-  // What one connection may use for its request line and headers: a longer
-  // request gets 414 or 431 from the library before any handler runs.
-  std::size_t requestMemoryBytes = 32 * 1024;
-};
-
-// An HTTP/1.1 server (libmicrohttpd) over a pool of worker threads, each
-// polling many connections, that answers every GET and HEAD by the handler
-// and every other method with 405. Started by the constructor (which throws
-// std::runtime_error saying why it could not listen), stopped by Stop() or
-// the destructor.
+// An HTTP/1.1 server (libmicrohttpd, in the HTTP module, loaded by the first
+// server) over a pool of worker threads, each polling many connections, that
+// answers every GET and HEAD by the handler and every other method with 405.
+// Started by the constructor (which throws std::runtime_error saying why it
+// could not listen, or why the module could not be loaded), stopped by Stop()
+// or the destructor.
 class HttpServer {
  public:
   HttpServer(HttpServerOptions options, HttpHandler handler);
@@ -63,16 +27,17 @@ class HttpServer {
   HttpServer& operator=(const HttpServer&) = delete;
 
   // The port it listens on (the one chosen when the options asked for 0).
-  std::uint16_t Port() const;
+  std::uint16_t Port() const { return port_; }
 
   // Stops taking new connections, waits until the requests under way have
   // been answered (at most `grace`), then closes everything. Idempotent.
   void Stop(std::chrono::milliseconds grace);
 
-  struct State;  // shared with the library's callbacks
-
  private:
-  std::unique_ptr<State> state_;
+  // Kept where the module's threads find it for as long as the server runs.
+  std::unique_ptr<HttpHandler> handler_;
+  void* server_ = nullptr;
+  std::uint16_t port_ = 0;
 };
 
 }  // namespace tide

@@ -25,6 +25,7 @@ MODULE = "tidepred-drawing.so"
 MODULE_FOLDER = ("lib", "tidepred", "modules")
 DRAWING_LIBRARIES = ("libcairo", "libfontconfig", "libfreetype", "libpixman", "libpng", "libX")
 ZONE_LIBRARIES = ("libcctz",)
+HTTP_LIBRARIES = ("libmicrohttpd", "libgnutls")
 
 
 def built_module():
@@ -168,11 +169,11 @@ class BuiltPrograms(unittest.TestCase):
         self.assertTrue(run(PROGRAM, "graph", "--help").stdout.startswith(
             b"Usage: tidepred graph STATION [FROM [TO]]"))
 
-    def test_only_the_modules_link_the_drawing_and_zone_libraries(self):
+    def test_only_the_modules_link_the_drawing_zone_and_http_libraries(self):
         for program in (PROGRAM, self.sibling):
             needed = needed_libraries(program)
-            self.assertFalse([n for n in needed if n.startswith(DRAWING_LIBRARIES + ZONE_LIBRARIES)],
-                             (program, needed))
+            self.assertFalse([n for n in needed if n.startswith(
+                DRAWING_LIBRARIES + ZONE_LIBRARIES + HTTP_LIBRARIES)], (program, needed))
         needed = needed_libraries(built_module())
         for library in ("libcairo.so.2", "libfontconfig.so.1"):
             self.assertIn(library, needed)

@@ -15,6 +15,7 @@ import sys
 import tempfile
 import unittest
 
+import served
 import tidescript as ts
 
 PROGRAM = None
@@ -89,6 +90,8 @@ class Package(unittest.TestCase):
         if ts.GRAPHICS_BUILT:
             wanted |= {"libcairo2", "libfontconfig1", "fonts-dejavu-core"}
         self.assertLessEqual(wanted, depends)
+        # tidepred serve's library, needed by the HTTP module alone.
+        self.assertTrue([d for d in depends if d.startswith("libmicrohttpd")], depends)
 
     def test_the_files(self):
         usr = os.path.join(self.root, "usr")
@@ -96,7 +99,7 @@ class Package(unittest.TestCase):
         if ts.GRAPHICS_BUILT:
             programs.append("tidepred-graph")
         self.assertEqual(sorted(os.listdir(os.path.join(usr, "bin"))), sorted(programs))
-        modules = ["tidepred-zones.so"]  # private to the programs
+        modules = ["tidepred-zones.so", "tidepred-http.so"]  # private to the programs
         if ts.GRAPHICS_BUILT:
             modules.append("tidepred-drawing.so")
         self.assertEqual(sorted(os.listdir(os.path.join(usr, "lib", "tidepred", "modules"))),
@@ -152,6 +155,16 @@ class Package(unittest.TestCase):
                                              "-o", "boston.svg")
             self.assertEqual(graph.returncode, 0, graph.stderr)
             self.assertTrue(os.path.getsize(os.path.join(work, "boston.svg")) > 0)
+
+    def test_the_installed_server_serves_through_its_installed_module(self):
+        env = {k: v for k, v in os.environ.items() if k != "TIDE_STATIONS"}
+        work = tempfile.mkdtemp(dir=self.folder)
+        with served.Server(os.path.join(self.root, "usr", "bin", "tidepred"), env=env,
+                           cwd=work) as server:
+            status, _, body = server.get("/api/v1/events?station=noaa%2F8443970&from=2026-07-01")
+            self.assertEqual(status, 200, body)
+            self.assertIn(b'"station":"BOSTON MA (8443970)"', body)
+            self.assertEqual(server.stop(), 0)
 
     def test_the_programs_carry_no_path_of_the_build(self):
         # The sanitizers' own records keep the headers' full names (GCC 12

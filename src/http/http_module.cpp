@@ -1,0 +1,35 @@
+#include <stdexcept>
+
+#include "core/program_version.hpp"
+#include "http/http_calls.hpp"
+#include "program_module/program_module.hpp"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* What = "HTTP";
+
+const HttpCalls& CheckedCalls(void* entry, const std::filesystem::path& path) {
+  const HttpCalls* calls = reinterpret_cast<HttpCallsEntry>(entry)();
+  if (calls == nullptr || calls->version != HttpCallsVersion || calls->program == nullptr ||
+      ProgramVersion != calls->program || calls->start == nullptr || calls->stop == nullptr)
+    throw std::runtime_error(ForeignModuleProblem(path, What));
+  return *calls;
+}
+
+}  // namespace
+
+const HttpCalls& LoadHttpCallsFrom(const std::filesystem::path& path) {
+  return CheckedCalls(OpenModuleEntry(path, HttpCallsSymbol, What), path);
+}
+
+const HttpCalls& LoadHttpCalls() {
+  static const HttpCalls& calls = []() -> const HttpCalls& {
+    const ModuleEntry entry = OpenProgramModuleEntry(HttpModuleName, HttpCallsSymbol, What);
+    return CheckedCalls(entry.function, entry.path);
+  }();
+  return calls;
+}
+
+}  // namespace tide
