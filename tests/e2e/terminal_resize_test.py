@@ -77,7 +77,9 @@ class ResizeKeepsTheScreen(unittest.TestCase):
             to_station_screen(term)
             for prompt, answer in (("DATA FILE NAME = ", "BOSTON.TXT"),
                                    ("STARTING DATE (YYYY/MM/DD) = ", "2024/01/01"),
-                                   ("ENDING   DATE (YYYY/MM/DD) = ", "2024/12/31"),
+                                   # Ten years, so that the table still runs while
+                                   # the terminal is resized, however fast the program.
+                                   ("ENDING   DATE (YYYY/MM/DD) = ", "2033/12/31"),
                                    ("DISPLAY ASTRONOMICAL FACTORS (Y/N) ? ", "N"),
                                    ("COMPUTE HIGHS AND LOWS (Y/N) ?  ", "N"),
                                    ("COMPUTE HOURLY HEIGHTS (Y/N) ?  ", "Y"),
@@ -88,21 +90,24 @@ class ResizeKeepsTheScreen(unittest.TestCase):
                     break
             # Resizes back and forth while the table runs, then one more.
             sizes = ((100, 30), (80, 25), (85, 26))
+            resized_while_running = 0
             for i in range(200):
                 term.resize(*sizes[i % 3])
                 if "HIT ANY KEY" in "\n".join(term.rows()):
                     break
+                resized_while_running += 1
+            self.assertGreater(resized_while_running, 0, term.screen_text())
             # The table's last day has its label on row 19 and four rows of
             # heights; the screen moves one row down and five columns right.
             term.resize(90, 27)
             term.wait_for(CONTINUE, row=26, column=32)
             rows = term.rows()
-            self.assertTrue(tt.at(rows, "2024/12/31", 20, 6), term.screen_text())
+            self.assertTrue(tt.at(rows, "2033/12/31", 20, 6), term.screen_text())
             self.assertEqual(rows[0], "", term.screen_text())
             self.assertEqual(rows[26], "", term.screen_text())
             term.resize(80, 25)
             term.wait_for(CONTINUE, row=25, column=27)
-            self.assertTrue(tt.at(term.rows(), "2024/12/31", 19, 1), term.screen_text())
+            self.assertTrue(tt.at(term.rows(), "2033/12/31", 19, 1), term.screen_text())
             self.assertEqual(term.rows()[19:23], [r[5:] for r in rows[20:24]])
 
 
