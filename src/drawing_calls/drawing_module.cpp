@@ -1,8 +1,5 @@
 #include "drawing_calls/drawing_module.hpp"
 
-#include <stdexcept>
-
-#include "core/program_version.hpp"
 #include "program_module/program_module.hpp"
 
 namespace tide {
@@ -12,12 +9,12 @@ namespace {
 constexpr const char* What = "drawing";
 
 const DrawingCalls& CheckedCalls(void* entry, const std::filesystem::path& path) {
-  const DrawingCalls* calls = reinterpret_cast<DrawingCallsEntry>(entry)();
-  if (calls == nullptr || calls->version != DrawingCallsVersion || calls->program == nullptr ||
-      ProgramVersion != calls->program || calls->drawGraph == nullptr ||
-      calls->drawMonth == nullptr)
-    throw std::runtime_error(ForeignModuleProblem(path, What));
-  return *calls;
+  return CheckedModuleCalls<DrawingCalls>(
+      entry, DrawingCallsVersion,
+      [](const DrawingCalls& calls) {
+        return calls.drawGraph != nullptr && calls.drawMonth != nullptr;
+      },
+      path, What);
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <stdexcept>
-
-#include "core/program_version.hpp"
 #include "http/http_calls.hpp"
 #include "program_module/program_module.hpp"
 
@@ -11,11 +8,10 @@ namespace {
 constexpr const char* What = "HTTP";
 
 const HttpCalls& CheckedCalls(void* entry, const std::filesystem::path& path) {
-  const HttpCalls* calls = reinterpret_cast<HttpCallsEntry>(entry)();
-  if (calls == nullptr || calls->version != HttpCallsVersion || calls->program == nullptr ||
-      ProgramVersion != calls->program || calls->start == nullptr || calls->stop == nullptr)
-    throw std::runtime_error(ForeignModuleProblem(path, What));
-  return *calls;
+  return CheckedModuleCalls<HttpCalls>(
+      entry, HttpCallsVersion,
+      [](const HttpCalls& calls) { return calls.start != nullptr && calls.stop != nullptr; }, path,
+      What);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/program_version.hpp"
 
 namespace tide {
 
@@ -37,5 +40,21 @@ ModuleEntry OpenProgramModuleEntry(std::string_view fileName, const char* entry,
 
 // The error for a module that is not of this build (another version's).
 std::string ForeignModuleProblem(const std::filesystem::path& path, std::string_view what);
+
+// The calls record that a module's entry function `entry` gives, checked to
+// come from this build: its record's `version`, the program version it was
+// built with, and every call there (`complete`). Records pass by reference
+// across the module's edge only because of this check; a record of another
+// build throws ForeignModuleProblem.
+template <class Calls, class Complete>
+const Calls& CheckedModuleCalls(void* entry, unsigned version, Complete complete,
+                                const std::filesystem::path& path, std::string_view what) {
+  using Entry = const Calls* (*)();
+  const Calls* calls = reinterpret_cast<Entry>(entry)();
+  if (calls == nullptr || calls->version != version || calls->program == nullptr ||
+      ProgramVersion != calls->program || !complete(*calls))
+    throw std::runtime_error(ForeignModuleProblem(path, what));
+  return *calls;
+}
 
 }  // namespace tide
