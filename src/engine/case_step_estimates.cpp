@@ -78,12 +78,7 @@ WalkPoint CaseStepEstimates::Next(HoursSinceStart t) {
     return WalkPoint{exact};
   }
   ++steps_;
-  for (std::size_t n = 0; n < Lanes; ++n) {
-    const double c = cosine_[n] * stepCosine_[n] - sine_[n] * stepSine_[n];
-    const double s = cosine_[n] * stepSine_[n] + sine_[n] * stepCosine_[n];
-    cosine_[n] = c;
-    sine_[n] = s;
-  }
+  TurnLanes(cosine_, sine_, stepCosine_, stepSine_);
   // Two sums, of the rows' halves side by side, each in row order.
   double rate[2] = {0, 0};
   double acceleration[2] = {0, 0};

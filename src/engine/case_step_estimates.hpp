@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/case_lanes.hpp"
 #include "engine/constituent_table.hpp"
 #include "engine/kernel.hpp"
 #include "engine/prediction.hpp"
@@ -43,10 +44,8 @@ class CaseStepEstimates final : public StepEstimates {
   static constexpr int RestartSteps = 64;
 
  private:
-  // The rows side by side, the 37 and one of nothing, so that the compiler
-  // can take them two at a time.
-  static constexpr std::size_t Lanes = ConstituentCount + 1;
-  using Lane = std::array<double, Lanes>;
+  static constexpr std::size_t Lanes = CaseLaneCount;
+  using Lane = CaseLane;
 
   const ConstituentTable& table_;
   // Per row: fH w, so that the rate is -sum(fH w sin); fH w^2; the cosine and

@@ -45,12 +45,7 @@ double CaseValueSeries::Afresh(double t) {
 double CaseValueSeries::At(double t) {
   if (!started_ || steps_ + 1 >= RestartSteps || !OnTheGrid(t)) return Afresh(t);
   ++steps_;
-  for (std::size_t n = 0; n < Lanes; ++n) {
-    const double c = cosine_[n] * stepCosine_[n] - sine_[n] * stepSine_[n];
-    const double s = cosine_[n] * stepSine_[n] + sine_[n] * stepCosine_[n];
-    cosine_[n] = c;
-    sine_[n] = s;
-  }
+  TurnLanes(cosine_, sine_, stepCosine_, stepSine_);
   // Two sums, of the rows' halves side by side.
   double sum[2] = {0, 0};
   constexpr std::size_t Half = Lanes / 2;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/case_lanes.hpp"
 #include "engine/constituent_table.hpp"
 #include "engine/kernel.hpp"
 #include "engine/value_series.hpp"
@@ -43,10 +44,9 @@ class CaseValueSeries final : public ValueSeries {
   bool OnTheGrid(double t) const;
   double Afresh(double t);
 
-  // The rows side by side, the 37 and one of nothing, so that the compiler
-  // can take them two at a time; rows without an amplitude weigh nothing.
-  static constexpr std::size_t Lanes = ConstituentCount + 1;
-  using Lane = std::array<double, Lanes>;
+  // Rows without an amplitude weigh nothing.
+  static constexpr std::size_t Lanes = CaseLaneCount;
+  using Lane = CaseLane;
 
   const ConstituentTable& table_;
   double origin_;
