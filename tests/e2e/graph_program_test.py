@@ -14,6 +14,8 @@ import sys
 import tempfile
 import unittest
 
+from program_modules import MODULE_FOLDER, needed_libraries
+
 PROGRAM = None
 SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -22,7 +24,6 @@ BOSTON = os.path.join(SOURCE_DIR, "stations", "BOSTON.TXT")
 # A stand-in drawing program: its arguments one a line, a message, status 7.
 ECHO_PROGRAM = '#!/bin/sh\nprintf "%s\\n" "$@"\necho "from the stand-in" >&2\nexit 7\n'
 MODULE = "tidepred-drawing.so"
-MODULE_FOLDER = ("lib", "tidepred", "modules")
 DRAWING_LIBRARIES = ("libcairo", "libfontconfig", "libfreetype", "libpixman", "libpng", "libX")
 ZONE_LIBRARIES = ("libcctz",)
 HTTP_LIBRARIES = ("libmicrohttpd", "libgnutls")
@@ -30,14 +31,6 @@ HTTP_LIBRARIES = ("libmicrohttpd", "libgnutls")
 
 def built_module():
     return os.path.join(os.path.dirname(PROGRAM), *MODULE_FOLDER, MODULE)
-
-
-def needed_libraries(path):
-    """The shared libraries the ELF file at `path` names as needed."""
-    dynamic = subprocess.run(["readelf", "--dynamic", "--wide", path], stdout=subprocess.PIPE,
-                             check=True, text=True).stdout
-    return [line.split("[", 1)[1].rstrip("]") for line in dynamic.splitlines()
-            if "(NEEDED)" in line]
 
 
 def run(program, *args, cwd=None, env_update=None):

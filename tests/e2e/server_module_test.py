@@ -12,26 +12,18 @@ import tempfile
 import unittest
 
 import served
+from program_modules import MODULE_FOLDER, needed_libraries
 
 PROGRAM = None
 SOURCE_DIR = os.environ.get(
     "TIDE_SOURCE_DIR", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 BOSTON = os.path.join(SOURCE_DIR, "stations", "BOSTON.TXT")
 MODULE = "tidepred-http.so"
-MODULE_FOLDER = ("lib", "tidepred", "modules")
 HTTP_LIBRARIES = ("libmicrohttpd", "libgnutls", "libnettle", "libhogweed", "libgmp", "libp11-kit")
 
 
 def built_module():
     return os.path.join(os.path.dirname(PROGRAM), *MODULE_FOLDER, MODULE)
-
-
-def needed_libraries(path):
-    """The shared libraries the ELF file at `path` names as needed."""
-    dynamic = subprocess.run(["readelf", "--dynamic", "--wide", path], stdout=subprocess.PIPE,
-                             check=True, text=True).stdout
-    return [line.split("[", 1)[1].rstrip("]") for line in dynamic.splitlines()
-            if "(NEEDED)" in line]
 
 
 def run(program, *args, cwd=None, env_update=None):
