@@ -2,8 +2,10 @@
 same bytes; bad requests get their 4xx with a JSON error; answers carry ETag
 and Cache-Control; SIGTERM lets a request under way finish, then exit 0."""
 
+import datetime
 import json
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -51,6 +53,16 @@ if ts.GRAPHICS_BUILT:
           "svg", "--quiet"]))
 
 
+STAMP = re.compile(rb"^DTSTAMP:(\d{8}T\d{6})Z\r$", re.MULTILINE)
+
+
+def without_stamps(body):
+    """`body` with every iCalendar DTSTAMP's value taken out, and those values."""
+    stamps = [datetime.datetime.strptime(m.decode(), "%Y%m%dT%H%M%S")
+              for m in STAMP.findall(body)]
+    return STAMP.sub(b"DTSTAMP:\r", body), stamps
+
+
 class Api(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -70,7 +82,14 @@ class Api(unittest.TestCase):
                 self.assertEqual(expected.returncode, 0, expected.stderr)
                 status, headers, body = self.server.get(path)
                 self.assertEqual(status, 200, body[:300])
-                self.assertEqual(body, expected.stdout)
+                served_body, served_stamps = without_stamps(body)
+                expected_body, expected_stamps = without_stamps(expected.stdout)
+                self.assertEqual(served_body, expected_body)
+                # A calendar file's DTSTAMP is when it was made: the two were
+                # made moments apart, and may lie on two sides of a second.
+                for served_stamp, expected_stamp in zip(served_stamps, expected_stamps):
+                    self.assertLessEqual(abs(served_stamp - expected_stamp),
+                                         datetime.timedelta(seconds=60))
 
     def test_bad_requests_get_a_json_error_with_their_status(self):
         cases = [
