@@ -16,14 +16,12 @@ namespace {
 
 constexpr const char* UnknownFailure = "drawing failed";
 
-tide::DrawingStatus DrawGraph(const tide::GraphPicture& picture, tide::GraphFormat format,
-                              int& leastHeight, tide::DrawnBytes bytes, tide::DrawnBytes problem) {
+// Runs `draw`, which returns its status, so that no exception leaves the
+// module: what it throws becomes the problem's text and a failed status.
+template <class Draw>
+tide::DrawingStatus Guarded(tide::DrawnBytes problem, Draw draw) {
   try {
-    const tide::GraphFonts fonts;
-    leastHeight = tide::LeastRenderedHeight(picture, fonts);
-    if (picture.height < leastHeight) return tide::DrawingStatus::TooLow;
-    bytes.Add(tide::RenderGraph(picture, format, fonts));
-    return tide::DrawingStatus::Drawn;
+    return draw();
   } catch (const std::exception& error) {
     problem.Add(error.what());
   } catch (...) {
@@ -32,18 +30,24 @@ tide::DrawingStatus DrawGraph(const tide::GraphPicture& picture, tide::GraphForm
   return tide::DrawingStatus::Failed;
 }
 
+tide::DrawingStatus DrawGraph(const tide::GraphPicture& picture, tide::GraphFormat format,
+                              int& leastHeight, tide::DrawnBytes bytes, tide::DrawnBytes problem) {
+  return Guarded(problem, [&] {
+    const tide::GraphFonts fonts;
+    leastHeight = tide::LeastRenderedHeight(picture, fonts);
+    if (picture.height < leastHeight) return tide::DrawingStatus::TooLow;
+    bytes.Add(tide::RenderGraph(picture, format, fonts));
+    return tide::DrawingStatus::Drawn;
+  });
+}
+
 tide::DrawingStatus DrawMonth(const tide::MonthHeading& heading,
                               const std::vector<tide::MonthDay>& days, tide::PaperSize paper,
                               tide::DrawnBytes bytes, tide::DrawnBytes problem) {
-  try {
+  return Guarded(problem, [&] {
     bytes.Add(tide::DrawMonthPdf(heading, days, paper));
     return tide::DrawingStatus::Drawn;
-  } catch (const std::exception& error) {
-    problem.Add(error.what());
-  } catch (...) {
-    problem.Add(UnknownFailure);
-  }
-  return tide::DrawingStatus::Failed;
+  });
 }
 
 constexpr tide::DrawingCalls Calls{tide::DrawingCallsVersion, tide::ProgramVersion.data(),
