@@ -76,11 +76,16 @@ YearModel::YearModel(std::unique_ptr<const YearConvention> convention, int first
 
 YearModel::~YearModel() = default;
 
+const WalkedModel& YearModel::HeldYear(int year, Year& holder) const {
+  if (const Year* set = years_.SetUp(year)) return **set;
+  holder = convention_->MakeYear(year);
+  return *holder;
+}
+
 template <typename Use>
 auto YearModel::WithYear(int year, const Use& use) const {
-  return years_.With(
-      year, [this](int y) { return convention_->MakeYear(y); },
-      [&use](const Year& model) { return use(*model); });
+  Year holder;
+  return use(HeldYear(year, holder));
 }
 
 Prediction YearModel::At(double t) const {
@@ -112,14 +117,7 @@ YearModel::KeptWalk& YearModel::KeptWalkFrom(int year, double from) const {
   auto made = std::make_unique<KeptWalk>();
   made->year = year;
   made->from = from;
-  const WalkedModel* model = nullptr;
-  if (const Year* set = years_.SetUp(year)) {
-    model = set->get();
-  } else {
-    made->made = convention_->MakeYear(year);
-    model = made->made.get();
-  }
-  made->walk = model->Walk(from, UtcYearStart(year + 1));
+  made->walk = HeldYear(year, made->made).Walk(from, UtcYearStart(year + 1));
   if (kept_.size() >= KeptYears) kept_.erase(kept_.begin());
   kept_.push_back(std::move(made));
   return *kept_.back();
@@ -131,11 +129,10 @@ namespace {
 // set-up year's, or one made for the series and kept in it).
 class YearValueSeries final : public ValueSeries {
  public:
-  using MakeYear = std::function<std::unique_ptr<const TideModel>(int year)>;
-  using SetUpYear = std::function<const TideModel*(int year)>;
+  using Holder = std::unique_ptr<const WalkedModel>;
+  using HoldYear = std::function<const WalkedModel&(int year, Holder& holder)>;
 
-  YearValueSeries(double step, SetUpYear setUp, MakeYear make)
-      : step_(step), setUp_(std::move(setUp)), make_(std::move(make)) {}
+  YearValueSeries(double step, HoldYear hold) : step_(step), hold_(std::move(hold)) {}
 
   double At(double t) override {
     // The year by the day, as UtcYearOf takes it, without its calendar.
@@ -147,22 +144,17 @@ class YearValueSeries final : public ValueSeries {
  private:
   void Enter(int year) {
     series_.reset();
-    const TideModel* model = setUp_(year);
-    if (model == nullptr) {
-      made_ = make_(year);
-      model = made_.get();
-    }
-    series_ = model->ValuesEvery(step_);
+    made_.reset();
+    series_ = hold_(year, made_).ValuesEvery(step_);
     firstDay_ = UtcYearStart(year) / 24;
     endDay_ = UtcYearStart(year + 1) / 24;
   }
 
   double step_;
-  SetUpYear setUp_;
-  MakeYear make_;
-  std::unique_ptr<const TideModel> made_;  // for a year not set up
-  std::unique_ptr<ValueSeries> series_;    // of the present year's model
-  double firstDay_ = 0;                    // of the present year, in days since 1970-01-01
+  HoldYear hold_;
+  Holder made_;                          // for a year not set up
+  std::unique_ptr<ValueSeries> series_;  // of the present year's model
+  double firstDay_ = 0;                  // of the present year, in days since 1970-01-01
   double endDay_ = 0;
 };
 
@@ -171,11 +163,7 @@ class YearValueSeries final : public ValueSeries {
 std::unique_ptr<ValueSeries> YearModel::ValuesEvery(double step) const {
   return std::make_unique<YearValueSeries>(
       step,
-      [this](int year) -> const TideModel* {
-        const Year* set = years_.SetUp(year);
-        return set != nullptr ? set->get() : nullptr;
-      },
-      [this](int year) { return convention_->MakeYear(year); });
+      [this](int year, Year& holder) -> const WalkedModel& { return HeldYear(year, holder); });
 }
 
 // The events of the UTC year's walk from its New Year, at or after `from`,

@@ -68,6 +68,9 @@ class YearModel : public TideModel {
   struct KeptWalk;
   template <typename Use>
   auto WithYear(int year, const Use& use) const;
+  // The year's model for a use that outlives the call: the set-up one, or
+  // one made into `holder`, which the use then keeps.
+  const WalkedModel& HeldYear(int year, Year& holder) const;
   std::vector<TideEvent> YearEvents(int year, double from, double until) const;
   KeptWalk& KeptWalkFrom(int year, double from) const;
 
